@@ -1,0 +1,121 @@
+// Block copies with the three raster operations, stretching, fills,
+// outlines and single pixels, all clipped to the surfaces.
+#include <algorithm>
+#include <vector>
+
+#include "platform/draw/dc.h"
+
+namespace plat {
+namespace {
+
+Pixel Combine(Pixel dst, Pixel src, Rop rop) {
+  switch (rop) {
+    case Rop::Copy:
+      return src;
+    case Rop::Or: {
+      Pixel rgb = RgbOf(dst) | RgbOf(src);
+      bool opaque = IsOpaque(dst) || (IsOpaque(src) && RgbOf(src) != 0);
+      return opaque ? (kOpaque | rgb) : kSeeThrough;
+    }
+    case Rop::AndNot: {
+      Pixel rgb = RgbOf(dst) & ~RgbOf(src);
+      bool opaque = IsOpaque(dst) || RgbOf(src) != 0;
+      return opaque ? (kOpaque | rgb) : kSeeThrough;
+    }
+  }
+  return dst;
+}
+
+// Clips the rectangle (x, y, w, h) to a surface; false when nothing is left.
+bool ClipTo(const Bitmap& surface, int& x, int& y, int& w, int& h) {
+  if (x < 0) { w += x; x = 0; }
+  if (y < 0) { h += y; y = 0; }
+  w = std::min(w, surface.width - x);
+  h = std::min(h, surface.height - y);
+  return w > 0 && h > 0;
+}
+
+}  // namespace
+
+void Blit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int sy, Rop rop) {
+  if (!dst || !src || !dst->bitmap || !src->bitmap || w <= 0 || h <= 0) return;
+  Bitmap& to = *dst->bitmap;
+  const Bitmap& from = *src->bitmap;
+  // Clip against the source, moving the destination along, then the reverse.
+  if (sx < 0) { x -= sx; w += sx; sx = 0; }
+  if (sy < 0) { y -= sy; h += sy; sy = 0; }
+  w = std::min(w, from.width - sx);
+  h = std::min(h, from.height - sy);
+  if (x < 0) { sx -= x; w += x; x = 0; }
+  if (y < 0) { sy -= y; h += y; y = 0; }
+  w = std::min(w, to.width - x);
+  h = std::min(h, to.height - y);
+  if (w <= 0 || h <= 0) return;
+  if (&to == &from) {
+    // Overlapping copy within one surface: go through a copy of the source block.
+    std::vector<Pixel> block(std::size_t(w) * std::size_t(h));
+    for (int row = 0; row < h; ++row)
+      for (int col = 0; col < w; ++col) block[std::size_t(row) * w + col] = from.at(sx + col, sy + row);
+    for (int row = 0; row < h; ++row)
+      for (int col = 0; col < w; ++col) {
+        Pixel& d = to.at(x + col, y + row);
+        d = Combine(d, block[std::size_t(row) * w + col], rop);
+      }
+    return;
+  }
+  for (int row = 0; row < h; ++row) {
+    Pixel* d = &to.at(x, y + row);
+    const Pixel* s = &from.at(sx, sy + row);
+    if (rop == Rop::Copy) {
+      std::copy(s, s + w, d);
+    } else {
+      for (int col = 0; col < w; ++col) d[col] = Combine(d[col], s[col], rop);
+    }
+  }
+}
+
+void StretchBlit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int sy, int sw, int sh) {
+  if (!dst || !src || !dst->bitmap || !src->bitmap || w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
+  Bitmap& to = *dst->bitmap;
+  const Bitmap& from = *src->bitmap;
+  int x0 = std::max(x, 0), y0 = std::max(y, 0);
+  int x1 = std::min(x + w, to.width), y1 = std::min(y + h, to.height);
+  for (int ty = y0; ty < y1; ++ty) {
+    int fy = sy + int((long long)(ty - y) * sh / h);
+    if (fy < 0 || fy >= from.height) continue;
+    for (int tx = x0; tx < x1; ++tx) {
+      int fx = sx + int((long long)(tx - x) * sw / w);
+      if (fx < 0 || fx >= from.width) continue;
+      to.at(tx, ty) = from.at(fx, fy);
+    }
+  }
+}
+
+void FillBox(Dc* dc, int left, int top, int right, int bottom, Colour colour) {
+  if (!dc || !dc->bitmap) return;
+  int w = right - left, h = bottom - top;
+  if (!ClipTo(*dc->bitmap, left, top, w, h)) return;
+  Pixel p = OpaquePixel(colour);
+  for (int row = 0; row < h; ++row) {
+    Pixel* d = &dc->bitmap->at(left, top + row);
+    std::fill(d, d + w, p);
+  }
+}
+
+void OutlineBox(Dc* dc, int left, int top, int right, int bottom, Colour colour) {
+  if (right <= left || bottom <= top) return;
+  FillBox(dc, left, top, right, top + 1, colour);
+  FillBox(dc, left, bottom - 1, right, bottom, colour);
+  FillBox(dc, left, top, left + 1, bottom, colour);
+  FillBox(dc, right - 1, top, right, bottom, colour);
+}
+
+void PutPixel(Dc* dc, int x, int y, Colour colour) { FillBox(dc, x, y, x + 1, y + 1, colour); }
+
+Pixel GetPixel(const Dc* dc, int x, int y) {
+  if (!dc || !dc->bitmap || x < 0 || y < 0 || x >= dc->bitmap->width || y >= dc->bitmap->height)
+    return kSeeThrough;
+  return dc->bitmap->at(x, y);
+}
+
+}  // namespace plat

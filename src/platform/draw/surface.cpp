@@ -1,0 +1,42 @@
+// Bitmaps and memory drawing contexts.
+#include "platform/draw/dc.h"
+
+namespace plat {
+
+Bitmap* MakeBitmap(int width, int height) {
+  auto* bitmap = new Bitmap;
+  bitmap->width = width > 0 ? width : 0;
+  bitmap->height = height > 0 ? height : 0;
+  bitmap->pixels.assign(std::size_t(bitmap->width) * std::size_t(bitmap->height), kSeeThrough);
+  return bitmap;
+}
+
+Bitmap* CopyBitmap(const Bitmap& source) { return new Bitmap(source); }
+
+void FreeBitmap(Bitmap* bitmap) { delete bitmap; }
+
+Dc* MakeMemoryDc() { return new Dc; }
+
+void FreeDc(Dc* dc) { delete dc; }
+
+Bitmap* SelectBitmap(Dc* dc, Bitmap* bitmap) {
+  if (dc == nullptr) return nullptr;
+  Bitmap* previous = dc->bitmap;
+  dc->bitmap = bitmap;
+  return previous;
+}
+
+Bitmap* SelectedBitmap(const Dc* dc) { return dc ? dc->bitmap : nullptr; }
+
+Font* SelectFont(Dc* dc, Font* font) {
+  if (dc == nullptr) return nullptr;
+  Font* previous = dc->font;
+  dc->font = font;
+  return previous;
+}
+
+void SetTextColour(Dc* dc, Colour colour) {
+  if (dc) dc->textColour = colour;
+}
+
+}  // namespace plat

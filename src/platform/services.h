@@ -1,0 +1,32 @@
+// Time, sound, clipboard, links, files and the one message box. Implemented
+// once per backend.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace plat {
+
+// Milliseconds since some start; wraps after 2^32. Always subtract ticks in
+// unsigned 32-bit arithmetic.
+std::uint32_t TickCount();
+void SleepMs(std::uint32_t ms);
+// Returns once TickCount() has passed tick (wrap-aware), without spinning.
+void WaitUntilTick(std::uint32_t tick);
+
+// Plays a WAVE resource of the game by name, asynchronously; a new sound
+// replaces the one playing. Unknown names and missing audio are silent.
+void PlayNamedSound(const char* name);
+
+void SetClipboardText(const std::string& text);
+// Opens a web link in the user's browser; never waits, failures are ignored.
+void OpenLink(const std::string& link);
+
+// The folder of the options and high-score files, created on demand; empty
+// when it cannot be had.
+std::string DataFolder();
+
+// A modal error message, for the one start-up failure the game reports.
+void ShowErrorBox(const char* text, const char* caption);
+
+}  // namespace plat

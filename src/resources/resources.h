@@ -1,0 +1,34 @@
+// The game's own art and sound, made by our code and looked up by name.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/draw.h"
+
+namespace res {
+
+// A picture resource ("BALLS", "NET", ...) or null for an unknown name. The
+// pictures are opaque everywhere; black stands for "nothing" under the
+// mask-then-OR drawing. The result lives for the whole run.
+const plat::Bitmap* FindPicture(const char* name);
+// A fresh copy of a picture that the caller frees, or null.
+plat::Bitmap* LoadPicture(const char* name);
+
+struct Cursor {
+  const plat::Bitmap* image;  // see-through where the cursor is transparent
+  int hotX, hotY;
+};
+// "DUNKADOO", "HARROW", or null.
+const Cursor* FindCursor(const char* name);
+// "BALL": 32 x 32, see-through outside the ball; or null.
+const plat::Bitmap* FindIcon(const char* name);
+
+struct Sound {
+  const std::uint8_t* bytes;  // a complete WAVE file
+  std::size_t size;
+};
+// "BOUNCE", "RIM", ...; false for an unknown name.
+bool FindSound(const char* name, Sound* sound);
+
+}  // namespace res

@@ -1,0 +1,14 @@
+# Runs one driver script and compares what it prints with the expected output.
+file(MAKE_DIRECTORY ${WORKDIR})
+execute_process(COMMAND ${DRIVER} ${SCRIPT}
+  WORKING_DIRECTORY ${WORKDIR}
+  OUTPUT_VARIABLE actual ERROR_VARIABLE errors RESULT_VARIABLE code TIMEOUT 120)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "driver exited with ${code}\n${errors}\n${actual}")
+endif()
+file(READ ${EXPECTED} expected)
+if(NOT actual STREQUAL expected)
+  get_filename_component(name ${SCRIPT} NAME_WE)
+  file(WRITE ${WORKDIR}/${name}.actual "${actual}")
+  message(FATAL_ERROR "output differs from ${EXPECTED}; see ${WORKDIR}/${name}.actual\n--- actual:\n${actual}")
+endif()
