@@ -71,6 +71,5 @@ plat::Bitmap* LoadPicture(const char* name) {
 
 const Cursor* FindCursor(const char*) { return nullptr; }
 const plat::Bitmap* FindIcon(const char*) { return nullptr; }
-bool FindSound(const char*, Sound*) { return false; }
 
 }  // namespace res

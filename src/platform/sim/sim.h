@@ -1,0 +1,57 @@
+// Control of the simulated desktop: set-up, injected input, the virtual
+// clock, and what the game did (screen, sounds, links, clipboard). Used by
+// the dunkadoo-sim driver and by tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/draw.h"
+#include "platform/window.h"
+
+namespace sim {
+
+struct Config {
+  int screenWidth = 1024, screenHeight = 768;
+  int workRight = 1024, workBottom = 738;
+  std::uint32_t startTick = 1000;
+  std::string home;  // folder of the options and high-score files
+};
+
+// A fresh desktop: no windows, no messages, the clock at startTick.
+void Reset(const Config& config);
+
+// Input, queued as a real desktop delivers it.
+void MovePointer(int x, int y);
+void PressButton(bool left, bool down);  // at the pointer
+void SetModifiers(std::uintptr_t bits);  // plat::kShiftKey, plat::kControlKey
+void PressKey(int virtualKey);           // to the focused window
+void TypeChar(unsigned char code);       // to the focused window
+// A foreign window covers the rectangle for ms of virtual time, then goes,
+// leaving what it covered to repaint.
+void AddForeignWindow(int x, int y, int width, int height, std::uint32_t ms);
+
+std::uint32_t Now();
+void Advance(std::uint32_t ms);  // time passes outside the game (foreign windows expire)
+
+// What the screen shows: wallpaper, the game's windows, foreign windows.
+plat::Bitmap Composite();
+plat::Pixel ScreenPixel(int x, int y);
+bool WritePng(const plat::Bitmap& image, const std::string& path);
+// The wallpaper alone, for comparing what shows through.
+plat::Pixel WallpaperPixel(int x, int y);
+
+struct SoundRecord {
+  std::uint32_t tick;
+  std::string name;
+};
+std::vector<SoundRecord> TakeSounds();
+std::vector<std::string> TakeLinks();
+std::string ClipboardText();
+std::string CursorName();          // "DUNKADOO", "HARROW" or "arrow"
+std::string FocusName();           // "ball", "net" or "none"
+plat::Window* WindowByTitle(const char* title);  // "Dunkadoo", "Dunkadoo Net"
+bool ErrorBoxShown(std::string* text);
+
+}  // namespace sim
