@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/random.h"
 #include "physics/ball_sounds.h"
 #include "physics/rim.h"
 #include "platform/draw.h"
@@ -33,9 +34,9 @@ float SecondsSince(std::uint32_t now, std::uint32_t then) {
 int Truncated(float value) { return int(value); }
 
 // A bounce keeps between 50 % and 79 % of the speed at impact.
-float VerticalRestitution() { return 0.5f + float(std::rand() % 30) / 100.0f; }
+float VerticalRestitution() { return 0.5f + float(RandomNumber() % 30) / 100.0f; }
 // A fast ball keeps 35 % to 54 % against a low wall.
-float SlowingRestitution() { return 0.35f + float(std::rand() % 20) / 100.0f; }
+float SlowingRestitution() { return 0.35f + float(RandomNumber() % 20) / 100.0f; }
 
 bool IsSettling() {
   float windowY = float(Court.workBottom) - Ball.h;
