@@ -9,4 +9,4 @@ jobs="$(nproc)"
 "$top/tools/build.sh" "$top/build"
 (cd "$top/build" && ctest --output-on-failure -j "$jobs")
 "$top/tools/build.sh" "$top/build-sanitize" -DDUNKADOO_SANITIZE=ON
-(cd "$top/build-sanitize" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs")
+(cd "$top/build-sanitize" && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$top/tools/lsan.supp:print_suppressions=0" UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs")

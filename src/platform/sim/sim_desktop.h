@@ -61,6 +61,14 @@ struct Desktop {
   std::string clipboard;
   std::string errorBox;
   bool errorBoxShown = false;
+
+  void FreeWindows() {
+    for (plat::Window* window : windows) delete window;
+    for (plat::Window* window : graveyard) delete window;
+    windows.clear();
+    graveyard.clear();
+  }
+  ~Desktop() { FreeWindows(); }
 };
 
 Desktop& TheDesktop();

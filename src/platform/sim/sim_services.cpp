@@ -35,8 +35,7 @@ void AdvanceClock(std::uint32_t ms) {
 
 void Reset(const Config& config) {
   Desktop& desktop = TheDesktop();
-  for (plat::Window* window : desktop.windows) delete window;
-  for (plat::Window* window : desktop.graveyard) delete window;
+  desktop.FreeWindows();
   desktop = Desktop{};
   desktop.config = config;
   desktop.now = config.startTick;
