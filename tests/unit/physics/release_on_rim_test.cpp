@@ -72,6 +72,7 @@ TEST_F(ThrowWindowsTest, ReleaseOnTheRimDropsTheBallBesideTheNet) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    TearDown();
     SetUp();
     HoldAt(c.x, c.y);
     std::uint32_t released = plat::TickCount();
@@ -80,7 +81,6 @@ TEST_F(ThrowWindowsTest, ReleaseOnTheRimDropsTheBallBesideTheNet) {
       EXPECT_EQ(Ball.windowX, c.x);
       EXPECT_EQ(Ball.windowY, c.y);
       EXPECT_EQ(Ball.arcTick, released);
-      TearDown();
       continue;
     }
     // Just left of the net window, its top at the rim's height value taken
@@ -103,7 +103,6 @@ TEST_F(ThrowWindowsTest, ReleaseOnTheRimDropsTheBallBesideTheNet) {
     // place, no longer the old red.
     EXPECT_FALSE(plat::IsOpaque(plat::GetPixel(Art.ballBackDC, 25, 25)));
     EXPECT_TRUE(plat::IsOpaque(plat::GetPixel(Art.ballBackDC, 60, 60)));
-    TearDown();
   }
 }
 
