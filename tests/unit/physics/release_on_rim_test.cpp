@@ -66,6 +66,8 @@ TEST_F(ThrowWindowsTest, ReleaseOnTheRimDropsTheBallBesideTheNet) {
       {"back rim inside the square", 960, 380, true},
       {"backboard corner inside the square", 970, 370, true},
       {"front rim on the square's left edge", 909, 380, false},
+      {"front rim on the square's right edge", 909 - 51, 380, false},
+      {"front rim just inside the right edge", 909 - 50, 380, true},
       {"front rim on the square's top edge", 885, 738 - 343, false},
       {"front rim on the square's bottom edge", 885, 738 - 343 - 51, false},
       {"front rim just inside the bottom edge", 885, 738 - 343 - 50, true},
