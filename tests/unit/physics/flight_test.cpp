@@ -9,6 +9,7 @@
 #include "physics/flight.h"
 #include "physics_fixture.h"
 #include "platform/services.h"
+#include "state/art.h"
 
 namespace {
 
@@ -302,4 +303,32 @@ TEST_F(PhysicsTest, ThrownBallSpinsBackwardsUntilTheFirstBounce) {
   EXPECT_TRUE(bounced);
   EXPECT_GT(forward, 0);
   EXPECT_GT(backward, 0);
+}
+
+// The chosen cell of the strip becomes the left square of the sprite.
+TEST_F(PhysicsTest, SpinCellIsCopiedIntoTheSprite) {
+  plat::Bitmap* strip = plat::MakeBitmap(13 * 51, 51);
+  plat::Bitmap* sprite = plat::MakeBitmap(2 * 51, 51);
+  Art.ballStripDC = plat::MakeMemoryDc();
+  Art.ballSpriteDC = plat::MakeMemoryDc();
+  plat::SelectBitmap(Art.ballStripDC, strip);
+  plat::SelectBitmap(Art.ballSpriteDC, sprite);
+  for (int cell = 0; cell < 13; ++cell) plat::FillBox(Art.ballStripDC, cell * 51, 0, cell * 51 + 51, 51, {cell * 10, 0, 0});
+
+  Ball.spinFrame = 5;
+  Ball.lastSpinX = 0.0f;
+  Ball.x = 10.0f;
+  Ball.vx = 100.0f;
+  Ball.backspin = 0;
+  UpdateSpinFrame(Ball.lastSpinTick + 100);
+  EXPECT_EQ(Ball.spinFrame, 6);
+  EXPECT_EQ(plat::GetPixel(Art.ballSpriteDC, 0, 0), plat::OpaquePixel({60, 0, 0}));
+  EXPECT_EQ(plat::GetPixel(Art.ballSpriteDC, 50, 50), plat::OpaquePixel({60, 0, 0}));
+  EXPECT_FALSE(plat::IsOpaque(plat::GetPixel(Art.ballSpriteDC, 51, 0)));  // the mask square is left alone
+
+  plat::FreeDc(Art.ballStripDC);
+  plat::FreeDc(Art.ballSpriteDC);
+  plat::FreeBitmap(strip);
+  plat::FreeBitmap(sprite);
+  Art.ballStripDC = Art.ballSpriteDC = nullptr;
 }
