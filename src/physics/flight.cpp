@@ -19,7 +19,8 @@ constexpr int kCeilingAboveTop = 300;
 // A ball this close to the floor, moving this slowly, settles.
 constexpr int kSettleGap = 5;
 constexpr int kSettleSpeed = 40;
-// A wind this strong pushes a ball that has no horizontal speed.
+// A wind this strong pushes a ball that has no horizontal speed; a stronger
+// one also keeps a slow ball from stopping.
 constexpr int kPushingWind = 40;
 // Below these speeds a rolling ball stops.
 constexpr int kStopRollSpeed = 130;

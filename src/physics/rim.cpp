@@ -1,7 +1,6 @@
 #include "physics/rim.h"
 
 #include <cmath>
-#include <type_traits>
 
 #include "physics/ball_sounds.h"
 #include "platform/services.h"
@@ -22,9 +21,6 @@ constexpr float kHopDrift = 30.0f;
 // Balls this large are too soft to ring the rim.
 constexpr int kSilentRimSize = 75;
 
-// The table holds the points 1 to 3; a four-entry table leaves entry 0 unused.
-constexpr int kFirstEntry = std::extent_v<decltype(CourtRecord::rimPoint)> == 4 ? 0 : 1;
-
 void HopOffPoint(int point) {
   Ball.vy = kHopSpeed;
   Ball.h = Ball.h0 = float(Ball.lastH);
@@ -44,8 +40,8 @@ void HopOffPoint(int point) {
 
 }  // namespace
 
-int RimPointX(int n) { return Court.rimPoint[n - kFirstEntry][0]; }
-int RimPointH(int n) { return Court.rimPoint[n - kFirstEntry][1]; }
+int RimPointX(int n) { return Court.rimPoint[n][0]; }
+int RimPointH(int n) { return Court.rimPoint[n][1]; }
 
 void TestRim() {
   // The centre is taken once: a contact moves the ball, but every point and

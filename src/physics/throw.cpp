@@ -100,6 +100,7 @@ void GrabBall() {
   if (Display.fullScreen == 0) {
     Throw.dragging = 1;
     Ball.atRest = 0;
+    // Both windows come to the front, the ball last, which keeps the focus.
     plat::FocusPopup(Windows.net);
     plat::FocusPopup(Windows.ball);
     return;

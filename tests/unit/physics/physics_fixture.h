@@ -57,12 +57,10 @@ class PhysicsTest : public ::testing::Test {
   static int netLeft() { return Court.workRight - Court.netWidth; }
   static int netTop() { return Court.netBase + Court.netHeight; }
 
-  // Points are numbered 1 to 3 as the rim code numbers them.
+  // Points 1 front rim, 2 back rim, 3 backboard corner.
   static void SetRimPoint(int n, int x, int h) {
-    constexpr int rows = int(sizeof(Court.rimPoint) / sizeof(Court.rimPoint[0]));
-    int row = rows == 4 ? n : n - 1;
-    Court.rimPoint[row][0] = x;
-    Court.rimPoint[row][1] = h;
+    Court.rimPoint[n][0] = x;
+    Court.rimPoint[n][1] = h;
   }
 
   // Puts the ball's centre at (cx, ch) with lastX / lastH one step earlier
