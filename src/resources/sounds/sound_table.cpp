@@ -12,24 +12,23 @@ namespace {
 struct Recipe {
   const char* name;
   Clip (*make)();
-  int bits;
   float peak;  // how loud against the others
   float fadeIn, fadeOut;
 };
 
 const Recipe kRecipes[] = {
-    {"BOUNCE", MakeBasketballBounce, 16, 0.89f, 0.0005f, 0.06f},
-    {"BEACHB", MakeBeachBallBounce, 16, 0.80f, 0.001f, 0.08f},
-    {"MARBLE", MakeMarbleBounce, 16, 0.70f, 0.0002f, 0.04f},
-    {"TENNIS", MakeTennisBounce, 8, 0.80f, 0.0003f, 0.03f},
-    {"RIM", MakeRimClang, 16, 0.80f, 0.0003f, 0.15f},
-    {"EYE", MakeEyeBounce, 8, 0.85f, 0.001f, 0.06f},
-    {"EARTH", MakeEarthBounce, 16, 0.89f, 0.001f, 0.08f},
-    {"LAUGH", MakeLaugh, 8, 0.85f, 0.002f, 0.05f},
-    {"GOAL", MakeGoal, 16, 0.85f, 0.002f, 0.2f},
-    {"CHEER", MakeCheer, 8, 0.85f, 0.01f, 0.3f},
-    {"WHISTLE", MakeWhistle, 16, 0.75f, 0.002f, 0.06f},
-    {"BUTTON", MakeButtonClick, 8, 0.60f, 0.0002f, 0.02f},
+    {"BOUNCE", MakeBasketballBounce, 0.89f, 0.0005f, 0.06f},
+    {"BEACHB", MakeBeachBallBounce, 0.80f, 0.001f, 0.08f},
+    {"MARBLE", MakeMarbleBounce, 0.70f, 0.0002f, 0.04f},
+    {"TENNIS", MakeTennisBounce, 0.80f, 0.0003f, 0.03f},
+    {"RIM", MakeRimClang, 0.80f, 0.0003f, 0.15f},
+    {"EYE", MakeEyeBounce, 0.85f, 0.001f, 0.06f},
+    {"EARTH", MakeEarthBounce, 0.89f, 0.001f, 0.08f},
+    {"LAUGH", MakeLaugh, 0.85f, 0.002f, 0.05f},
+    {"GOAL", MakeGoal, 0.85f, 0.002f, 0.2f},
+    {"CHEER", MakeCheer, 0.85f, 0.01f, 0.3f},
+    {"WHISTLE", MakeWhistle, 0.75f, 0.002f, 0.06f},
+    {"BUTTON", MakeButtonClick, 0.60f, 0.0002f, 0.02f},
 };
 constexpr int kRecipeCount = int(sizeof kRecipes / sizeof kRecipes[0]);
 
@@ -43,7 +42,7 @@ int RecipeIndex(const char* name) {
 std::vector<std::uint8_t> Synthesize(const Recipe& recipe) {
   Clip clip = recipe.make();
   FinishClip(clip, recipe.peak, recipe.fadeIn, recipe.fadeOut);
-  return EncodeWave(clip, recipe.bits);
+  return EncodeWave(clip);
 }
 
 }  // namespace

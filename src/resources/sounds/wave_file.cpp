@@ -22,16 +22,15 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodeWave(const Clip& clip, int bits) {
-  std::uint32_t bytesPerSample = bits == 8 ? 1 : 2;
+std::vector<std::uint8_t> EncodeWave(const Clip& clip) {
+  const std::uint32_t bytesPerSample = 2;
   std::uint32_t channels = std::uint32_t(clip.channels);
   std::uint32_t dataSize = std::uint32_t(clip.samples.size()) * bytesPerSample;
-  std::uint32_t pad = dataSize & 1;  // chunks are word-aligned
 
   std::vector<std::uint8_t> out;
-  out.reserve(44 + dataSize + pad);
+  out.reserve(44 + dataSize);
   PutTag(out, "RIFF");
-  Put32(out, 4 + (8 + 16) + (8 + dataSize + pad));
+  Put32(out, 4 + (8 + 16) + (8 + dataSize));
   PutTag(out, "WAVE");
   PutTag(out, "fmt ");
   Put32(out, 16);
@@ -40,18 +39,13 @@ std::vector<std::uint8_t> EncodeWave(const Clip& clip, int bits) {
   Put32(out, std::uint32_t(clip.rate));
   Put32(out, std::uint32_t(clip.rate) * channels * bytesPerSample);
   Put16(out, channels * bytesPerSample);
-  Put16(out, std::uint32_t(bits == 8 ? 8 : 16));
+  Put16(out, 16);
   PutTag(out, "data");
   Put32(out, dataSize);
   for (float s : clip.samples) {
     float x = std::clamp(s, -1.0f, 1.0f);
-    if (bits == 8) {
-      out.push_back(std::uint8_t(std::lround(128.0f + 127.0f * x)));
-    } else {
-      Put16(out, std::uint32_t(std::uint16_t(std::int16_t(std::lround(32767.0f * x)))));
-    }
+    Put16(out, std::uint32_t(std::uint16_t(std::int16_t(std::lround(32767.0f * x)))));
   }
-  if (pad) out.push_back(0);
   return out;
 }
 

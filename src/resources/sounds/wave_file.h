@@ -1,4 +1,4 @@
-// A finished clip as the bytes of a RIFF/WAVE file (integer PCM).
+// A finished clip as the bytes of a RIFF/WAVE file (16-bit PCM).
 #pragma once
 
 #include <cstdint>
@@ -8,8 +8,8 @@
 
 namespace snd {
 
-// bits is 8 (unsigned samples) or 16 (signed, little-endian); samples
+// 16-bit little-endian PCM at the clip's rate and channel count; samples
 // outside [-1, 1] are limited to full scale.
-std::vector<std::uint8_t> EncodeWave(const Clip& clip, int bits);
+std::vector<std::uint8_t> EncodeWave(const Clip& clip);
 
 }  // namespace snd

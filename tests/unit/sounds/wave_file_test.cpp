@@ -8,29 +8,24 @@
 
 namespace {
 
-TEST(WaveFile, EightAndSixteenBitSamplesRoundTrip) {
+TEST(WaveFile, SamplesRoundTripAndOverloadsAreLimited) {
   snd::Clip clip;
   clip.rate = 11025;
-  clip.channels = 1;
-  clip.samples = {-1.0f, 0.0f, 1.0f, 1.5f, -0.5f};  // odd length: the data chunk needs a pad byte
-  std::vector<std::uint8_t> eight = snd::EncodeWave(clip, 8);
-  ASSERT_EQ(eight.size(), 44u + 5u + 1u);
-  EXPECT_EQ(std::vector<std::uint8_t>(eight.begin() + 44, eight.begin() + 49),
-            (std::vector<std::uint8_t>{1, 128, 255, 255, 65}));
-  sound_test::Decoded d;
-  EXPECT_EQ(sound_test::DecodeWave(eight.data(), eight.size(), &d), "");
-  EXPECT_EQ(d.channel[0].size(), 5u);
-
   clip.channels = 2;
-  clip.samples = {0.5f, -0.5f, -1.0f, 1.0f};
-  std::vector<std::uint8_t> sixteen = snd::EncodeWave(clip, 16);
-  ASSERT_EQ(sound_test::DecodeWave(sixteen.data(), sixteen.size(), &d), "");
+  clip.samples = {0.5f, -0.5f, -1.0f, 1.0f, 1.5f, -3.0f};
+  std::vector<std::uint8_t> wave = snd::EncodeWave(clip);
+  ASSERT_EQ(wave.size(), 44u + 12u);
+  sound_test::Decoded d;
+  ASSERT_EQ(sound_test::DecodeWave(wave.data(), wave.size(), &d), "");
   EXPECT_EQ(d.rate, 11025);
   EXPECT_EQ(d.bits, 16);
   ASSERT_EQ(d.channel.size(), 2u);
-  EXPECT_NEAR(d.channel[0][0], 0.5f, 1e-4f);
-  EXPECT_NEAR(d.channel[1][0], -0.5f, 1e-4f);
-  EXPECT_NEAR(d.channel[1][1], 1.0f, 1e-4f);
+  ASSERT_EQ(d.channel[0].size(), 3u);
+  const float left[] = {0.5f, -1.0f, 1.0f}, right[] = {-0.5f, 1.0f, -1.0f};
+  for (int f = 0; f < 3; ++f) {
+    EXPECT_NEAR(d.channel[0][f], left[f], 1e-4f) << f;
+    EXPECT_NEAR(d.channel[1][f], right[f], 1e-4f) << f;
+  }
 }
 
 TEST(WaveFile, FinishingRemovesOffsetFadesBothEndsAndSetsThePeak) {
