@@ -6,12 +6,13 @@
 namespace snd {
 
 void AddCrowd(std::vector<float>* channels, int count, int rate, const CrowdPart& part, Rng& rng, float gain) {
+  count = std::clamp(count, 1, 2);
   float dt = 1.0f / float(rate);
   std::size_t frames = channels[0].size();
-  // One source per tract size and channel; the filtering is linear, so the
-  // voices of one tract can share one vowel filter.
-  // The voices' breath is noise too, so it is added per bus at the end, as
-  // loud as the sum of the breathing voices' power in each block.
+  // One source bus per channel and tract size: the filtering is linear, so
+  // the voices of one tract can share one vowel filter. Breath is noise, so
+  // it is added per bus at the end, as loud as the breathing voices' summed
+  // power in each block.
   const std::size_t block = 32;
   std::size_t blocks = frames / block + 2;
   std::vector<float> buses[2][2], breath[2][2];

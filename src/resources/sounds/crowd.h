@@ -21,7 +21,7 @@ struct CrowdPart {
 };
 
 // Adds the part into the channels (one or two), each voice into one of
-// them; the voices split between lower and higher vocal tracts.
+// them, all of the same length; the voices split between lower and higher vocal tracts.
 void AddCrowd(std::vector<float>* channels, int count, int rate, const CrowdPart& part, Rng& rng, float gain);
 
 // Each clapper claps at a steady rate of their own between start and end,

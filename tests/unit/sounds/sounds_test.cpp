@@ -100,7 +100,7 @@ TEST(Sounds, UnknownNamesAreNotFound) {
 }
 
 TEST(Sounds, EachSoundsDifferentFromTheOthers) {
-  // No two sounds may share their length, loudness contour and brightness:
+  // No two sounds may share both their length and their brightness:
   // two names wired to one maker, or two makers that came out alike, fail.
   struct Print {
     float seconds, brightness;
