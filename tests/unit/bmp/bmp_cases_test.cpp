@@ -1,5 +1,6 @@
 // The BMP reader on hand-made files: every kind it reads gives the same small
 // picture, and damaged or hostile variants are refused.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
