@@ -3,9 +3,6 @@
 #include "resources/cursors.h"
 namespace res {
 static plat::Bitmap* B(int w,int h){auto*b=plat::MakeBitmap(w,h);for(auto&p:b->pixels)p=plat::OpaquePixel({90,90,90});return b;}
-plat::Bitmap* MakeNetPicture(){return B(162,372);}
-plat::Bitmap* MakeGoalNetFrames(){return B(760,79);}
-plat::Bitmap* MakeDigits(){return B(500,40);}
 plat::Bitmap* MakeTitle(){return B(546,181);}
 plat::Bitmap* MakeHelpPanel(){return B(300,100);}
 plat::Bitmap* MakeRoundButton(bool){return B(35,35);}
