@@ -29,36 +29,37 @@ plat::Bitmap* MakeHighScoreHeading() {
 }
 
 plat::Bitmap* MakeLights() {
-  // Each column is a marquee of twelve bulbs in a chevron pointing at the
-  // heading; a chase runs along it, one step per cell.
+  // Each column is two nested chevrons of bulbs pointing at the heading; a
+  // chase runs along them towards the tip, one step per cell.
   Canvas c = MakeCanvas(640, 74);
   for (int cell = 0; cell < 8; ++cell) {
     bool rightColumn = cell >= 4;
     int step = cell % 4;
-    for (int i = 0; i < 12; ++i) {
-      int row = i % 4, lane = i / 4;  // four rows, three lanes from outside in
-      float bx = 14 + lane * 22 + (row == 1 || row == 2 ? 6 : 0);
-      float by = 10 + row * 18;
-      if (rightColumn) bx = 80 - bx;
-      float cx = 80 * cell + bx;
-      bool lit = (lane + (row == 0 || row == 3 ? 0 : 1) + 4 - step) % 4 == 0 || (lane + 4 - step) % 4 == 2;
-      if (lit) {
-        FillShape(c, int(cx) - 12, int(by) - 12, int(cx) + 13, int(by) + 13,
-                  [=](float x, float y) { return CircleDistance(x, y, cx, by, 8.5f); },
+    for (int chevron = 0; chevron < 2; ++chevron)
+      for (int i = 0; i < 7; ++i) {
+        int fromTip = i < 3 ? 3 - i : i - 3;
+        float bx = 10 + 24 * chevron + 12.0f * (3 - fromTip);
+        float by = 8 + 9.7f * i;
+        if (rightColumn) bx = 80 - bx;
+        float cx = 80 * cell + bx;
+        bool lit = (fromTip + 2 * chevron + step) % 4 == 0;
+        if (lit) {
+          FillShape(c, int(cx) - 12, int(by) - 12, int(cx) + 13, int(by) + 13,
+                    [=](float x, float y) { return CircleDistance(x, y, cx, by, 8.5f); },
+                    [=](float x, float y) {
+                      float d = std::hypot(x - cx, y - by) / 8.5f;
+                      return Bytes(255, 150, 40) * (0.9f * (1 - d) * (1 - d));
+                    });
+        }
+        FillShape(c, int(cx) - 6, int(by) - 6, int(cx) + 7, int(by) + 7,
+                  [=](float x, float y) { return CircleDistance(x, y, cx, by, 4.4f); },
                   [=](float x, float y) {
-                    float d = std::hypot(x - cx, y - by) / 8.5f;
-                    return Bytes(255, 150, 40) * (0.9f * (1 - d) * (1 - d));
+                    float d = std::hypot(x - cx + 1.2f, y - by + 1.2f) / 4.4f;
+                    Rgb core = lit ? Bytes(255, 255, 220) : Bytes(120, 84, 30);
+                    Rgb edge = lit ? Bytes(255, 200, 60) : Bytes(60, 38, 14);
+                    return Mix(core, edge, Clamp01(d));
                   });
       }
-      FillShape(c, int(cx) - 6, int(by) - 6, int(cx) + 7, int(by) + 7,
-                [=](float x, float y) { return CircleDistance(x, y, cx, by, 4.6f); },
-                [=](float x, float y) {
-                  float d = std::hypot(x - cx + 1.2f, y - by + 1.2f) / 4.6f;
-                  Rgb core = lit ? Bytes(255, 255, 220) : Bytes(120, 84, 30);
-                  Rgb edge = lit ? Bytes(255, 200, 60) : Bytes(60, 38, 14);
-                  return Mix(core, edge, Clamp01(d));
-                });
-    }
   }
   return ToBitmap(c, Edges::Solid);
 }
