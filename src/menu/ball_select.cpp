@@ -1,0 +1,136 @@
+#include "menu/ball_select.h"
+
+#include "art/art.h"
+#include "menu/panel_pieces.h"
+#include "platform/messages.h"
+#include "platform/window.h"
+#include "resources/resources.h"
+#include "state/art.h"
+#include "state/ball.h"
+#include "state/menu.h"
+#include "state/physics.h"
+#include "state/session.h"
+#include "state/settings.h"
+#include "state/windows.h"
+
+namespace {
+
+constexpr int kOkX = 90, kOkY = 260;
+constexpr int kPreviewX = 105, kPreviewY = 160;
+constexpr int kSpinCells = 12;
+constexpr plat::Colour kBoxFill{255, 255, 246};
+constexpr plat::Colour kCaption{234, 244, 38};
+constexpr plat::Colour kCaptionPressed{100, 100, 100};
+
+constexpr BallKindPlay kFreePlay[kBallKinds] = {
+    {51, 1.0f},   // basketball
+    {51, 1.0f},   // soccer
+    {51, 1.0f},   // marble
+    {62, 0.5f},   // beach
+    {25, 0.9f},   // baseball
+    {31, 0.8f},   // tennis
+    {51, 1.0f},   // eye
+    {51, 2.0f},   // earth
+    {51, 1.0f},   // happy
+};
+
+bool Between(int low, int value, int high) { return low < value && value < high; }
+
+// The kind's strip into the strip context. The basketball is loaded afresh,
+// replacing the strip bitmap the context owns; the others were loaded at
+// start-up and stay owned by Art.kindStrip.
+void MakeKindStripCurrent(int kind) {
+  if (kind == 0) {
+    plat::Bitmap* fresh = res::LoadPicture("BALLS");
+    plat::SelectBitmap(Art.ballStripDC, fresh);
+    plat::FreeBitmap(Art.ballStrip);
+    Art.ballStrip = fresh;
+    return;
+  }
+  plat::SelectBitmap(Art.ballStripDC, Art.kindStrip[kind]);
+}
+
+void DrawOkCaption(plat::Colour colour) {
+  (void)colour;
+  // wire: DrawFontText(123, 265, colour, "OK", 16, 600, false);
+}
+
+void ClickOk() {
+  Menu.options = 0;
+  Menu.ballSelect = 0;
+  Menu.mainMenu = 1;
+  RequestPaint();
+  DrawButtonFace(Art.buttonRect, kOkX, kOkY, true);
+  DrawOkCaption(kCaptionPressed);
+  const int kind = Settings.ballKind;
+  // Only these kinds change the size; the others play from the strip as it is.
+  if (kind == 3 || kind == 4 || kind == 5) RebuildBallImages();
+  // wire: ResumePlay();
+}
+
+void ClickBallSelect(int x, int y) {
+  if (Between(260, y, 295)) ClickOk();
+  if (Between(145, x, 225) && Between(220, y, 250)) {
+    Settings.ballKind = NextBallKind(Settings.ballKind);
+    SelectBallKind();
+  }
+  if (Between(65, x, 145) && Between(220, y, 250)) {
+    Settings.ballKind = PreviousBallKind(Settings.ballKind);
+    SelectBallKind();
+  }
+}
+
+}  // namespace
+
+float StandardGravity() { return float(-9.8 * double(Physics.pixelsPerMetre)); }
+
+BallKindPlay BallKindInFreePlay(int kind) {
+  return kind >= 0 && kind < kBallKinds ? kFreePlay[kind] : kFreePlay[0];
+}
+
+int NextBallKind(int kind) { return kind >= kBallKinds - 1 ? 0 : kind + 1; }
+int PreviousBallKind(int kind) { return kind <= 0 ? kBallKinds - 1 : kind - 1; }
+
+void SelectBallKind() {
+  const int kind = Settings.ballKind;
+  BallKindPlay play{51, 1.0f};
+  if (Session.gameType == 0) play = BallKindInFreePlay(kind);
+  Physics.ballSizeSlider = float(play.size);
+  Physics.ballSizeWanted = play.size;
+  Physics.gravitySlider = Physics.gravity = StandardGravity() * play.gravityFactor;
+  MakeKindStripCurrent(kind >= 0 && kind < kBallKinds ? kind : 0);
+}
+
+void SpinBallPreview() {
+  Menu.previewFrame = Menu.previewFrame >= kSpinCells - 1 ? 0 : Menu.previewFrame + 1;
+  const int size = Ball.size;
+  plat::Blit(Art.ballSpriteDC, 0, 0, size, size, Art.ballStripDC, Menu.previewFrame * size, 0, plat::Rop::Copy);
+  plat::Dc* dc = plat::GetWindowDc(Windows.ball);
+  plat::Blit(dc, kPreviewX, kPreviewY, size, size, Art.ballSpriteDC, size, 0, plat::Rop::AndNot);
+  plat::Blit(dc, kPreviewX, kPreviewY, size, size, Art.ballSpriteDC, 0, 0, plat::Rop::Or);
+  plat::ReleaseWindowDc(Windows.ball, dc);
+}
+
+void DrawBallSelect() {
+  plat::Dc* dc = plat::GetWindowDc(Windows.ball);
+  plat::FillBox(dc, 25, 125, 230, 300, kBoxFill);
+  plat::ReleaseWindowDc(Windows.ball, dc);
+  for (int i = 0; i < 5; ++i) {
+    // wire: DrawPanelFrame(20 + i, 120 + i, 230 - i, 300 - i);
+  }
+  // wire: DrawMenuText(60, 135, {0, 0, 0}, "SELECT NEW BALL");
+  DrawPicture(65, 220, 50, 27, Art.arrow, 0, 0, plat::Rop::Copy);
+  DrawPicture(145, 220, 50, 27, Art.arrow, 50, 0, plat::Rop::Copy);
+  DrawButtonFace(Art.buttonRect, kOkX, kOkY, false);
+  DrawOkCaption(kCaption);
+}
+
+void HandleBallSelectMessage(std::uint32_t message, std::intptr_t lParam) {
+  if (message == plat::MsgPaint) {
+    DrawBallSelect();
+    FinishPaint();
+  } else if (message == plat::MsgLeftUp) {
+    StoreClick(lParam);
+    ClickBallSelect(Menu.clickX, Menu.clickY);
+  }
+}

@@ -1,0 +1,82 @@
+#include "menu/confirm_boxes.h"
+
+#include <string>
+
+#include "menu/panel_pieces.h"
+#include "platform/services.h"
+#include "platform/window.h"
+#include "state/art.h"
+#include "state/settings.h"
+#include "state/windows.h"
+
+namespace {
+
+constexpr plat::Colour kBoxFill{255, 255, 246};
+constexpr plat::Colour kBlack{0, 0, 0};
+constexpr plat::Colour kCaption{234, 244, 38};
+constexpr std::uint32_t kRefusalMs = 3000;
+
+void FillWindowBox(int left, int top, int right, int bottom) {
+  plat::Dc* dc = plat::GetWindowDc(Windows.ball);
+  plat::FillBox(dc, left, top, right, bottom, kBoxFill);
+  plat::ReleaseWindowDc(Windows.ball, dc);
+}
+
+// Five border lines, each inset one more pixel than the last.
+void DrawBoxBorder(int left, int top, int right, int bottom) {
+  for (int i = 0; i < 5; ++i) {
+    (void)left, (void)top, (void)right, (void)bottom;
+    // wire: DrawPanelFrame(left + i, top + i, right - i, bottom - i);
+  }
+}
+
+// A box filled and bordered at (x, y) with its two lines of text.
+void DrawMessageBox(int x, int y, int width, int height, const PanelText& first, const PanelText& second) {
+  FillWindowBox(x, y, x + width, y + height);
+  DrawBoxBorder(x, y, x + width, y + height);
+  for (const PanelText& line : {first, second}) {
+    (void)line;
+    // wire: DrawMenuText(x + line.x, y + line.y, line.colour, line.text);
+  }
+}
+
+void DrawHideKeyOverIcon(int x, int y, plat::Colour colour) {
+  (void)x, (void)y, (void)colour;
+  // wire: DrawFontText(x, y, colour, std::string(1, Settings.hideKey), 15, 500, false);
+}
+
+}  // namespace
+
+void DrawConfirmBox(int x, int y) {
+  FillWindowBox(x, y, x + 200, y + 80);
+  DrawBoxBorder(x, y, x + 200, y + 80);
+  // wire: DrawMenuText(x + 50, y + 10, kBlack, "Are You Sure");
+  DrawButtonFace(Art.buttonRect, x + 10, y + 40, false);
+  DrawButtonFace(Art.buttonRect, x + 105, y + 40, false);
+  // wire: DrawFontText(x + 37, y + 45, kCaption, "Yes", 16, 600, false);
+  // wire: DrawFontText(x + 138, y + 45, kCaption, "No", 16, 600, false);
+}
+
+void DrawHideKeyPrompt() {
+  // The border starts five pixels outside the fill, as it always has.
+  FillWindowBox(25, 25, 215, 145);
+  DrawBoxBorder(20, 20, 215, 145);
+  // wire: DrawMenuText(30, 40, kBlack, "CURRENT HIDE KEY IS :");
+  DrawPicture(105, 65, 20, 18, Art.key, 0, 0, plat::Rop::Copy);
+  DrawHideKeyOverIcon(110, 63, {0, 50, 0});
+  // wire: DrawMenuText(30, 100, {0, 100, 0}, "SELECT NEW HIDE KEY");
+}
+
+void ShowPictureMissing(int x, int y) {
+  DrawMessageBox(x, y, 215, 60, {30, 10, kBlack, "Can't find Picture File!!"},
+                 {30, 30, kBlack, "Require a BACK.BMP file"});
+  plat::SleepMs(kRefusalMs);
+  RequestPaint();
+}
+
+void ShowShotZoneRefused(int x, int y) {
+  DrawMessageBox(x, y, 232, 60, {25, 10, kBlack, "Need a Frozen or Pictured"},
+                 {8, 25, kBlack, "Background to Display Shot Zone"});
+  plat::SleepMs(kRefusalMs);
+  RequestPaint();
+}

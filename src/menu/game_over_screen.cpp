@@ -1,0 +1,95 @@
+#include "menu/game_over_screen.h"
+
+#include "menu/panel_pieces.h"
+#include "platform/messages.h"
+#include "platform/services.h"
+#include "platform/window.h"
+#include "state/art.h"
+#include "state/court.h"
+#include "state/menu.h"
+#include "state/players.h"
+#include "state/session.h"
+#include "state/windows.h"
+
+namespace {
+
+constexpr int kWidth = 280, kHeight = 150;
+constexpr int kOkX = 90, kOkY = 110;
+constexpr plat::Colour kHeadline{255, 0, 255};
+constexpr plat::Colour kPraise{30, 100, 30};
+constexpr plat::Colour kWinner{150, 0, 0};
+constexpr plat::Colour kCaption{234, 244, 38};
+constexpr plat::Colour kCaptionPressed{100, 100, 100};
+constexpr std::uint32_t kPressMs = 200;
+
+void DrawOkCaption(plat::Colour colour) {
+  (void)colour;
+  // wire: DrawFontText(123, 115, colour, "OK", 16, 600, false);
+}
+
+// Any click on the panel, but for its top pixel row.
+void ClickGameOver(int y) {
+  if (!(0 < y && y < 285)) return;
+  Menu.mainMenu = 1;
+  Session.gameOverScreen = 0;
+  RequestPaint();
+  DrawButtonFace(Art.buttonRect, kOkX, kOkY, true);
+  DrawOkCaption(kCaptionPressed);
+  plat::SetPointerShape(nullptr);
+  plat::SleepMs(kPressMs);
+  // wire: ContinueAfterGameOver();
+}
+
+}  // namespace
+
+const char* WinnerName() { return Players.p1Score > Players.p2Score ? Players.p1Name : Players.p2Name; }
+
+void DrawGameOver() {
+  plat::MovePopup(Windows.ball, Court.workRight / 2 - 140, Court.workBottom / 2 - 75, kWidth, kHeight);
+  // wire: DrawPanel(kWidth, kHeight);
+  plat::Dc* dc = plat::GetWindowDc(Windows.ball);
+  plat::SetTextColour(dc, kHeadline);
+  plat::SelectFont(dc, Art.fontLarge);
+  const int type = Session.gameType;
+  if (type == 1 || type == 2) plat::DrawTextAt(dc, 40, 10, "GAME OVER!");
+  if (Session.newHighScore != 0) {
+    plat::SetTextColour(dc, kPraise);
+    plat::SelectFont(dc, Art.fontMenu);
+    plat::DrawTextAt(dc, 10, 50, "Congradulations you made");
+    plat::DrawTextAt(dc, 25, 70, "The HIGH SCORE list!");
+  }
+  if (type == 4) {
+    // In whatever colour and font the lines above left selected.
+    plat::DrawTextAt(dc, 40, 10, "GAME OVER!");
+    plat::SetTextColour(dc, kPraise);
+    plat::SelectFont(dc, Art.fontMenu);
+    plat::DrawTextAt(dc, 10, 50, "And the WINNER IS...");
+    plat::SetTextColour(dc, kWinner);
+    plat::DrawTextAt(dc, 10, 70, WinnerName());
+  }
+  plat::ReleaseWindowDc(Windows.ball, dc);
+  DrawButtonFace(Art.buttonRect, kOkX, kOkY, false);
+  DrawOkCaption(kCaption);
+  Session.newHighScore = 0;
+  Session.clockSeconds = 0;
+  Players.p1Score = 0;
+  Players.p2Score = 0;
+}
+
+void HandleGameOverMessage(std::uint32_t message, std::intptr_t lParam) {
+  switch (message) {
+    case plat::MsgSetCursor:
+      plat::SetPointerShape(nullptr);
+      break;
+    case plat::MsgPaint:
+      DrawGameOver();
+      FinishPaint();
+      break;
+    case plat::MsgLeftUp:
+      StoreClick(lParam);
+      ClickGameOver(Menu.clickY);
+      break;
+    default:
+      break;
+  }
+}

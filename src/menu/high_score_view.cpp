@@ -1,0 +1,216 @@
+#include "menu/high_score_view.h"
+
+#include "menu/confirm_boxes.h"
+#include "menu/panel_pieces.h"
+#include "platform/messages.h"
+#include "platform/services.h"
+#include "platform/window.h"
+#include "state/art.h"
+#include "state/court.h"
+#include "state/menu.h"
+#include "state/windows.h"
+
+namespace {
+
+constexpr int kWidth = 500, kHeight = 400;
+constexpr int kCanvasSize = 500;
+constexpr int kOvalWidth = 100, kOvalHeight = 70, kOvalY = 20;
+constexpr int kOvalX[3] = {50, 200, 350};
+constexpr int kBottomY = 360;
+constexpr int kOkX = 61, kResetX = 207, kTransferX = 353;
+constexpr int kConfirmX = 150, kConfirmY = 160;
+// The roll strip: its bottom row is window row 349; at most 150 rows grow.
+constexpr int kStripLeft = 5, kStripWidth = 490, kStripBottom = 350, kStripRows = 150;
+constexpr int kLastOffset = 450;
+constexpr plat::Colour kBlack{0, 0, 0};
+constexpr plat::Colour kCaption{234, 244, 38};
+constexpr plat::Colour kGrey{100, 100, 100};
+constexpr plat::Colour kHeading{176, 30, 55};
+constexpr std::uint32_t kPressMs = 200;
+
+// The two caption lines of each category's oval.
+constexpr PanelText kOvalCaptions[3][2] = {
+    {{78, 40, kGrey, "2 Min"}, {78, 50, kGrey, "Clock"}},
+    {{228, 40, kGrey, "Game"}, {228, 50, kGrey, "To 21"}},
+    {{375, 40, kGrey, "Shots"}, {371, 50, kGrey, "in Row"}},
+};
+
+struct CategoryHeading {
+  int x;
+  const char* text;
+};
+constexpr CategoryHeading kHeadings[3] = {
+    {150, "Buttons at top change catagory"},
+    {125, "Only Standad Games Record High Scores"},
+    {100, "Don't forget to Transfer high scores to website"},
+};
+
+struct Star {
+  int x, y;
+  plat::Colour colour;
+};
+constexpr Star kStars[] = {
+    {10, 10, {200, 200, 255}},  {60, 20, {150, 150, 255}},   {20, 80, {150, 200, 255}},
+    {150, 10, {150, 150, 255}}, {300, 60, {155, 155, 255}},  {470, 60, {150, 150, 255}},
+    {400, 10, {125, 125, 255}}, {450, 20, {200, 200, 255}},  {10, 380, {150, 150, 255}},
+    {50, 390, {125, 125, 255}}, {100, 385, {200, 200, 255}}, {410, 380, {150, 150, 255}},
+    {450, 390, {125, 125, 255}}, {470, 385, {200, 200, 255}},
+};
+
+bool Between(int low, int value, int high) { return low < value && value < high; }
+
+
+void DrawCaption(int x, int y, const char* text, plat::Colour colour, int height) {
+  (void)x, (void)y, (void)text, (void)colour, (void)height;
+  // wire: DrawFontText(x, y, colour, text, height, 600, false);
+}
+
+// The heading and the ten rows of the current category into the canvas.
+void BuildListPicture() {
+  const int category = Menu.highScoreCategory;
+  const CategoryHeading& heading = kHeadings[(category >= 1 && category <= 3 ? category : 1) - 1];
+  plat::SetTextColour(Art.canvasDC, kHeading);
+  plat::SelectFont(Art.canvasDC, Art.fontMedium);
+  plat::DrawTextAt(Art.canvasDC, heading.x, 0, heading.text);
+  plat::SelectFont(Art.canvasDC, Art.fontLarge);
+  // wire: the ten rows of the table
+}
+
+void ChooseCategory(int category) {
+  Menu.highScoreCategory = category;
+  Menu.rollRows = Menu.rollOffset = 0;
+  RequestPaint();
+}
+
+void ClickOk() {
+  Menu.mainMenu = 1;
+  Menu.highScores = 0;
+  RequestPaint();
+  DrawButtonFace(Art.buttonRect2, kOkX, kBottomY, true);
+  DrawCaption(94, 367, "OK", kGrey, 16);
+  plat::SleepMs(kPressMs);
+}
+
+void ClickTransfer() {
+  RequestPaint();
+  DrawButtonFace(Art.buttonRect2, kTransferX, kBottomY, true);
+  DrawCaption(362, 367, "Transfer", kGrey, 16);
+  plat::SleepMs(kPressMs);
+  // wire: BuildTransferText(Windows.ball);
+  // wire: plat::OpenLink(std::string(WebSiteAddress) + "/Transfer.htm");
+}
+
+void ClickHighScores(int x, int y) {
+  if (Menu.resetConfirm == 1) {
+    if (Between(200, y, 230) && Between(160, x, 240)) {
+      Menu.resetConfirm = 0;
+      RequestPaint();
+      // wire: WriteDefaultHighScores();
+      // wire: LoadHighScores();
+    }
+    if (Between(200, y, 230) && Between(255, x, 340)) {
+      Menu.resetConfirm = 0;
+      RequestPaint();
+    }
+    return;
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (Between(kOvalY, y, 90) && Between(kOvalX[i], x, kOvalX[i] + kOvalWidth)) ChooseCategory(i + 1);
+  }
+  if (Between(360, y, 390) && Between(61, x, 146)) ClickOk();
+  if (Between(360, y, 390) && Between(207, x, 292)) {
+    Menu.resetConfirm = 1;
+    RequestPaint();
+    DrawConfirmBox(kConfirmX, kConfirmY);
+  }
+  if (Between(360, y, 390) && Between(353, x, 438)) ClickTransfer();
+}
+
+}  // namespace
+
+std::vector<RowPiece> GameTo21TimePieces(int seconds) {
+  const int s = seconds % 60, m = seconds / 60;
+  std::vector<RowPiece> pieces;
+  if (s == 0) {
+    pieces.push_back({430, "00"});
+  } else if (s <= 9) {
+    pieces.push_back({430, "0"});
+    pieces.push_back({445, std::to_string(s)});
+  } else {
+    pieces.push_back({430, std::to_string(s)});
+  }
+  pieces.push_back({415, ":"});
+  pieces.push_back({m < 10 ? 400 : 385, std::to_string(m)});
+  return pieces;
+}
+
+void DrawHighScores() {
+  plat::MovePopup(Windows.ball, Court.workRight / 2 - 250, Court.workBottom / 2 - 200, kWidth, kHeight);
+  plat::Dc* dc = plat::GetWindowDc(Windows.ball);
+  plat::FillBox(dc, 0, 0, kWidth, kHeight, kBlack);
+  plat::ReleaseWindowDc(Windows.ball, dc);
+  plat::FillBox(Art.canvasDC, 0, 0, kCanvasSize, kCanvasSize, kBlack);
+  for (int i = 0; i < 5; ++i) {
+    // wire: DrawPanelFrame(i, i, kWidth - i, kHeight - i);
+  }
+  for (int i = 0; i < 3; ++i) {
+    const int source = Menu.highScoreCategory == i + 1 ? kOvalWidth : 0;
+    DrawPicture(kOvalX[i], kOvalY, kOvalWidth, kOvalHeight, Art.buttonOval, source, 0, plat::Rop::Copy);
+  }
+  for (const auto& lines : kOvalCaptions) {
+    for (const PanelText& line : lines) DrawCaption(line.x, line.y, line.text, line.colour, 17);
+  }
+  for (int x : {kOkX, kResetX, kTransferX}) DrawButtonFace(Art.buttonRect2, x, kBottomY, false);
+  DrawPicture(85, 100, 330, 90, Art.highScoreHeading, 0, 0, plat::Rop::Copy);
+  DrawCaption(94, 367, "OK", kCaption, 16);
+  DrawCaption(230, 367, "Reset", kCaption, 16);
+  DrawCaption(362, 367, "Transfer", kCaption, 16);
+  const int category = Menu.highScoreCategory;
+  if (category >= 1 && category <= 3) {
+    for (const PanelText& line : kOvalCaptions[category - 1]) DrawCaption(line.x, line.y, line.text, kCaption, 17);
+  }
+  BuildListPicture();
+  DrawStars();
+}
+
+void RollHighScores() {
+  ++Menu.rollRows;
+  plat::Dc* dc = plat::GetWindowDc(Windows.ball);
+  plat::Blit(dc, kStripLeft, kStripBottom - Menu.rollRows, kStripWidth, Menu.rollRows, Art.canvasDC, kStripLeft,
+             Menu.rollOffset, plat::Rop::Copy);
+  plat::ReleaseWindowDc(Windows.ball, dc);
+  if (Menu.rollRows > kStripRows) {
+    Menu.rollRows = kStripRows;
+    Menu.rollScrolling = 1;
+  } else {
+    Menu.rollScrolling = 0;
+  }
+  if (Menu.rollScrolling == 1) ++Menu.rollOffset;
+  if (Menu.rollOffset > kLastOffset) {
+    Menu.rollOffset = Menu.rollRows = Menu.rollScrolling = 0;
+    ++Menu.highScoreCategory;
+    DrawHighScores();
+    if (Menu.highScoreCategory >= 4) {
+      Menu.highScoreCategory = 1;
+      DrawHighScores();
+    }
+  }
+}
+
+void DrawStars() {
+  plat::Dc* dc = plat::GetWindowDc(Windows.ball);
+  for (const Star& star : kStars) plat::PutPixel(dc, star.x, star.y, star.colour);
+  plat::ReleaseWindowDc(Windows.ball, dc);
+}
+
+void HandleHighScoreMessage(std::uint32_t message, std::intptr_t lParam) {
+  if (message == plat::MsgPaint) {
+    FinishPaint();
+    DrawHighScores();
+    Menu.rollRows = Menu.rollOffset = 0;
+    if (Menu.resetConfirm == 1) DrawConfirmBox(kConfirmX, kConfirmY);
+  } else if (message == plat::MsgLeftUp) {
+    StoreClick(lParam);
+    ClickHighScores(Menu.clickX, Menu.clickY);
+  }
+}

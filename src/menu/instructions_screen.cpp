@@ -1,0 +1,72 @@
+#include "menu/instructions_screen.h"
+
+#include "platform/messages.h"
+#include "platform/services.h"
+#include "platform/window.h"
+#include "state/art.h"
+#include "state/court.h"
+#include "state/menu.h"
+#include "state/session.h"
+#include "state/windows.h"
+
+namespace {
+
+constexpr int kWidth = 285, kHeight = 110;
+constexpr int kGoX = 90, kGoY = 70;
+constexpr plat::Colour kLines{30, 100, 30};
+constexpr plat::Colour kCaption{234, 244, 38};
+constexpr plat::Colour kCaptionPressed{100, 100, 100};
+constexpr std::uint32_t kPressMs = 200;
+
+constexpr InstructionLines kLinesByType[] = {
+    {{15, 10, kLines, "Make as many points as"}, {25, 35, kLines, "you can in 2 minutes!"}},
+    {{15, 10, kLines, "Score 21 points or more"}, {25, 35, kLines, "as fast as you can!"}},
+    {{15, 10, kLines, "Make as many shots in"}, {25, 35, kLines, "a row as you can!"}},
+    {{20, 10, kLines, "Top of Scoreboard shows"}, {15, 35, kLines, "which PLAYER is shooting!"}},
+};
+
+void DrawGoCaption(plat::Colour colour) {
+  (void)colour;
+  // wire: DrawFontText(123, 75, colour, "GO!", 16, 600, false);
+}
+
+void ClickInstructions(int y) {
+  if (!(0 < y && y < 285)) return;
+  Menu.mainMenu = 1;
+  Menu.instructions = 0;
+  RequestPaint();
+  DrawButtonFace(Art.buttonRect, kGoX, kGoY, true);
+  DrawGoCaption(kCaptionPressed);
+  plat::SleepMs(kPressMs);
+  // wire: StartNewGame();
+}
+
+}  // namespace
+
+InstructionLines InstructionsFor(int gameType) {
+  if (gameType < 1 || gameType > 4) return {{0, 0, kLines, ""}, {0, 0, kLines, ""}};
+  return kLinesByType[gameType - 1];
+}
+
+void DrawInstructions() {
+  plat::MovePopup(Windows.ball, Court.workRight / 2 - 142, Court.workBottom / 2 - 55, kWidth, kHeight);
+  // wire: DrawPanel(kWidth, kHeight);
+  const InstructionLines lines = InstructionsFor(Session.gameType);
+  plat::Dc* dc = plat::GetWindowDc(Windows.ball);
+  plat::SelectFont(dc, Art.fontMenu);
+  plat::SetTextColour(dc, kLines);
+  for (const PanelText& line : {lines.first, lines.second}) plat::DrawTextAt(dc, line.x, line.y, line.text);
+  plat::ReleaseWindowDc(Windows.ball, dc);
+  DrawButtonFace(Art.buttonRect, kGoX, kGoY, false);
+  DrawGoCaption(kCaption);
+}
+
+void HandleInstructionsMessage(std::uint32_t message, std::intptr_t lParam) {
+  if (message == plat::MsgPaint) {
+    DrawInstructions();
+    FinishPaint();
+  } else if (message == plat::MsgLeftUp) {
+    StoreClick(lParam);
+    ClickInstructions(Menu.clickY);
+  }
+}

@@ -1,0 +1,18 @@
+// The panel before a game: its goal in two lines and GO!.
+#pragma once
+
+#include <cstdint>
+
+#include "menu/panel_pieces.h"
+
+// The two lines for a game type 1..4; empty texts for any other type.
+struct InstructionLines {
+  PanelText first, second;
+};
+InstructionLines InstructionsFor(int gameType);
+
+// Paints the panel in the middle of the work area for Session.gameType.
+void DrawInstructions();
+
+// Paint and left button up of the instructions screen: any click starts the game.
+void HandleInstructionsMessage(std::uint32_t message, std::intptr_t lParam);

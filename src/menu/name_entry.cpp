@@ -1,0 +1,240 @@
+#include "menu/name_entry.h"
+
+#include <cstring>
+#include <string>
+
+#include "menu/panel_pieces.h"
+#include "platform/messages.h"
+#include "platform/services.h"
+#include "platform/window.h"
+#include "state/art.h"
+#include "state/menu.h"
+#include "state/players.h"
+#include "state/session.h"
+#include "state/windows.h"
+
+namespace {
+
+constexpr int kWidth = 300, kHeight = 240;
+constexpr int kOkX = 108, kOkY = 200;
+constexpr int kCaretHeight = 22;
+constexpr int kCaretLeft = 22, kCaretTop = 65;
+constexpr int kSliderTop[3] = {120, 145, 170};  // red, green, blue
+constexpr const char* kSliderLabel[3] = {"Red", "Green", "Blue"};
+constexpr plat::Colour kBlack{0, 0, 0};
+constexpr plat::Colour kCaption{234, 244, 38};
+constexpr plat::Colour kCaptionPressed{100, 100, 100};
+constexpr std::uint32_t kFocusDelayMs = 100;
+constexpr std::uint32_t kCancelMs = 100;
+constexpr std::uint32_t kPressMs = 200;
+
+bool Between(int low, int value, int high) { return low < value && value < high; }
+
+plat::Colour EditColour() {
+  return {Players.editColour[0], Players.editColour[1], Players.editColour[2]};
+}
+
+void PlaceCaret() { plat::MoveCaret(kCaretLeft + Players.editCursor * Players.editCharWidth, kCaretTop); }
+
+void DropCaret() {
+  plat::ShowCaret(false);
+  plat::DestroyCaret();
+}
+
+// Blanks the character left of the cursor and steps onto it.
+NameEdit DeleteBack() {
+  if (Players.editCursor > 0) {
+    --Players.editCursor;
+    Players.editName[Players.editCursor] = ' ';
+  }
+  return NameEdit::Redraw;
+}
+
+// Where the entry goes back to: the names screen in a 2 PLAYER set-up,
+// otherwise the one-player name prompt.
+void ReopenCaller() {
+  Menu.nameEntry = 0;
+  if (Session.currentPlayer == 2 || Session.gameType == 4) {
+    Menu.playerNames = 1;
+  } else {
+    Menu.namePrompt = 1;
+  }
+}
+
+void DrawOkCaption(plat::Colour colour) {
+  (void)colour;
+  // wire: DrawFontText(141, 205, colour, "OK", 16, 600, false);
+}
+
+void AcceptName() {
+  RequestPaint();
+  DrawButtonFace(Art.buttonRect, kOkX, kOkY, true);
+  DrawOkCaption(kCaptionPressed);
+  char* name = Session.currentPlayer == 2 ? Players.p2Name : Players.p1Name;
+  int* colour = Session.currentPlayer == 2 ? Players.p2Colour : Players.p1Colour;
+  std::memcpy(name, Players.editName, kNameLength);
+  name[kNameLength] = '\0';
+  std::memcpy(colour, Players.editColour, sizeof Players.editColour);
+  ReopenCaller();
+  plat::SleepMs(kPressMs);
+  DropCaret();
+}
+
+void CancelEntry() {
+  ReopenCaller();
+  RequestPaint();
+  plat::SleepMs(kCancelMs);
+  DropCaret();
+}
+
+void Apply(NameEdit edit) {
+  switch (edit) {
+    case NameEdit::Redraw:
+      DrawNameField();
+      PlaceCaret();
+      break;
+    case NameEdit::PlaceCaret:
+      PlaceCaret();
+      break;
+    case NameEdit::Accept:
+      AcceptName();
+      break;
+    case NameEdit::Cancel:
+      CancelEntry();
+      break;
+  }
+}
+
+void DragColour(int x, int y) {
+  if (!Between(21, x, 119)) return;
+  for (int i = 0; i < 3; ++i) {
+    if (!Between(kSliderTop[i], y, kSliderTop[i] + 22)) continue;
+    Players.editColour[i] = ColourAtSliderX(x);
+    // wire: DrawSlider(10, kSliderTop[i], x - 10);
+    DrawNameColourBox();
+    DrawNameField();
+  }
+}
+
+void GainFocus() {
+  plat::CreateCaret(Windows.ball, Players.editCharWidth, kCaretHeight);
+  PlaceCaret();
+  plat::ShowCaret(true);
+}
+
+}  // namespace
+
+NameEdit NameEntryKey(int virtualKey) {
+  switch (virtualKey) {
+    case plat::KeyDelete:
+    case plat::KeyPageUp:
+      return DeleteBack();
+    case plat::KeyLeft:
+      if (Players.editCursor > 0) --Players.editCursor;
+      return NameEdit::PlaceCaret;
+    case plat::KeyRight:
+      if (Players.editCursor < kLastCursor) ++Players.editCursor;
+      return NameEdit::PlaceCaret;
+    default:
+      return NameEdit::PlaceCaret;
+  }
+}
+
+NameEdit NameEntryChar(std::uintptr_t code) {
+  switch (code) {
+    case 8: return DeleteBack();
+    case 13: return NameEdit::Accept;
+    case 27: return NameEdit::Cancel;
+    default: break;
+  }
+  // A name never holds a tilde: it is stored as a grave accent.
+  const unsigned char stored = code == '~' ? '`' : static_cast<unsigned char>(code & 0xFF);
+  Players.editName[Players.editCursor] = static_cast<char>(stored);
+  if (Players.editCursor < kLastCursor) ++Players.editCursor;
+  return NameEdit::Redraw;
+}
+
+int ColourAtSliderX(int x) { return (x - 21) * 255 / 98; }
+
+void OpenNameEntry(int player) {
+  Menu.nameEntry = 1;
+  RequestPaint();
+  Session.currentPlayer = player;
+  std::memset(Players.editName, ' ', kNameLength);
+  Players.editName[kNameLength] = '\0';
+  const int* colour = player == 2 ? Players.p2Colour : Players.p1Colour;
+  std::memcpy(Players.editColour, colour, sizeof Players.editColour);
+  plat::SelectFont(Art.canvasDC, Art.fontMenu);
+  Players.editCharWidth = plat::AverageCharWidth(Art.fontMenu);
+  Players.editCursor = 0;
+  plat::SleepMs(kFocusDelayMs);
+  plat::PostMsg(Windows.ball, plat::MsgSetFocus, 0, 0);
+}
+
+void DrawNameEntry() {
+  plat::MovePopup(Windows.ball, Menu.panelX, Menu.panelY, kWidth, kHeight);
+  // wire: DrawPanel(kWidth, kHeight);
+  // wire: DrawMenuText(60, 20, kBlack, "ENTER NEW NAME :");
+  DrawNameField();
+  // wire: DrawMenuText(60, 100, kBlack, "CHOOSE A NAME COLOR :");
+  for (int i = 0; i < 3; ++i) {
+    const int knob = int(float(Players.editColour[i]) / 255.0f * 98.0f + 21.0f);
+    (void)knob, (void)kSliderLabel, (void)kBlack;
+    // wire: DrawSlider(10, kSliderTop[i], knob - 10);
+    // wire: DrawMenuText(145, kSliderTop[i], kBlack, kSliderLabel[i]);
+  }
+  DrawNameColourBox();
+  DrawButtonFace(Art.buttonRect, kOkX, kOkY, false);
+  DrawOkCaption(kCaption);
+}
+
+void DrawNameField() {
+  plat::FillBox(Art.canvasDC, 4, 4, 278, 32, kBlack);
+  for (int i = 0; i < 5; ++i) {
+    // wire: DrawCanvasFrame(i, i, 282 - i, 36 - i);
+  }
+  plat::SetTextColour(Art.canvasDC, EditColour());
+  plat::DrawTextAt(Art.canvasDC, 12, 9, std::string(Players.editName, kNameLength));
+  plat::ShowCaret(false);
+  plat::Dc* dc = plat::GetWindowDc(Windows.ball);
+  plat::Blit(dc, 8, 56, 284, 36, Art.canvasDC, 0, 0, plat::Rop::Copy);
+  plat::ReleaseWindowDc(Windows.ball, dc);
+  plat::ShowCaret(true);
+}
+
+void DrawNameColourBox() {
+  plat::Dc* dc = plat::GetWindowDc(Windows.ball);
+  plat::FillBox(dc, 220, 120, 260, 190, EditColour());
+  plat::ReleaseWindowDc(Windows.ball, dc);
+}
+
+void HandleNameEntryMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+  switch (message) {
+    case plat::MsgSetFocus:
+      GainFocus();
+      break;
+    case plat::MsgKillFocus:
+      DropCaret();
+      break;
+    case plat::MsgPaint:
+      DrawNameEntry();
+      FinishPaint();
+      break;
+    case plat::MsgKeyDown:
+      Apply(NameEntryKey(int(wParam)));
+      break;
+    case plat::MsgChar:
+      Apply(NameEntryChar(wParam));
+      break;
+    case plat::MsgMouseMove:
+      StoreClick(lParam);
+      DragColour(Menu.clickX, Menu.clickY);
+      break;
+    case plat::MsgLeftUp:
+      StoreClick(lParam);
+      if (Between(200, Menu.clickY, 240)) AcceptName();
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,227 @@
+#include "menu/options_menu.h"
+
+#include <string>
+
+#include "art/art.h"
+#include "menu/ball_select.h"
+#include "menu/confirm_boxes.h"
+#include "menu/panel_pieces.h"
+#include "platform/messages.h"
+#include "platform/services.h"
+#include "platform/window.h"
+#include "state/art.h"
+#include "state/menu.h"
+#include "state/physics.h"
+#include "state/settings.h"
+#include "state/windows.h"
+
+namespace {
+
+constexpr int kWidth = 250, kHeight = 310;
+constexpr int kOkX = 90, kOkY = 260;
+constexpr int kLampSize = 13;
+constexpr plat::Colour kBlack{0, 0, 0};
+constexpr plat::Colour kOnColour{0, 150, 0};
+constexpr plat::Colour kOffColour{100, 100, 100};
+constexpr plat::Colour kCaption{234, 244, 38};
+constexpr plat::Colour kCaptionPressed{100, 100, 100};
+constexpr std::uint32_t kRepaintMs = 50;
+constexpr std::uint32_t kPressMs = 200;
+
+// One switch row: lamp y, label and where its state word goes.
+struct SwitchRow {
+  int lampY;
+  PanelText label;
+  int stateX, stateY;
+  int* value;
+};
+
+const SwitchRow kSwitchRows[] = {
+    {22, {40, 20, kBlack, "SOUND "}, 100, 21, &Settings.soundEffects},
+    {52, {40, 50, kBlack, "PROMPT FOR NAME"}, 185, 51, &Settings.promptForName},
+    {82, {40, 80, kBlack, "BACKGROUND PICTURE"}, 205, 81, &Settings.backgroundPicture},
+    {112, {40, 110, kBlack, "FREEZE BACKGROUND"}, 200, 111, &Settings.freezeBackground},
+    {142, {40, 140, kBlack, "SHOW SHOT ZONE"}, 175, 141, &Settings.showShotZone},
+};
+
+bool Between(int low, int value, int high) { return low < value && value < high; }
+
+void DrawOkCaption(plat::Colour colour) {
+  (void)colour;
+  // wire: DrawFontText(123, 265, colour, "OK", 16, 600, false);
+}
+
+// A switch changed: the panel shows it after the paint request.
+void Repaint() {
+  RequestPaint();
+  plat::SleepMs(kRepaintMs);
+}
+
+void ShowRefusal(OptionRefusal refusal) {
+  if (refusal == OptionRefusal::PictureMissing) ShowPictureMissing(10, 100);
+  if (refusal == OptionRefusal::ShotZoneNeedsBackground) ShowShotZoneRefused(10, 100);
+}
+
+void ClickSwitch(OptionSwitch option) {
+  ShowRefusal(FlipOption(option));
+  Repaint();
+}
+
+// SELECT BALL starts from the basketball at its standard size and gravity.
+void OpenBallSelect() {
+  Menu.options = 0;
+  Menu.ballSelect = 1;
+  Repaint();
+  Settings.ballKind = 0;
+  Physics.ballSizeSlider = 51.0f;
+  Physics.ballSizeWanted = 51;
+  Physics.gravitySlider = Physics.gravity = StandardGravity();
+  RebuildBallImages();
+}
+
+void CloseOptions() {
+  Menu.options = 0;
+  Menu.mainMenu = 1;
+  RequestPaint();
+  DrawButtonFace(Art.buttonRect, kOkX, kOkY, true);
+  DrawOkCaption(kCaptionPressed);
+  plat::SleepMs(kPressMs);
+}
+
+// Only y is tested; each band on its own.
+void ClickOptions(int y) {
+  if (Between(20, y, 35)) ClickSwitch(OptionSwitch::Sound);
+  if (Between(50, y, 65)) ClickSwitch(OptionSwitch::PromptForName);
+  if (Between(80, y, 95)) ClickSwitch(OptionSwitch::BackgroundPicture);
+  if (Between(110, y, 125)) ClickSwitch(OptionSwitch::FreezeBackground);
+  if (Between(140, y, 155)) ClickSwitch(OptionSwitch::ShowShotZone);
+  if (Between(230, y, 245)) OpenBallSelect();
+  if (Between(170, y, 190)) {
+    Menu.hideKeyPrompt = 1;
+    RequestPaint();
+  }
+  if (Between(260, y, 290)) CloseOptions();
+}
+
+void DragSensitivity(int x, int y) {
+  if (!(Between(200, y, 222) && Between(21, x, 119))) return;
+  const float sensitivity = SensitivityAtSliderX(x);
+  Physics.sensitivity = sensitivity;
+  Settings.mouseSensitivity = sensitivity;
+  // wire: DrawSlider(10, 200, x - 10);
+}
+
+void DrawSwitchRow(const SwitchRow& row) {
+  const bool on = *row.value != 0;
+  DrawPicture(12, row.lampY, kLampSize, kLampSize, Art.smallLight, on ? 0 : kLampSize, 0, plat::Rop::Copy);
+  // wire: DrawMenuText(row.label.x, row.label.y, row.label.colour, row.label.text);
+  // wire: DrawMenuText(row.stateX, row.stateY, on ? kOnColour : kOffColour, on ? "ON" : "OFF");
+  (void)kOnColour, (void)kOffColour;
+}
+
+}  // namespace
+
+OptionRefusal FlipOption(OptionSwitch option) {
+  int& picture = Settings.backgroundPicture;
+  int& freeze = Settings.freezeBackground;
+  int& zone = Settings.showShotZone;
+  switch (option) {
+    case OptionSwitch::Sound:
+      Settings.soundEffects = Settings.soundEffects != 0 ? 0 : 1;
+      break;
+    case OptionSwitch::PromptForName:
+      Settings.promptForName = Settings.promptForName != 0 ? 0 : 1;
+      break;
+    case OptionSwitch::BackgroundPicture:
+      if (picture != 0) {
+        picture = 0;
+        if (freeze == 0) zone = 0;
+      } else if (Art.backPicture != nullptr) {
+        picture = 1;
+      } else {
+        return OptionRefusal::PictureMissing;
+      }
+      break;
+    case OptionSwitch::FreezeBackground:
+      if (freeze != 0) {
+        freeze = 0;
+        if (picture == 0) zone = 0;
+      } else {
+        freeze = 1;
+      }
+      break;
+    case OptionSwitch::ShowShotZone:
+      if (zone != 0) {
+        zone = 0;
+      } else if (freeze != 0 || picture != 0) {
+        zone = 1;
+      } else {
+        return OptionRefusal::ShotZoneNeedsBackground;
+      }
+      break;
+  }
+  return OptionRefusal::None;
+}
+
+bool AcceptHideKey(std::uintptr_t code) {
+  if (code < 32 || code > 176) return false;
+  Settings.hideKey = static_cast<char>(code);
+  Menu.hideKeyPrompt = 0;
+  RequestPaint();
+  return true;
+}
+
+float SensitivityAtSliderX(int x) {
+  const float low = Settings.mouseSensitivityMin, high = Settings.mouseSensitivityMax;
+  return low + float(x - 21) * (high - low) / 98.0f;
+}
+
+int SensitivityKnobX(float sensitivity) {
+  const float low = Settings.mouseSensitivityMin, high = Settings.mouseSensitivityMax;
+  return int((sensitivity - low) / (high - low) * 98.0f + 21.0f);
+}
+
+void DrawOptionsMenu() {
+  if (Menu.options != 2) {
+    plat::MovePopup(Windows.ball, Menu.panelX, Menu.panelY, kWidth, kHeight);
+    Menu.options = 2;
+  }
+  // wire: DrawPanel(kWidth, kHeight);
+  for (const SwitchRow& row : kSwitchRows) DrawSwitchRow(row);
+  DrawPicture(10, 170, 20, 18, Art.key, 0, 0, plat::Rop::Copy);
+  // wire: DrawFontText(16, 168, {0, 25, 0}, std::string(1, Settings.hideKey), 15, 500, false);
+  // wire: DrawMenuText(40, 170, kBlack, "SET HIDE KEY");
+  const int knob = SensitivityKnobX(Settings.mouseSensitivity);
+  (void)knob;
+  // wire: DrawSlider(10, 200, knob - 10);
+  // wire: DrawMenuText(145, 197, kBlack, "MOUSE");
+  // wire: DrawMenuText(145, 209, kBlack, "SENSITIVITY");
+  // wire: DrawMenuText(40, 230, kBlack, "SELECT BALL");
+  DrawPicture(12, 230, 20, 20, Art.smallBallMask, 0, 0, plat::Rop::AndNot);
+  DrawPicture(12, 230, 20, 20, Art.smallBall, 0, 0, plat::Rop::Or);
+  DrawButtonFace(Art.buttonRect, kOkX, kOkY, false);
+  DrawOkCaption(kCaption);
+}
+
+void HandleOptionsMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+  switch (message) {
+    case plat::MsgPaint:
+      DrawOptionsMenu();
+      if (Menu.hideKeyPrompt == 1) DrawHideKeyPrompt();
+      FinishPaint();
+      break;
+    case plat::MsgChar:
+      AcceptHideKey(wParam);
+      break;
+    case plat::MsgMouseMove:
+      StoreClick(lParam);
+      DragSensitivity(Menu.clickX, Menu.clickY);
+      break;
+    case plat::MsgLeftUp:
+      StoreClick(lParam);
+      ClickOptions(Menu.clickY);
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,75 @@
+#include "menu/player_names.h"
+
+#include "menu/name_entry.h"
+#include "menu/panel_pieces.h"
+#include "platform/messages.h"
+#include "platform/services.h"
+#include "platform/window.h"
+#include "state/art.h"
+#include "state/menu.h"
+#include "state/players.h"
+#include "state/windows.h"
+
+namespace {
+
+constexpr int kWidth = 310, kHeight = 195;
+constexpr plat::Colour kBlack{0, 0, 0};
+constexpr plat::Colour kCaption{234, 244, 38};
+constexpr plat::Colour kCaptionPressed{100, 100, 100};
+constexpr std::uint32_t kPressMs = 200;
+
+bool Between(int low, int value, int high) { return low < value && value < high; }
+
+[[maybe_unused]] plat::Colour ColourOf(const int rgb[3]) { return {rgb[0], rgb[1], rgb[2]}; }
+
+void DrawCaption(int x, int y, const char* text, plat::Colour colour) {
+  (void)x, (void)y, (void)text, (void)colour;
+  // wire: DrawFontText(x, y, colour, text, 16, 600, false);
+}
+
+void ClickPlayerNames(int x, int y) {
+  if (Between(45, y, 80) && Between(210, x, 295)) {
+    Menu.playerNames = 0;
+    OpenNameEntry(1);
+  }
+  if (Between(105, y, 135) && Between(210, x, 295)) {
+    Menu.playerNames = 0;
+    OpenNameEntry(2);
+  }
+  if (Between(150, y, 180) && Between(110, x, 195)) {
+    Menu.instructions = 1;
+    Menu.playerNames = 0;
+    DrawButtonFace(Art.buttonRect, 110, 150, true);
+    DrawCaption(143, 155, "OK", kCaptionPressed);
+    plat::SleepMs(kPressMs);
+    RequestPaint();
+  }
+}
+
+}  // namespace
+
+void DrawPlayerNames() {
+  plat::MovePopup(Windows.ball, Menu.panelX, Menu.panelY, kWidth, kHeight);
+  // wire: DrawPanel(kWidth, kHeight);
+  (void)kBlack;
+  // wire: DrawMenuText(15, 50, ColourOf(Players.p1Colour), Players.p1Name);
+  // wire: DrawMenuText(15, 20, kBlack, "CURRENT PLAYER 1 NAME IS:");
+  DrawButtonFace(Art.buttonRect, 210, 45, false);
+  DrawCaption(223, 50, "Change", kCaption);
+  // wire: DrawMenuText(15, 80, kBlack, "CURRENT PLAYER 2 NAME IS:");
+  // wire: DrawMenuText(15, 110, ColourOf(Players.p2Colour), Players.p2Name);
+  DrawButtonFace(Art.buttonRect, 210, 105, false);
+  DrawCaption(223, 110, "Change", kCaption);
+  DrawButtonFace(Art.buttonRect, 110, 150, false);
+  DrawCaption(143, 155, "OK", kCaption);
+}
+
+void HandlePlayerNamesMessage(std::uint32_t message, std::intptr_t lParam) {
+  if (message == plat::MsgPaint) {
+    DrawPlayerNames();
+    FinishPaint();
+  } else if (message == plat::MsgLeftUp) {
+    StoreClick(lParam);
+    ClickPlayerNames(Menu.clickX, Menu.clickY);
+  }
+}

@@ -1,0 +1,98 @@
+#include "menu/score_limit.h"
+
+#include "menu/panel_pieces.h"
+#include "platform/messages.h"
+#include "platform/services.h"
+#include "platform/window.h"
+#include "state/art.h"
+#include "state/menu.h"
+#include "state/session.h"
+#include "state/settings.h"
+#include "state/windows.h"
+
+namespace {
+
+constexpr int kWidth = 200, kHeight = 155;
+constexpr int kOkX = 57, kOkY = 110;
+constexpr int kDigitWidth = 16, kDigitHeight = 22;
+constexpr plat::Colour kBlack{0, 0, 0};
+constexpr plat::Colour kCaption{234, 244, 38};
+constexpr plat::Colour kCaptionPressed{100, 100, 100};
+constexpr std::uint32_t kPressMs = 200;
+
+bool Between(int low, int value, int high) { return low < value && value < high; }
+
+void DrawLimitDigits() {
+  const int tens = Session.targetPoints / 10 % 10, units = Session.targetPoints % 10;
+  plat::Dc* dc = plat::GetWindowDc(Windows.ball);
+  plat::Blit(dc, 82, 43, kDigitWidth, kDigitHeight, Art.digitsDC, kDigitWidth * tens, 0, plat::Rop::Copy);
+  plat::Blit(dc, 101, 43, kDigitWidth, kDigitHeight, Art.digitsDC, kDigitWidth * units, 0, plat::Rop::Copy);
+  plat::ReleaseWindowDc(Windows.ball, dc);
+}
+
+void DrawOkCaption(plat::Colour colour) {
+  (void)colour;
+  // wire: DrawFontText(90, 115, colour, "OK", 16, 600, false);
+}
+
+void DragLimit(int x, int y) {
+  if (!(Between(75, y, 99) && Between(51, x, 149))) return;
+  Session.targetPoints = TargetPointsAtSliderX(x);
+  DrawLimitDigits();
+  // wire: DrawSlider(40, 75, x - 40);
+}
+
+// On to the names screen when names are asked for, else to the instructions.
+void ClickScoreLimit(int y) {
+  if (!Between(110, y, 145)) return;
+  DrawButtonFace(Art.buttonRect, kOkX, kOkY, true);
+  DrawOkCaption(kCaptionPressed);
+  if (Settings.promptForName == 1) {
+    Menu.playerNames = 1;
+  } else {
+    Menu.instructions = 1;
+  }
+  Menu.scoreLimit = 0;
+  RequestPaint();
+  plat::SleepMs(kPressMs);
+}
+
+}  // namespace
+
+int TargetPointsAtSliderX(int x) { return (x - 51) * 97 / 98 + 2; }
+
+int TargetPointsKnobX(int targetPoints) { return int(float(targetPoints - 2) / 97.0f * 98.0f + 2.0f); }
+
+void DrawScoreLimit() {
+  plat::MovePopup(Windows.ball, Menu.panelX, Menu.panelY, kWidth, kHeight);
+  // wire: DrawPanel(kWidth, kHeight);
+  // wire: DrawMenuText(30, 20, kBlack, "SET SCORE LIMIT :");
+  plat::Dc* dc = plat::GetWindowDc(Windows.ball);
+  plat::FillBox(dc, 80, 40, 120, 70, kBlack);
+  plat::ReleaseWindowDc(Windows.ball, dc);
+  DrawLimitDigits();
+  const int knob = TargetPointsKnobX(Session.targetPoints);
+  (void)knob;
+  // wire: DrawSlider(40, 75, knob + 10);
+  DrawButtonFace(Art.buttonRect, kOkX, kOkY, false);
+  DrawOkCaption(kCaption);
+}
+
+void HandleScoreLimitMessage(std::uint32_t message, std::intptr_t lParam) {
+  switch (message) {
+    case plat::MsgPaint:
+      DrawScoreLimit();
+      FinishPaint();
+      break;
+    case plat::MsgMouseMove:
+      StoreClick(lParam);
+      DragLimit(Menu.clickX, Menu.clickY);
+      break;
+    case plat::MsgLeftUp:
+      StoreClick(lParam);
+      ClickScoreLimit(Menu.clickY);
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,53 @@
+// A fresh simulated desktop with the ball window and the few drawing
+// objects the second-half screens draw into, and every record they read
+// back at its start-up value.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "platform/messages.h"
+#include "platform/sim/sim.h"
+#include "platform/window.h"
+#include "state/art.h"
+#include "state/ball.h"
+#include "state/menu.h"
+#include "state/physics.h"
+#include "state/players.h"
+#include "state/session.h"
+#include "state/settings.h"
+#include "state/windows.h"
+
+class Menu2Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sim::Reset(sim::Config{});
+    plat::RegisterWindowClass(plat::DefaultProcessing, "BALL");
+    Windows = WindowsRecord{};
+    Windows.ball = plat::CreatePopup("Dunkadoo", 100, 100, 300, 300, true);
+    plat::ShowPopup(Windows.ball, true);
+    Menu = MenuRecord{};
+    Session = SessionRecord{};
+    Settings = SettingsRecord{};
+    Settings.mouseSensitivityMin = 2.0f;
+    Settings.mouseSensitivityMax = 8.0f;
+    Players = PlayersRecord{};
+    Physics = PhysicsRecord{};
+    Physics.pixelsPerMetre = 85.0f;
+    Ball = BallRecord{};
+    Ball.size = 51;
+    Art = ArtRecord{};
+    canvas_ = plat::MakeBitmap(500, 500);
+    Art.canvasDC = plat::MakeMemoryDc();
+    plat::SelectBitmap(Art.canvasDC, canvas_);
+  }
+  void TearDown() override {
+    plat::FreeDc(Art.canvasDC);
+    plat::FreeBitmap(canvas_);
+    Art = ArtRecord{};
+    plat::DestroyPopup(Windows.ball);
+    Windows = WindowsRecord{};
+  }
+
+ private:
+  plat::Bitmap* canvas_ = nullptr;
+};

@@ -1,0 +1,103 @@
+// The name entry's key and character rules: overwrite, never past index 18,
+// tilde as grave accent, Delete and Backspace blank to the left.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "menu/name_entry.h"
+#include "menu2_fixture.h"
+
+namespace {
+
+// A keyboard event: a virtual key (key down) or a typed character.
+struct Stroke {
+  bool isKey;
+  int code;
+};
+Stroke Key(int code) { return {true, code}; }
+std::vector<Stroke> Typed(const std::string& text) {
+  std::vector<Stroke> strokes;
+  for (unsigned char c : text) strokes.push_back({false, c});
+  return strokes;
+}
+std::vector<Stroke> operator+(std::vector<Stroke> a, const std::vector<Stroke>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+class NameEntryRules : public Menu2Test {
+ protected:
+  void SetUp() override {
+    Menu2Test::SetUp();
+    Players.editName[20] = '\0';
+    std::fill(Players.editName, Players.editName + 20, ' ');
+    Players.editCursor = 0;
+  }
+  static void Play(const std::vector<Stroke>& strokes) {
+    for (const Stroke& s : strokes) {
+      if (s.isKey) {
+        NameEntryKey(s.code);
+      } else {
+        NameEntryChar(std::uintptr_t(s.code));
+      }
+    }
+  }
+  static std::string Name() { return std::string(Players.editName, 20); }
+};
+
+TEST_F(NameEntryRules, EditingCases) {
+  struct Case {
+    const char* what;
+    std::vector<Stroke> strokes;
+    std::string name;
+    int cursor;
+  };
+  const Case cases[] = {
+      {"four letters and sixteen blanks", Typed("Abby"), "Abby                ", 4},
+      {"25 characters: the first 18 stay, the last one typed at 18", Typed("abcdefghijklmnopqrstuvwxy"),
+       "abcdefghijklmnopqry ", 18},
+      {"Backspace at the first position changes nothing", Typed("\b"), std::string(20, ' '), 0},
+      {"Delete after two letters blanks the second", Typed("ab") + std::vector<Stroke>{Key(46)},
+       "a                   ", 1},
+      {"Page Up deletes as Delete does", Typed("abc") + std::vector<Stroke>{Key(33), Key(33)},
+       "a                   ", 1},
+      {"Delete at 0 changes nothing", std::vector<Stroke>{Key(46)}, std::string(20, ' '), 0},
+      {"left arrow then a character overwrites", Typed("abc") + std::vector<Stroke>{Key(37)} + Typed("X"),
+       "abX                 ", 3},
+      {"left arrow stops at 0", std::vector<Stroke>{Key(37), Key(37)} + Typed("Z"), "Z                   ", 1},
+      {"right arrow stops at 18", std::vector<Stroke>(25, Key(39)) + Typed("R"), std::string(18, ' ') + "R ", 18},
+      {"tilde is stored as a grave accent", Typed("a~b"), "a`b                 ", 3},
+      {"control and high codes are stored", Typed("\x01\xE9"), "\x01\xE9                  ", 2},
+      {"other keys change nothing", std::vector<Stroke>{Key(65), Key(13)}, std::string(20, ' '), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    Play(c.strokes);
+    EXPECT_EQ(Name(), c.name);
+    EXPECT_EQ(Players.editCursor, c.cursor);
+    EXPECT_EQ(Players.editName[19], ' ');
+    EXPECT_EQ(Players.editName[20], '\0');
+  }
+}
+
+TEST_F(NameEntryRules, EnterAcceptsEscapeCancelsAndOnlyEditsRedraw) {
+  EXPECT_EQ(NameEntryChar(13), NameEdit::Accept);
+  EXPECT_EQ(NameEntryChar(27), NameEdit::Cancel);
+  EXPECT_EQ(NameEntryChar('a'), NameEdit::Redraw);
+  EXPECT_EQ(NameEntryChar(8), NameEdit::Redraw);
+  EXPECT_EQ(NameEntryKey(46), NameEdit::Redraw);
+  EXPECT_EQ(NameEntryKey(37), NameEdit::PlaceCaret);
+  EXPECT_EQ(NameEntryKey(39), NameEdit::PlaceCaret);
+  EXPECT_EQ(NameEntryKey(88), NameEdit::PlaceCaret);
+  EXPECT_EQ(Name(), std::string(20, ' '));
+}
+
+TEST_F(NameEntryRules, ColourSliderEnds) {
+  EXPECT_EQ(ColourAtSliderX(22), 2);
+  EXPECT_EQ(ColourAtSliderX(118), 252);
+  EXPECT_EQ(ColourAtSliderX(70), 127);
+}
+
+}  // namespace
