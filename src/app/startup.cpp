@@ -6,6 +6,7 @@
 
 #include "app/game_main.h"
 #include "app/random.h"
+#include "app/title.h"
 #include "app/window_proc.h"
 #include "platform/messages.h"
 #include "platform/services.h"
@@ -156,6 +157,7 @@ bool StartGame(int* exitCode) {
   SetPlayerDefaults();
   SetOptionDefaults();
   Physics.sensitivity = Settings.mouseSensitivity;
+  ShowTitle();
   PrepareGame();
   return true;
 }
