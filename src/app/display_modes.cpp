@@ -4,6 +4,7 @@
 
 #include "app/net_picture.h"
 #include "game/shot_zone.h"
+#include "physics/flight.h"
 #include "platform/draw.h"
 #include "platform/services.h"
 #include "platform/window.h"
@@ -23,10 +24,15 @@ constexpr std::uint32_t kDesktopRepaintMs = 200;
 constexpr int kPatchX = 40, kPatchY = 238, kPatchWidth = 95, kPatchHeight = 125;
 constexpr int kHelpPanelX = 10, kHelpPanelY = 10;
 
+// The ball leaves the middle of the work area towards the upper left.
 void ServeFromMiddle() {
   Ball.windowX = Ball.prevWindowX = Court.workRight / 2;
   Ball.windowY = Ball.prevWindowY = Court.workBottom / 2;
   Ball.segmentSeconds = Ball.arcSeconds = 0;
+}
+
+void LaunchServe() {
+  LaunchBall(float(Ball.windowX), float(Court.workBottom - Ball.windowY), -400.0f, 500.0f);
 }
 
 // Copies what the window shows at (x, y) into the saved background under the ball.
@@ -103,6 +109,8 @@ void ResumePlay() {
   if (Settings.backgroundPicture == 1 || Settings.freezeBackground == 1) {
     EnterFullScreen();
     Display.netScreenY = Court.workBottom - Court.netBase - Court.netHeight;
+    LaunchServe();
+    StepFlight();
     SaveBallBackground(Windows.ball, Ball.windowX, Ball.windowY);
     SaveNetPatch(Windows.ball, Display.netScreenX, Display.netScreenY);
     DrawNetPicture();
@@ -113,6 +121,8 @@ void ResumePlay() {
     plat::MovePopup(Windows.ball, Ball.windowX, Ball.windowY, Ball.size, Ball.size);
     ShowNetWindow();
     SaveBallBackground(Windows.ball, 0, 0);
+    LaunchServe();
+    StepFlight();
     SaveNetPatch(Windows.net, 0, 0);
     DrawNetPicture();
     plat::FocusPopup(Windows.ball);
@@ -127,12 +137,16 @@ void ResumePlay() {
 }
 
 void RepaintFullScreen() {
-  if (Display.hidden != 0) return;
+  // Leaving the title by its keys starts play on the desktop whatever the
+  // options say; a repaint there must not keep serving the ball.
+  if (Display.hidden != 0 || Display.fullScreen == 0) return;
   if (Settings.backgroundPicture == 1) {
     ServeFromMiddle();
+    LaunchServe();
     StretchBackPicture();
     if (Settings.showMessage == 1) DrawPicture(Art.message1, kHelpPanelX, kHelpPanelY);
     if (Settings.showShotZone == 1) PaintZone();
+    StepFlight();
     SaveBallBackground(Windows.ball, Ball.windowX, Ball.windowY);
     DrawNetPicture();
     Ball.atRest = 0;
@@ -144,10 +158,12 @@ void RepaintFullScreen() {
     plat::MovePopup(Windows.ball, 0, 0, Court.workRight, Court.workBottom);
     plat::FreezeDesktopUnder(Windows.ball);
     ServeFromMiddle();
+    LaunchServe();
     if (Settings.showShotZone == 1) PaintZone();
     SaveBallBackground(Windows.ball, Ball.windowX, Ball.windowY);
     DrawNetPicture();
     Ball.atRest = 0;
+    StepFlight();
     plat::ValidatePopup(Windows.ball);
   }
 }

@@ -6,6 +6,8 @@
 #include "game/game_clock.h"
 #include "game/shot_zone.h"
 #include "physics/ball_drawing.h"
+#include "physics/flight.h"
+#include "physics/throw.h"
 #include "platform/draw.h"
 #include "platform/services.h"
 #include "platform/window.h"
@@ -77,10 +79,15 @@ void RunGameFrame() {
   std::uint32_t frameTick = plat::TickCount();
   TickClock(frameTick);
   if (Ball.atRest == 0) {
+    if (Throw.dragging == 1)
+      SampleDrag();
+    else
+      StepFlight();
     DrawMovingBall();
   } else if (Display.fullScreen == 0 && plat::HasPendingRepaint(Windows.ball)) {
     RepairRestingBall();
   }
+  UpdateSpinFrame(frameTick);
   if (Display.fullScreen == 0) KeepNetWindow();
   // Waiting, not spinning: the frame lasts at least 15 ms either way.
   plat::WaitUntilTick(frameTick + kFrameMs);

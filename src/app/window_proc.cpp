@@ -6,6 +6,7 @@
 #include "app/display_modes.h"
 #include "app/hide_key.h"
 #include "menu/menu_dispatch.h"
+#include "physics/throw.h"
 #include "platform/window.h"
 #include "state/display.h"
 #include "state/menu.h"
@@ -47,10 +48,16 @@ std::intptr_t BallWindowMessage(plat::Window* window, std::uint32_t message, std
       ToggleHidden(static_cast<char>(wParam & 0xFF));
       return 0;
     case plat::MsgMouseMove:
+      // A move that reports the left button up ends a drag, wherever the
+      // button-up message went.
+      if ((wParam & plat::kLeftButton) == 0 && Throw.dragging == 1) ReleaseBall();
       return 0;
     case plat::MsgLeftDown:
+      GrabBall();
       return 0;
     case plat::MsgLeftUp:
+      // The full-screen throw waits for the next move.
+      if (Display.fullScreen == 0) ReleaseBall();
       return 0;
     case plat::MsgRightDown:
       OpenMenuFromPlay(false);
