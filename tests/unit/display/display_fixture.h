@@ -58,7 +58,7 @@ class DisplayFixture : public ::testing::Test {
     Court.zoneTopY = Court.workBottom - 370;
     Court.threePointX = Court.zoneX - 150;
     Art.zoneLineWidth = 5;
-    Menu.active = 0;
+    Menu.titleShowing = 0;  // in play; the title tests put it back
     MakeArt();
   }
 
