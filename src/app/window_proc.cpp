@@ -5,6 +5,7 @@
 
 #include "app/display_modes.h"
 #include "app/hide_key.h"
+#include "art/art.h"
 #include "menu/menu_dispatch.h"
 #include "physics/throw.h"
 #include "platform/window.h"
@@ -63,6 +64,7 @@ std::intptr_t BallWindowMessage(plat::Window* window, std::uint32_t message, std
       OpenMenuFromPlay(false);
       return 0;
     case plat::MsgDestroy:
+      ReleaseArt();
       plat::PostQuit(0);
       return 0;
     default:

@@ -5,9 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "app/startup.h"
+#include "art/art.h"
 #include "app/window_proc.h"
 #include "platform/draw.h"
 #include "platform/messages.h"
@@ -62,28 +61,19 @@ class DisplayFixture : public ::testing::Test {
     MakeArt();
   }
 
+  // Everything made here lives in Art, which the game's release frees
+  // (also when a test closes the ball window).
   void TearDown() override {
-    for (plat::Dc* dc : dcs_) plat::FreeDc(dc);
-    for (plat::Bitmap* bitmap : bitmaps_) plat::FreeBitmap(bitmap);
-    plat::FreeDc(Art.netDC);
-    plat::FreeDc(Art.netMaskDC);
-    plat::FreeBitmap(Art.net);
-    plat::FreeBitmap(Art.netMask);
-    Art = ArtRecord{};
+    ReleaseArt();
     sim::Reset(sim::Config{});
   }
 
-  plat::Dc* Context(plat::Bitmap* bitmap) {
+  static plat::Dc* Context(plat::Bitmap* bitmap) {
     plat::Dc* dc = plat::MakeMemoryDc();
     plat::SelectBitmap(dc, bitmap);
-    dcs_.push_back(dc);
     return dc;
   }
-  plat::Bitmap* Picture(int w, int h) {
-    plat::Bitmap* bitmap = plat::MakeBitmap(w, h);
-    bitmaps_.push_back(bitmap);
-    return bitmap;
-  }
+  static plat::Bitmap* Picture(int w, int h) { return plat::MakeBitmap(w, h); }
   plat::Bitmap* Filled(int w, int h, plat::Colour colour) {
     plat::Bitmap* bitmap = Picture(w, h);
     for (plat::Pixel& p : bitmap->pixels) p = plat::OpaquePixel(colour);
@@ -115,9 +105,6 @@ class DisplayFixture : public ::testing::Test {
     Art.maskDC = Context(nullptr);
     Art.message1 = Filled(300, 100, {250, 250, 200});
   }
-
-  std::vector<plat::Dc*> dcs_;
-  std::vector<plat::Bitmap*> bitmaps_;
 };
 
 }  // namespace display_test

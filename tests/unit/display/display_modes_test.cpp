@@ -2,8 +2,13 @@
 // damaged windows, the help-panel key and the frozen desktop.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "app/display_modes.h"
 #include "app/game_frame.h"
+#include "art/bmp_file.h"
 #include "display_fixture.h"
 #include "platform/services.h"
 
@@ -33,12 +38,36 @@ class DisplayModes : public DisplayFixture {
       }
     return wrong;
   }
-  // A 4 x 3 picture of twelve colours, to see where the stretch puts them.
-  plat::Bitmap* Checker() {
-    plat::Bitmap* picture = Picture(4, 3);
-    for (int y = 0; y < 3; ++y)
-      for (int x = 0; x < 4; ++x) picture->at(x, y) = plat::OpaquePixel({40 + 50 * x, 60 + 60 * y, 90});
-    return picture;
+  // A 4 x 3 BACK.BMP of twelve colours, to see where the stretch puts
+  // them: a 24-bit file, rows bottom-up, each padded to four bytes.
+  static plat::Bitmap* Checker() {
+    const int w = 4, h = 3, row = (w * 3 + 3) / 4 * 4, size = 54 + row * h;
+    std::vector<unsigned char> file(std::size_t(size), 0);
+    auto put = [&file](int at, std::uint32_t value, int bytes) {
+      for (int i = 0; i < bytes; ++i) file[std::size_t(at + i)] = static_cast<unsigned char>(value >> (8 * i));
+    };
+    file[0] = 'B';
+    file[1] = 'M';
+    put(2, std::uint32_t(size), 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, w, 4);
+    put(22, h, 4);
+    put(26, 1, 2);
+    put(28, 24, 2);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        int at = 54 + (h - 1 - y) * row + 3 * x;
+        put(at, 90, 1);                             // blue
+        put(at + 1, std::uint32_t(60 + 60 * y), 1);  // green
+        put(at + 2, std::uint32_t(40 + 50 * x), 1);  // red
+      }
+    std::string path = ::testing::TempDir() + "BACK.BMP";
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out) return nullptr;
+    std::fwrite(file.data(), 1, file.size(), out);
+    std::fclose(out);
+    return ReadBmpFile(path);
   }
 };
 
@@ -126,6 +155,8 @@ TEST_F(DisplayModes, PictureIsStretchedOverTheWorkAreaWithTheHelpPanelAndTheZone
   Settings.showMessage = 1;
   Settings.showShotZone = 1;
   Art.backPicture = Checker();
+  ASSERT_NE(Art.backPicture, nullptr);
+  EXPECT_EQ(Art.backPicture->at(3, 2), plat::OpaquePixel({190, 180, 90}));
   Art.backPictureWidth = 4;
   Art.backPictureHeight = 3;
   ResumePlay();
@@ -143,8 +174,16 @@ TEST_F(DisplayModes, PictureIsStretchedOverTheWorkAreaWithTheHelpPanelAndTheZone
   EXPECT_NE(sim::ScreenPixel(310, 109), Art.message1->at(0, 0));
   EXPECT_EQ(sim::ScreenPixel(372, 600), plat::OpaquePixel({24, 24, 200}));
   EXPECT_EQ(sim::ScreenPixel(100, 416), plat::OpaquePixel({200, 24, 24}));
-  // The net picture at its place, the saved patch from under the rim.
-  EXPECT_EQ(sim::ScreenPixel(862 + 81, 161 + 234), Art.net->at(81, 234));
+  // The net picture at its place, over the background picture.
+  int netPixels = 0, wrongNet = 0;
+  for (int y = 0; y < Court.netHeight; ++y)
+    for (int x = 0; x < Court.netWidth; ++x)
+      if (plat::RgbOf(Art.netMask->at(x, y)) != 0) {
+        ++netPixels;
+        if (sim::ScreenPixel(862 + x, 161 + y) != Art.net->at(x, y)) ++wrongNet;
+      }
+  EXPECT_GT(netPixels, 0);
+  EXPECT_EQ(wrongNet, 0);
 
   // M hides the panel: the picture is repainted without it and the ball served anew.
   Ball.windowX = 100;
