@@ -8,6 +8,7 @@
 #include "app/random.h"
 #include "app/title.h"
 #include "app/window_proc.h"
+#include "art/art.h"
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "platform/window.h"
@@ -147,6 +148,8 @@ void PrepareGame() {
   Ball.radius = Ball.size / 2;
   SetFlightDefaults();
   SetSettingRanges();
+  BuildBallSprite();
+  LoadArt();
 }
 
 bool StartGame(int* exitCode) {
