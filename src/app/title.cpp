@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "menu/ball_select.h"
+#include "menu/high_score_view.h"
 #include "menu/menu_text.h"
 #include "platform/draw.h"
 #include "platform/services.h"
@@ -70,9 +72,11 @@ void ShowTitle() {
 void RunMenuFrame() {
   if (Menu.ballSelect == 1 && MoreThanPassed(Menu.animTick, kPreviewStepMs)) {
     Menu.animTick = plat::TickCount();
+    SpinBallPreview();
   }
   if (Menu.highScores == 1 && Menu.resetConfirm == 0 && MoreThanPassed(Menu.animTick, kRollStepMs)) {
     Menu.animTick = plat::TickCount();
+    RollHighScores();
     if (MoreThanPassed(Menu.lightsTick, kLightsStepMs)) {
       Menu.lightsTick = plat::TickCount();
       FlashLights();

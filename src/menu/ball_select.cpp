@@ -1,6 +1,8 @@
 #include "menu/ball_select.h"
 
+#include "app/display_modes.h"
 #include "art/art.h"
+#include "menu/menu_text.h"
 #include "menu/panel_pieces.h"
 #include "platform/messages.h"
 #include "platform/window.h"
@@ -51,8 +53,7 @@ void MakeKindStripCurrent(int kind) {
 }
 
 void DrawOkCaption(plat::Colour colour) {
-  (void)colour;
-  // wire: DrawFontText(123, 265, colour, "OK", 16, 600, false);
+  DrawFontText(123, 265, colour, "OK", 16, 600, false);
 }
 
 void ClickOk() {
@@ -65,7 +66,7 @@ void ClickOk() {
   const int kind = Settings.ballKind;
   // Only these kinds change the size; the others play from the strip as it is.
   if (kind == 3 || kind == 4 || kind == 5) RebuildBallImages();
-  // wire: ResumePlay();
+  ResumePlay();
 }
 
 void ClickBallSelect(int x, int y) {
@@ -118,7 +119,7 @@ void DrawBallSelect() {
   for (int i = 0; i < 5; ++i) {
     // wire: DrawPanelFrame(20 + i, 120 + i, 230 - i, 300 - i);
   }
-  // wire: DrawMenuText(60, 135, {0, 0, 0}, "SELECT NEW BALL");
+  DrawMenuText(60, 135, {0, 0, 0}, "SELECT NEW BALL");
   DrawPicture(65, 220, 50, 27, Art.arrow, 0, 0, plat::Rop::Copy);
   DrawPicture(145, 220, 50, 27, Art.arrow, 50, 0, plat::Rop::Copy);
   DrawButtonFace(Art.buttonRect, kOkX, kOkY, false);

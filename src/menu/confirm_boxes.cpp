@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "menu/menu_text.h"
 #include "menu/panel_pieces.h"
 #include "platform/services.h"
 #include "platform/window.h"
@@ -35,14 +36,12 @@ void DrawMessageBox(int x, int y, int width, int height, const PanelText& first,
   FillWindowBox(x, y, x + width, y + height);
   DrawBoxBorder(x, y, x + width, y + height);
   for (const PanelText& line : {first, second}) {
-    (void)line;
-    // wire: DrawMenuText(x + line.x, y + line.y, line.colour, line.text);
+    DrawMenuText(x + line.x, y + line.y, line.colour, line.text);
   }
 }
 
 void DrawHideKeyOverIcon(int x, int y, plat::Colour colour) {
-  (void)x, (void)y, (void)colour;
-  // wire: DrawFontText(x, y, colour, std::string(1, Settings.hideKey), 15, 500, false);
+  DrawFontText(x, y, colour, std::string(1, Settings.hideKey), 15, 500, false);
 }
 
 }  // namespace
@@ -50,21 +49,21 @@ void DrawHideKeyOverIcon(int x, int y, plat::Colour colour) {
 void DrawConfirmBox(int x, int y) {
   FillWindowBox(x, y, x + 200, y + 80);
   DrawBoxBorder(x, y, x + 200, y + 80);
-  // wire: DrawMenuText(x + 50, y + 10, kBlack, "Are You Sure");
+  DrawMenuText(x + 50, y + 10, kBlack, "Are You Sure");
   DrawButtonFace(Art.buttonRect, x + 10, y + 40, false);
   DrawButtonFace(Art.buttonRect, x + 105, y + 40, false);
-  // wire: DrawFontText(x + 37, y + 45, kCaption, "Yes", 16, 600, false);
-  // wire: DrawFontText(x + 138, y + 45, kCaption, "No", 16, 600, false);
+  DrawFontText(x + 37, y + 45, kCaption, "Yes", 16, 600, false);
+  DrawFontText(x + 138, y + 45, kCaption, "No", 16, 600, false);
 }
 
 void DrawHideKeyPrompt() {
   // The border starts five pixels outside the fill, as it always has.
   FillWindowBox(25, 25, 215, 145);
   DrawBoxBorder(20, 20, 215, 145);
-  // wire: DrawMenuText(30, 40, kBlack, "CURRENT HIDE KEY IS :");
+  DrawMenuText(30, 40, kBlack, "CURRENT HIDE KEY IS :");
   DrawPicture(105, 65, 20, 18, Art.key, 0, 0, plat::Rop::Copy);
   DrawHideKeyOverIcon(110, 63, {0, 50, 0});
-  // wire: DrawMenuText(30, 100, {0, 100, 0}, "SELECT NEW HIDE KEY");
+  DrawMenuText(30, 100, {0, 100, 0}, "SELECT NEW HIDE KEY");
 }
 
 void ShowPictureMissing(int x, int y) {

@@ -1,5 +1,6 @@
 #include "menu/game_over_screen.h"
 
+#include "menu/menu_text.h"
 #include "menu/panel_pieces.h"
 #include "platform/messages.h"
 #include "platform/services.h"
@@ -23,8 +24,7 @@ constexpr plat::Colour kCaptionPressed{100, 100, 100};
 constexpr std::uint32_t kPressMs = 200;
 
 void DrawOkCaption(plat::Colour colour) {
-  (void)colour;
-  // wire: DrawFontText(123, 115, colour, "OK", 16, 600, false);
+  DrawFontText(123, 115, colour, "OK", 16, 600, false);
 }
 
 // Any click on the panel, but for its top pixel row.

@@ -1,6 +1,7 @@
 #include "menu/high_score_view.h"
 
 #include "menu/confirm_boxes.h"
+#include "menu/menu_text.h"
 #include "menu/panel_pieces.h"
 #include "platform/messages.h"
 #include "platform/services.h"
@@ -61,8 +62,7 @@ bool Between(int low, int value, int high) { return low < value && value < high;
 
 
 void DrawCaption(int x, int y, const char* text, plat::Colour colour, int height) {
-  (void)x, (void)y, (void)text, (void)colour, (void)height;
-  // wire: DrawFontText(x, y, colour, text, height, 600, false);
+  DrawFontText(x, y, colour, text, height, 600, false);
 }
 
 // The heading and the ten rows of the current category into the canvas.

@@ -1,5 +1,6 @@
 #include "menu/instructions_screen.h"
 
+#include "menu/menu_text.h"
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "platform/window.h"
@@ -26,8 +27,7 @@ constexpr InstructionLines kLinesByType[] = {
 };
 
 void DrawGoCaption(plat::Colour colour) {
-  (void)colour;
-  // wire: DrawFontText(123, 75, colour, "GO!", 16, 600, false);
+  DrawFontText(123, 75, colour, "GO!", 16, 600, false);
 }
 
 void ClickInstructions(int y) {

@@ -1,5 +1,6 @@
 #include "menu/menu_dispatch.h"
 
+#include "menu/menu_dispatch2.h"
 #include "menu/title_screen.h"
 #include "platform/draw.h"
 #include "platform/window.h"
@@ -18,4 +19,5 @@ void HandleMenuMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr
     Menu.reopen = 0;
   }
   if (Menu.titleShowing == 1 && HandleTitleMessage(message, wParam, lParam)) return;
+  HandleMenuMessage2(message, wParam, lParam);
 }

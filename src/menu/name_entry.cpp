@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "menu/menu_text.h"
 #include "menu/panel_pieces.h"
 #include "platform/messages.h"
 #include "platform/services.h"
@@ -62,8 +63,7 @@ void ReopenCaller() {
 }
 
 void DrawOkCaption(plat::Colour colour) {
-  (void)colour;
-  // wire: DrawFontText(141, 205, colour, "OK", 16, 600, false);
+  DrawFontText(141, 205, colour, "OK", 16, 600, false);
 }
 
 void AcceptName() {
@@ -174,14 +174,14 @@ void OpenNameEntry(int player) {
 void DrawNameEntry() {
   plat::MovePopup(Windows.ball, Menu.panelX, Menu.panelY, kWidth, kHeight);
   // wire: DrawPanel(kWidth, kHeight);
-  // wire: DrawMenuText(60, 20, kBlack, "ENTER NEW NAME :");
+  DrawMenuText(60, 20, kBlack, "ENTER NEW NAME :");
   DrawNameField();
-  // wire: DrawMenuText(60, 100, kBlack, "CHOOSE A NAME COLOR :");
+  DrawMenuText(60, 100, kBlack, "CHOOSE A NAME COLOR :");
   for (int i = 0; i < 3; ++i) {
     const int knob = int(float(Players.editColour[i]) / 255.0f * 98.0f + 21.0f);
-    (void)knob, (void)kSliderLabel, (void)kBlack;
+    (void)knob;
     // wire: DrawSlider(10, kSliderTop[i], knob - 10);
-    // wire: DrawMenuText(145, kSliderTop[i], kBlack, kSliderLabel[i]);
+    DrawMenuText(145, kSliderTop[i], kBlack, kSliderLabel[i]);
   }
   DrawNameColourBox();
   DrawButtonFace(Art.buttonRect, kOkX, kOkY, false);

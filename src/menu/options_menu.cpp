@@ -5,6 +5,7 @@
 #include "art/art.h"
 #include "menu/ball_select.h"
 #include "menu/confirm_boxes.h"
+#include "menu/menu_text.h"
 #include "menu/panel_pieces.h"
 #include "platform/messages.h"
 #include "platform/services.h"
@@ -47,8 +48,7 @@ const SwitchRow kSwitchRows[] = {
 bool Between(int low, int value, int high) { return low < value && value < high; }
 
 void DrawOkCaption(plat::Colour colour) {
-  (void)colour;
-  // wire: DrawFontText(123, 265, colour, "OK", 16, 600, false);
+  DrawFontText(123, 265, colour, "OK", 16, 600, false);
 }
 
 // A switch changed: the panel shows it after the paint request.
@@ -114,9 +114,8 @@ void DragSensitivity(int x, int y) {
 void DrawSwitchRow(const SwitchRow& row) {
   const bool on = *row.value != 0;
   DrawPicture(12, row.lampY, kLampSize, kLampSize, Art.smallLight, on ? 0 : kLampSize, 0, plat::Rop::Copy);
-  // wire: DrawMenuText(row.label.x, row.label.y, row.label.colour, row.label.text);
-  // wire: DrawMenuText(row.stateX, row.stateY, on ? kOnColour : kOffColour, on ? "ON" : "OFF");
-  (void)kOnColour, (void)kOffColour;
+  DrawMenuText(row.label.x, row.label.y, row.label.colour, row.label.text);
+  DrawMenuText(row.stateX, row.stateY, on ? kOnColour : kOffColour, on ? "ON" : "OFF");
 }
 
 }  // namespace
@@ -189,14 +188,14 @@ void DrawOptionsMenu() {
   // wire: DrawPanel(kWidth, kHeight);
   for (const SwitchRow& row : kSwitchRows) DrawSwitchRow(row);
   DrawPicture(10, 170, 20, 18, Art.key, 0, 0, plat::Rop::Copy);
-  // wire: DrawFontText(16, 168, {0, 25, 0}, std::string(1, Settings.hideKey), 15, 500, false);
-  // wire: DrawMenuText(40, 170, kBlack, "SET HIDE KEY");
+  DrawFontText(16, 168, {0, 25, 0}, std::string(1, Settings.hideKey), 15, 500, false);
+  DrawMenuText(40, 170, kBlack, "SET HIDE KEY");
   const int knob = SensitivityKnobX(Settings.mouseSensitivity);
   (void)knob;
   // wire: DrawSlider(10, 200, knob - 10);
-  // wire: DrawMenuText(145, 197, kBlack, "MOUSE");
-  // wire: DrawMenuText(145, 209, kBlack, "SENSITIVITY");
-  // wire: DrawMenuText(40, 230, kBlack, "SELECT BALL");
+  DrawMenuText(145, 197, kBlack, "MOUSE");
+  DrawMenuText(145, 209, kBlack, "SENSITIVITY");
+  DrawMenuText(40, 230, kBlack, "SELECT BALL");
   DrawPicture(12, 230, 20, 20, Art.smallBallMask, 0, 0, plat::Rop::AndNot);
   DrawPicture(12, 230, 20, 20, Art.smallBall, 0, 0, plat::Rop::Or);
   DrawButtonFace(Art.buttonRect, kOkX, kOkY, false);

@@ -1,6 +1,7 @@
 #include "menu/player_names.h"
 
 #include "menu/name_entry.h"
+#include "menu/menu_text.h"
 #include "menu/panel_pieces.h"
 #include "platform/messages.h"
 #include "platform/services.h"
@@ -20,11 +21,10 @@ constexpr std::uint32_t kPressMs = 200;
 
 bool Between(int low, int value, int high) { return low < value && value < high; }
 
-[[maybe_unused]] plat::Colour ColourOf(const int rgb[3]) { return {rgb[0], rgb[1], rgb[2]}; }
+plat::Colour ColourOf(const int rgb[3]) { return {rgb[0], rgb[1], rgb[2]}; }
 
 void DrawCaption(int x, int y, const char* text, plat::Colour colour) {
-  (void)x, (void)y, (void)text, (void)colour;
-  // wire: DrawFontText(x, y, colour, text, 16, 600, false);
+  DrawFontText(x, y, colour, text, 16, 600, false);
 }
 
 void ClickPlayerNames(int x, int y) {
@@ -51,13 +51,12 @@ void ClickPlayerNames(int x, int y) {
 void DrawPlayerNames() {
   plat::MovePopup(Windows.ball, Menu.panelX, Menu.panelY, kWidth, kHeight);
   // wire: DrawPanel(kWidth, kHeight);
-  (void)kBlack;
-  // wire: DrawMenuText(15, 50, ColourOf(Players.p1Colour), Players.p1Name);
-  // wire: DrawMenuText(15, 20, kBlack, "CURRENT PLAYER 1 NAME IS:");
+  DrawMenuText(15, 50, ColourOf(Players.p1Colour), Players.p1Name);
+  DrawMenuText(15, 20, kBlack, "CURRENT PLAYER 1 NAME IS:");
   DrawButtonFace(Art.buttonRect, 210, 45, false);
   DrawCaption(223, 50, "Change", kCaption);
-  // wire: DrawMenuText(15, 80, kBlack, "CURRENT PLAYER 2 NAME IS:");
-  // wire: DrawMenuText(15, 110, ColourOf(Players.p2Colour), Players.p2Name);
+  DrawMenuText(15, 80, kBlack, "CURRENT PLAYER 2 NAME IS:");
+  DrawMenuText(15, 110, ColourOf(Players.p2Colour), Players.p2Name);
   DrawButtonFace(Art.buttonRect, 210, 105, false);
   DrawCaption(223, 110, "Change", kCaption);
   DrawButtonFace(Art.buttonRect, 110, 150, false);

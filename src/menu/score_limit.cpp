@@ -1,5 +1,6 @@
 #include "menu/score_limit.h"
 
+#include "menu/menu_text.h"
 #include "menu/panel_pieces.h"
 #include "platform/messages.h"
 #include "platform/services.h"
@@ -31,8 +32,7 @@ void DrawLimitDigits() {
 }
 
 void DrawOkCaption(plat::Colour colour) {
-  (void)colour;
-  // wire: DrawFontText(90, 115, colour, "OK", 16, 600, false);
+  DrawFontText(90, 115, colour, "OK", 16, 600, false);
 }
 
 void DragLimit(int x, int y) {
@@ -66,7 +66,7 @@ int TargetPointsKnobX(int targetPoints) { return int(float(targetPoints - 2) / 9
 void DrawScoreLimit() {
   plat::MovePopup(Windows.ball, Menu.panelX, Menu.panelY, kWidth, kHeight);
   // wire: DrawPanel(kWidth, kHeight);
-  // wire: DrawMenuText(30, 20, kBlack, "SET SCORE LIMIT :");
+  DrawMenuText(30, 20, kBlack, "SET SCORE LIMIT :");
   plat::Dc* dc = plat::GetWindowDc(Windows.ball);
   plat::FillBox(dc, 80, 40, 120, 70, kBlack);
   plat::ReleaseWindowDc(Windows.ball, dc);
