@@ -2,6 +2,7 @@
 // tilde as grave accent, Delete and Backspace blank to the left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ class NameEntryRules : public Menu2Test {
  protected:
   void SetUp() override {
     Menu2Test::SetUp();
+    BlankEntry();
+  }
+  static void BlankEntry() {
     Players.editName[20] = '\0';
     std::fill(Players.editName, Players.editName + 20, ' ');
     Players.editCursor = 0;
@@ -73,7 +77,7 @@ TEST_F(NameEntryRules, EditingCases) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    SetUp();
+    BlankEntry();
     Play(c.strokes);
     EXPECT_EQ(Name(), c.name);
     EXPECT_EQ(Players.editCursor, c.cursor);
