@@ -12,8 +12,10 @@ using HighScoreFile = StorageTest;
 
 // The default lists with fixed colours on the "Anonymous" rows.
 HighScoresRecord KnownTables() {
+  HighScoresRecord saved = HighScores;
   FillDefaultHighScores();
   HighScoresRecord tables = HighScores;
+  HighScores = saved;
   for (HighScoreEntry* table : {tables.clock, tables.to21, tables.inRow}) {
     for (int i = 5; i < 10; ++i) {
       table[i].colour[0] = 1;
