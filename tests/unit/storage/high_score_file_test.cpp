@@ -177,7 +177,7 @@ TEST_F(HighScoreFile, DamagedFilesAreReplacedByTheDefaults) {
 TEST_F(HighScoreFile, HandEditedNamesAndColoursAreRead) {
   std::string bytes = EncodeHighScores(KnownTables());
   bytes.replace(0, 20, "ABCDEFGHIJKLMNOPQRST");           // no terminator at all
-  bytes.replace(20, 20, std::string("Ab\0junk after zero", 20));
+  bytes.replace(20, 20, std::string("Ab\0junk after zero..", 20));
   bytes.replace(605, 5, "00300");                        // a colour above 255
   WriteBytes(kHighScoreFileName, bytes);
   LoadHighScores();

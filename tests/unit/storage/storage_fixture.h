@@ -36,8 +36,8 @@ class StorageTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (Windows.ball != nullptr) plat::DestroyPopup(Windows.ball);
     Windows.ball = nullptr;
+    sim::Reset(sim::Config{});  // frees the windows
     std::error_code error;
     std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, error);
     std::filesystem::remove_all(folder_, error);
