@@ -26,10 +26,6 @@ HighScoresRecord KnownTables() {
   return tables;
 }
 
-bool SameTables(const HighScoresRecord& a, const HighScoresRecord& b) {
-  return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
 bool HoldsDefaultLists(const HighScoresRecord& tables) {
   return std::strcmp(tables.clock[0].name, "Rim Rocket          ") == 0 && tables.clock[0].score == 41 &&
          tables.to21[9].score == 600 && tables.inRow[4].score == 3 &&
@@ -118,7 +114,7 @@ TEST_F(HighScoreFile, SavedTablesLoadBackUnchanged) {
   EXPECT_EQ(ReadBytes(kHighScoreFileName), EncodeHighScores(tables));
   HighScores = HighScoresRecord{};
   LoadHighScores();
-  EXPECT_TRUE(SameTables(HighScores, tables));
+  EXPECT_TRUE(HighScores == tables);
   EXPECT_FALSE(ErrorMessageShown());
 }
 
@@ -144,7 +140,7 @@ TEST_F(HighScoreFile, RestartKeepsTheStoredColours) {
   HighScoresRecord first = HighScores;
   HighScores = HighScoresRecord{};
   LoadHighScores();
-  EXPECT_TRUE(SameTables(HighScores, first));
+  EXPECT_TRUE(HighScores == first);
 }
 
 TEST_F(HighScoreFile, DamagedFilesAreReplacedByTheDefaults) {
@@ -228,7 +224,7 @@ TEST_F(HighScoreFile, ReadOnlyFolder) {
   EXPECT_EQ(HighScores.to21[0].score, 30);
   EXPECT_EQ(ReadBytes(kHighScoreFileName), old);
   LoadHighScores();
-  EXPECT_TRUE(SameTables(HighScores, KnownTables()));
+  EXPECT_TRUE(HighScores == KnownTables());
 }
 
 TEST_F(HighScoreFile, NoDataFolder) {

@@ -58,7 +58,7 @@ TEST_F(RecordHighScoreTest, PlacesResultsAgainstTheDefaultLists) {
     RecordHighScore();
 
     if (c.position < 0) {
-      EXPECT_EQ(std::memcmp(&HighScores, &before, sizeof before), 0);
+      EXPECT_TRUE(HighScores == before);
       EXPECT_EQ(Session.newHighScore, 0);
       EXPECT_FALSE(Exists(kHighScoreFileName));
       continue;
@@ -72,7 +72,7 @@ TEST_F(RecordHighScoreTest, PlacesResultsAgainstTheDefaultLists) {
     std::strcpy(entry.name, "Shooter             ");
     entry.score = c.result;
     entry.colour[0] = 10, entry.colour[1] = 20, entry.colour[2] = 30;
-    EXPECT_EQ(std::memcmp(&HighScores, &expected, sizeof expected), 0);
+    EXPECT_TRUE(HighScores == expected);
     EXPECT_EQ(ReadBytes(kHighScoreFileName), EncodeHighScores(expected));
   }
 }
@@ -85,12 +85,14 @@ TEST_F(RecordHighScoreTest, BeatingEntryZeroDropsEntryNine) {
   std::strcpy(Players.p1Name, "Player 1            ");
   RecordHighScore();
   for (int i = 1; i < 10; ++i) {
-    EXPECT_EQ(std::memcmp(&HighScores.clock[i], &before.clock[i - 1], sizeof(HighScoreEntry)), 0) << i;
+    EXPECT_TRUE(HighScores.clock[i] == before.clock[i - 1]) << i;
   }
   EXPECT_STREQ(HighScores.clock[0].name, "Player 1            ");
   // The other tables are untouched.
-  EXPECT_EQ(std::memcmp(&HighScores.to21, &before.to21, sizeof before.to21), 0);
-  EXPECT_EQ(std::memcmp(&HighScores.inRow, &before.inRow, sizeof before.inRow), 0);
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_TRUE(HighScores.to21[i] == before.to21[i]);
+    EXPECT_TRUE(HighScores.inRow[i] == before.inRow[i]);
+  }
 }
 
 TEST_F(RecordHighScoreTest, ResultSurvivesARestart) {
@@ -102,7 +104,7 @@ TEST_F(RecordHighScoreTest, ResultSurvivesARestart) {
   HighScoresRecord recorded = HighScores;
   HighScores = HighScoresRecord{};
   LoadHighScores();
-  EXPECT_EQ(std::memcmp(&HighScores, &recorded, sizeof recorded), 0);
+  EXPECT_TRUE(HighScores == recorded);
   EXPECT_EQ(HighScores.inRow[0].score, 12);
 }
 
