@@ -1,10 +1,12 @@
-# Runs one driver script and compares what it prints with the expected output.
+# Runs one driver script and compares what it prints with the expected
+# output. A run that exits non-zero is compared as its output, a line
+# "exit CODE" and what it wrote on standard error.
 file(MAKE_DIRECTORY ${WORKDIR})
 execute_process(COMMAND ${DRIVER} ${SCRIPT}
   WORKING_DIRECTORY ${WORKDIR}
   OUTPUT_VARIABLE actual ERROR_VARIABLE errors RESULT_VARIABLE code TIMEOUT 120)
 if(NOT code EQUAL 0)
-  message(FATAL_ERROR "driver exited with ${code}\n${errors}\n${actual}")
+  string(APPEND actual "exit ${code}\n${errors}")
 endif()
 file(READ ${EXPECTED} expected)
 if(NOT actual STREQUAL expected)

@@ -14,6 +14,10 @@ void SleepMs(std::uint32_t ms);
 // Returns once TickCount() has passed tick (wrap-aware), without spinning.
 void WaitUntilTick(std::uint32_t tick);
 
+// Seeds the game's pseudo-random numbers: the time of day in seconds on a
+// real desktop, a fixed or scripted value on the simulated one.
+std::uint32_t RandomSeed();
+
 // Plays a WAVE resource of the game by name, asynchronously; a new sound
 // replaces the one playing. Unknown names and missing audio are silent.
 void PlayNamedSound(const char* name);

@@ -11,7 +11,7 @@ struct CourtRecord {
   int zoneX = 0;         // shot zone's right line, screen x
   int zoneTopY = 0;      // shot zone's top line, screen y
   int threePointX = 0;   // three-point line, screen x (zoneX - 150)
-  int rimPoint[3][2] = {};  // (screen x, height) of front rim, back rim, backboard corner
+  int rimPoint[4][2] = {};  // (screen x, height) of 1 front rim, 2 back rim, 3 backboard corner; 0 unused
   float zoneDefault = 0, zoneSlider = 0, zoneMax = 0, zoneMin = 0;             // SHOT ZONE setting
   float netBaseDefault = 0, netBaseSlider = 0, netBaseMax = 0, netBaseMin = 0;  // NET HEIGHT setting
 };

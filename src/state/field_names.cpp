@@ -37,7 +37,7 @@ const FieldEntry kFields[] = {
     SCALAR(Court, workRight, Int), SCALAR(Court, workBottom, Int), SCALAR(Court, netWidth, Int),
     SCALAR(Court, netHeight, Int), SCALAR(Court, netBase, Int), SCALAR(Court, zoneX, Int),
     SCALAR(Court, zoneTopY, Int), SCALAR(Court, threePointX, Int),
-    {"Court.rimPoint", FieldType::Int, &Court.rimPoint, 3, 2, 0},
+    {"Court.rimPoint", FieldType::Int, &Court.rimPoint, 4, 2, 0},
     SCALAR(Court, zoneDefault, Float), SCALAR(Court, zoneSlider, Float), SCALAR(Court, zoneMax, Float),
     SCALAR(Court, zoneMin, Float), SCALAR(Court, netBaseDefault, Float), SCALAR(Court, netBaseSlider, Float),
     SCALAR(Court, netBaseMax, Float), SCALAR(Court, netBaseMin, Float),

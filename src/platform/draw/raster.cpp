@@ -65,7 +65,7 @@ void Blit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int sy, Ro
   }
   for (int row = 0; row < h; ++row) {
     Pixel* d = &to.at(x, y + row);
-    const Pixel* s = &from.at(sx, sy + row);
+    const Pixel* s = from.pixels.data() + std::size_t(sy + row) * std::size_t(from.width) + std::size_t(sx);
     if (rop == Rop::Copy) {
       std::copy(s, s + w, d);
     } else {

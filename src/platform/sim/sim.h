@@ -17,6 +17,7 @@ struct Config {
   int workRight = 1024, workBottom = 738;
   std::uint32_t startTick = 1000;
   std::string home;  // folder of the options and high-score files
+  std::uint32_t seed = 12345;  // what the game gets for its random seed
 };
 
 // A fresh desktop: no windows, no messages, the clock at startTick.

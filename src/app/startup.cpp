@@ -1,0 +1,161 @@
+// Start-up: the work area, the window class, the ball and net windows, the
+// built-in defaults and the start-up data of flight, court and settings.
+#include "app/startup.h"
+
+#include <cstring>
+
+#include "app/game_main.h"
+#include "app/random.h"
+#include "app/window_proc.h"
+#include "platform/messages.h"
+#include "platform/services.h"
+#include "platform/window.h"
+#include "resources/resources.h"
+#include "state/art.h"
+#include "state/ball.h"
+#include "state/court.h"
+#include "state/display.h"
+#include "state/physics.h"
+#include "state/players.h"
+#include "state/settings.h"
+#include "state/throw.h"
+#include "state/windows.h"
+
+namespace {
+
+constexpr int kCreatedWindowSize = 100;
+
+void SetPlayerDefaults() {
+  std::memcpy(Players.p1Name, "Player 1            ", 21);
+  std::memcpy(Players.p2Name, "Player 2            ", 21);
+  Players.p1Score = Players.p2Score = 0;
+  for (int i = 0; i < 3; ++i) Players.p1Colour[i] = Players.p2Colour[i] = i == 1 ? 220 : 100;
+}
+
+void SetOptionDefaults() {
+  Settings.mouseSensitivity = 7.0f;
+  Settings.backgroundPicture = 1;
+  Settings.showShotZone = 1;
+  Settings.showMessage = 1;
+}
+
+void MakeFonts() {
+  Art.fontLarge = plat::MakeFont("Times New Roman", 40, 12, 700, false);
+  Art.fontSmall = plat::MakeFont("Courier New", 15, 0, 400, false);
+  Art.fontMedium = plat::MakeFont("Times New Roman", 18, 6, 650, false);
+  Art.fontMenu = plat::MakeFont("Courier New", 22, 0, 700, false);
+}
+
+}  // namespace
+
+void LoadNetPicture() {
+  Art.netMask = res::LoadPicture("NETMASK");
+  Art.netMaskDC = plat::MakeMemoryDc();
+  plat::SelectBitmap(Art.netMaskDC, Art.netMask);
+  Art.net = res::LoadPicture("NET");
+  Art.netDC = plat::MakeMemoryDc();
+  plat::SelectBitmap(Art.netDC, Art.net);
+  Court.netWidth = Art.net ? Art.net->width : 0;
+  Court.netHeight = Art.net ? Art.net->height : 0;
+  plat::MovePopup(Windows.net, Court.workRight - Court.netWidth, Court.workBottom - Court.netBase - Court.netHeight,
+                  Court.netWidth, Court.netHeight);
+}
+
+int CreateGameWindows() {
+  plat::GetWorkArea(&Court.workRight, &Court.workBottom);
+  if (!plat::RegisterWindowClass(GameWindowProc, "BALL")) {
+    plat::ShowErrorBox("Error 1!", "Dunkadoo");
+    return 0;
+  }
+  Windows.ball = plat::CreatePopup("Dunkadoo", Ball.windowX, Ball.windowY, kCreatedWindowSize, kCreatedWindowSize, true);
+  plat::ShowPopup(Windows.ball, true);
+  plat::FocusPopup(Windows.ball);  // a newly shown main window is the active one
+  Windows.net = plat::CreatePopup("Dunkadoo Net", 0, 0, kCreatedWindowSize, kCreatedWindowSize, false);
+  plat::ShowPopup(Windows.net, true);
+  LoadNetPicture();
+  plat::ShowPopup(Windows.net, false);
+  return 1;
+}
+
+void SetFlightDefaults() {
+  Ball.segmentTick = Ball.arcTick = plat::TickCount();
+  Physics.pixelsPerMetre = float(Court.workRight / 12);
+  Physics.gravity = float(-9.8 * double(Physics.pixelsPerMetre));
+  Physics.airDrag = 0.6f;
+  Physics.wind = 0;
+  // The ball is already in flight when play first begins.
+  Ball.lastSpinX = Ball.x0 = Ball.x = 280.0f;
+  Ball.h0 = Ball.h = 133.0f;
+  Ball.prevWindowX = Ball.windowX = 280;
+  Ball.prevWindowY = Ball.windowY = 133;
+  Ball.vx = Ball.vx0 = float(double(Physics.pixelsPerMetre) * 9.3);
+  Ball.vy = Ball.vyNow = float(double(Physics.pixelsPerMetre) * 9.5);
+  Court.zoneX = Court.workRight - 550;
+  Court.zoneTopY = Court.workBottom - 370;
+  Court.threePointX = Court.zoneX - 150;
+  Art.zoneLineWidth = 5;
+  Court.netBase = 205;
+  MakeFonts();
+  SeedRandom(plat::RandomSeed());
+  const int sequence[11] = {0, 1, 2, 3, 4, 5, 6, 6, 7, 7, 0};
+  std::memcpy(Art.net1Sequence, sequence, sizeof sequence);
+  Display.netScreenX = Court.workRight - Court.netWidth;
+  Display.netScreenY = Court.workBottom - Court.netBase - Court.netHeight;
+}
+
+void SetSettingRanges() {
+  Physics.gravityDefault = Physics.gravitySlider = float(-9.8 * double(Physics.pixelsPerMetre));
+  Physics.gravityMax = 2 * Physics.gravityDefault;
+  Physics.gravityMin = Physics.gravityDefault / 4;
+  Physics.windDefault = Physics.windSlider = 1.0f;
+  Physics.windMax = 100.0f;
+  Physics.windMin = -100.0f;
+  Physics.ballSizeDefault = Physics.ballSizeSlider = 51.0f;
+  Physics.ballSizeMax = 101.0f;
+  Physics.ballSizeMin = 41.0f;
+  Court.netBaseDefault = Court.netBaseSlider = 205.0f;
+  Court.netBaseMax = float(Court.workBottom - 372);
+  Court.netBaseMin = float(Ball.size + 17);
+  Court.zoneDefault = Court.zoneSlider = float(Court.workRight - 550);
+  Court.zoneMax = float(Court.workRight - 300);
+  Court.zoneMin = 300.0f;
+  Settings.mouseSensitivityDefault = 7.0f;
+  Settings.mouseSensitivityMax = 8.0f;
+  Settings.mouseSensitivityMin = 2.0f;
+  Physics.maxThrowSpeedDefault = Physics.maxThrowSpeed = 1300.0f;
+  Physics.maxThrowSpeedMax = 2500.0f;
+  Physics.maxThrowSpeedMin = 600.0f;
+  SeedRandom(plat::RandomSeed());
+  std::memcpy(Players.editName, Players.p1Name, 20);
+  Players.editName[20] = '\0';
+  for (int i = 0; i < 3; ++i) Players.editColour[i] = Players.p1Colour[i];
+  // Rim points as (screen x, height): front rim, back rim, backboard corner.
+  int netLeft = Court.workRight - Court.netWidth;
+  int netTop = Court.netBase + Court.netHeight;
+  Court.rimPoint[1][0] = netLeft + 47;
+  Court.rimPoint[1][1] = netTop - 234;
+  Court.rimPoint[2][0] = netLeft + 127;
+  Court.rimPoint[2][1] = netTop - 234;
+  Court.rimPoint[3][0] = netLeft + 144;
+  Court.rimPoint[3][1] = netTop - 228;
+}
+
+void PrepareGame() {
+  Ball.size = 51;
+  Throw.grabOffset = Ball.size / 2 - 12;
+  Ball.radius = Ball.size / 2;
+  SetFlightDefaults();
+  SetSettingRanges();
+}
+
+bool StartGame(int* exitCode) {
+  if (CreateGameWindows() == 0) {
+    *exitCode = 0;
+    return false;
+  }
+  SetPlayerDefaults();
+  SetOptionDefaults();
+  Physics.sensitivity = Settings.mouseSensitivity;
+  PrepareGame();
+  return true;
+}

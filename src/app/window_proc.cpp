@@ -1,0 +1,32 @@
+// The window procedure shared by the ball and the net window.
+#include "app/window_proc.h"
+
+#include "state/menu.h"
+#include "state/windows.h"
+
+void QuitGame() {
+  Menu.active = 0;
+  plat::PostMsg(Windows.ball, plat::MsgClose, 0, 0);
+}
+
+std::intptr_t GameWindowProc(plat::Window* window, std::uint32_t message, std::uintptr_t wParam,
+                             std::intptr_t lParam) {
+  if (message == plat::MsgDestroy && window == Windows.ball) {
+    plat::PostQuit(0);
+    return 0;
+  }
+  if (Menu.active == 1) return plat::DefaultProcessing(window, message, wParam, lParam);
+  switch (message) {
+    case plat::MsgEraseBackground:
+      return 1;
+    case plat::MsgPaint:
+      // Neither window paints itself in play: the repaint region stays
+      // pending and the game frame repairs what needs it.
+      return 0;
+    case plat::MsgKeyDown:
+      if (wParam == plat::KeyEscape || wParam == plat::KeyF12) QuitGame();
+      return plat::DefaultProcessing(window, message, wParam, lParam);
+    default:
+      return plat::DefaultProcessing(window, message, wParam, lParam);
+  }
+}

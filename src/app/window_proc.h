@@ -1,0 +1,11 @@
+// The one window procedure of both game windows.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/messages.h"
+
+std::intptr_t GameWindowProc(plat::Window* window, std::uint32_t message, std::uintptr_t wParam,
+                             std::intptr_t lParam);
+// Escape or F12 in play: writes the options and closes the game.
+void QuitGame();

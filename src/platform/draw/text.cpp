@@ -1,0 +1,212 @@
+// Text through FreeType, with faces found by fontconfig. "Times New Roman"
+// and "Courier New" resolve to their metric-compatible free faces; the
+// system font is a bold sans.
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/draw/dc.h"
+
+namespace plat {
+
+struct Glyph {
+  bool ready = false;
+  int left = 0, top = 0;  // bitmap offset from the pen at the baseline
+  int width = 0, height = 0;
+  int advance = 0;        // pixels
+  std::vector<unsigned char> coverage;
+};
+
+struct Font {
+  FT_Face face = nullptr;
+  float scaleX = 1.0f;  // horizontal squeeze or stretch for a requested width
+  int ascent = 0;       // baseline below the top of the line
+  int lineHeight = 0;
+  int averageWidth = 0;
+  bool underline = false;
+  bool emboldenExtra = false;  // weights above bold get a heavier stroke
+  std::array<Glyph, 256> glyphs;
+};
+
+namespace {
+
+FT_Library Library() {
+  static FT_Library library = [] {
+    FT_Library made = nullptr;
+    if (FT_Init_FreeType(&made) != 0) made = nullptr;
+    return made;
+  }();
+  return library;
+}
+
+// The font file fontconfig picks for a family and weight; empty when none.
+std::string FindFontFile(const char* family, bool bold) {
+  static FcConfig* config = FcInitLoadConfigAndFonts();
+  if (config == nullptr) return {};
+  std::string wanted = family ? family : "sans-serif";
+  if (wanted == "Times New Roman") wanted = "Liberation Serif";
+  if (wanted == "Courier New") wanted = "Liberation Mono";
+  if (wanted == "Arial") wanted = "Liberation Sans";
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(wanted.c_str()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(config, pattern, &result);
+  std::string file;
+  FcChar8* path = nullptr;
+  if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) file = reinterpret_cast<char*>(path);
+  if (match) FcPatternDestroy(match);
+  FcPatternDestroy(pattern);
+  return file;
+}
+
+int NaturalAverageWidth(FT_Face face) {
+  // The OS/2 average width is what the platform fonts report; fall back to
+  // the lower-case letters' mean advance.
+  auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+  if (os2 && os2->xAvgCharWidth > 0)
+    return int(std::lround(double(os2->xAvgCharWidth) * face->size->metrics.x_ppem / face->units_per_EM));
+  long total = 0;
+  for (char c = 'a'; c <= 'z'; ++c)
+    if (FT_Load_Char(face, FT_ULong(c), FT_LOAD_DEFAULT) == 0) total += face->glyph->advance.x;
+  return int(total / 26 / 64);
+}
+
+const Glyph& GlyphOf(Font& font, unsigned char code) {
+  Glyph& glyph = font.glyphs[code];
+  if (glyph.ready) return glyph;
+  glyph.ready = true;
+  FT_Matrix matrix{FT_Fixed(font.scaleX * 65536.0f), 0, 0, 0x10000};
+  FT_Set_Transform(font.face, &matrix, nullptr);
+  if (FT_Load_Char(font.face, code, FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT) != 0) return glyph;
+  FT_GlyphSlot slot = font.face->glyph;
+  if (font.emboldenExtra && slot->format == FT_GLYPH_FORMAT_OUTLINE)
+    FT_Outline_Embolden(&slot->outline, font.face->size->metrics.y_ppem * 2);
+  if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return glyph;
+  glyph.left = slot->bitmap_left;
+  glyph.top = slot->bitmap_top;
+  glyph.width = int(slot->bitmap.width);
+  glyph.height = int(slot->bitmap.rows);
+  glyph.advance = int((slot->advance.x + 32) >> 6);
+  glyph.coverage.resize(std::size_t(glyph.width) * std::size_t(glyph.height));
+  for (int row = 0; row < glyph.height; ++row)
+    std::memcpy(&glyph.coverage[std::size_t(row) * glyph.width], slot->bitmap.buffer + row * slot->bitmap.pitch,
+                std::size_t(glyph.width));
+  return glyph;
+}
+
+void BlendPixel(Pixel& pixel, Colour colour, int coverage) {
+  if (coverage <= 0) return;
+  if (!IsOpaque(pixel)) {
+    // Nothing to blend with under a see-through pixel: ink it where the
+    // glyph covers at least half.
+    if (coverage >= 128) pixel = OpaquePixel(colour);
+    return;
+  }
+  int r = int((pixel >> 16) & 255), g = int((pixel >> 8) & 255), b = int(pixel & 255);
+  r += (colour.r - r) * coverage / 255;
+  g += (colour.g - g) * coverage / 255;
+  b += (colour.b - b) * coverage / 255;
+  pixel = OpaquePixel({r, g, b});
+}
+
+Font& Resolve(const Font* font) { return const_cast<Font&>(font ? *font : *SystemFont()); }
+
+}  // namespace
+
+Font* MakeFont(const char* face, int height, int width, int weight, bool underline) {
+  FT_Library library = Library();
+  if (library == nullptr) return nullptr;
+  std::string file = FindFontFile(face, weight >= 600);
+  if (file.empty()) return nullptr;
+  auto font = std::make_unique<Font>();
+  if (FT_New_Face(library, file.c_str(), 0, &font->face) != 0) return nullptr;
+  int cell = std::max(height, 1);
+  FT_Size_RequestRec request{FT_SIZE_REQUEST_TYPE_REAL_DIM, 0, FT_Long(cell) * 64, 0, 0};
+  FT_Request_Size(font->face, &request);
+  font->ascent = int((font->face->size->metrics.ascender + 32) >> 6);
+  font->lineHeight = cell;
+  int natural = std::max(NaturalAverageWidth(font->face), 1);
+  if (width > 0) font->scaleX = float(width) / float(natural);
+  font->averageWidth = width > 0 ? width : natural;
+  font->underline = underline;
+  font->emboldenExtra = weight >= 850;
+  return font.release();
+}
+
+void FreeFont(Font* font) {
+  if (font == nullptr) return;
+  FT_Done_Face(font->face);
+  delete font;
+}
+
+Font* SystemFont() {
+  static Font* font = [] {
+    Font* made = MakeFont("sans-serif", 16, 0, 700, false);
+    if (made == nullptr) made = MakeFont("Liberation Sans", 16, 0, 700, false);
+    return made;
+  }();
+  return font;
+}
+
+int AverageCharWidth(const Font* font) {
+  if (!font && !SystemFont()) return 8;
+  return Resolve(font).averageWidth;
+}
+
+int LineHeight(const Font* font) {
+  if (!font && !SystemFont()) return 16;
+  return Resolve(font).lineHeight;
+}
+
+int TextWidth(const Font* font, const std::string& text) {
+  if (!font && !SystemFont()) return 0;
+  Font& f = Resolve(font);
+  int width = 0;
+  for (unsigned char c : text) width += GlyphOf(f, c).advance;
+  return width;
+}
+
+int DrawTextAt(Dc* dc, int x, int y, const std::string& text) {
+  if (!dc || (!dc->font && !SystemFont())) return 0;
+  Font& font = Resolve(dc->font);
+  Bitmap* surface = dc->bitmap;
+  int penX = x;
+  int baseline = y + font.ascent;
+  for (unsigned char c : text) {
+    const Glyph& glyph = GlyphOf(font, c);
+    if (surface) {
+      for (int row = 0; row < glyph.height; ++row) {
+        int py = baseline - glyph.top + row;
+        if (py < 0 || py >= surface->height) continue;
+        for (int col = 0; col < glyph.width; ++col) {
+          int px = penX + glyph.left + col;
+          if (px < 0 || px >= surface->width) continue;
+          BlendPixel(surface->at(px, py), dc->textColour, glyph.coverage[std::size_t(row) * glyph.width + col]);
+        }
+      }
+    }
+    penX += glyph.advance;
+  }
+  if (font.underline && surface) {
+    int thickness = std::max(1, font.lineHeight / 18);
+    int row = baseline + std::max(1, font.lineHeight / 12);
+    FillBox(dc, x, row, penX, row + thickness, dc->textColour);
+  }
+  return penX - x;
+}
+
+}  // namespace plat
