@@ -1,8 +1,8 @@
 #include "storage/high_score_defaults.h"
 
-#include <cstdlib>
 #include <cstring>
 
+#include "app/random.h"
 #include "state/high_scores.h"
 
 namespace {
@@ -41,7 +41,7 @@ void SetEntry(HighScoreEntry* entry, const char* name, int score, const int colo
 void FillTable(HighScoreEntry* table, const DefaultEntry* named, int anonymousScore) {
   for (int i = 0; i < kNamedEntries; ++i) SetEntry(&table[i], named[i].name, named[i].score, named[i].colour);
   for (int i = kNamedEntries; i < kHighScoreEntries; ++i) {
-    int colour[3] = {std::rand() % 255, std::rand() % 255, std::rand() % 255};
+    int colour[3] = {RandomNumber() % 255, RandomNumber() % 255, RandomNumber() % 255};
     SetEntry(&table[i], "Anonymous", anonymousScore, colour);
   }
 }
