@@ -8,6 +8,7 @@
 #include "state/court.h"
 #include "state/display.h"
 #include "state/menu.h"
+#include "state/persist.h"
 #include "state/physics.h"
 #include "state/players.h"
 #include "state/session.h"
@@ -99,6 +100,8 @@ const FieldEntry kFields[] = {
     SCALAR(Menu, ballSizeChanged, Int), SCALAR(Menu, animTick, Tick), SCALAR(Menu, lightsTick, Tick),
     SCALAR(Menu, lightsFrame, Int), SCALAR(Menu, previewFrame, Int), SCALAR(Menu, rollRows, Int),
     SCALAR(Menu, rollOffset, Int), SCALAR(Menu, rollScrolling, Int), SCALAR(Menu, highScoreCategory, Int),
+
+    TEXT(Persist, text), SCALAR(Persist, number, Int), SCALAR(Persist, real, Float),
 };
 
 #undef SCALAR
