@@ -8,6 +8,8 @@
 #include "platform/window.h"
 #include "state/art.h"
 #include "state/court.h"
+#include "state/high_scores.h"
+#include "storage/high_score_file.h"
 #include "state/menu.h"
 #include "state/windows.h"
 
@@ -60,6 +62,12 @@ constexpr Star kStars[] = {
 
 bool Between(int low, int value, int high) { return low < value && value < high; }
 
+const HighScoreEntry* TableOf(int category) {
+  if (category == 2) return HighScores.to21;
+  if (category == 3) return HighScores.inRow;
+  return HighScores.clock;
+}
+
 
 void DrawCaption(int x, int y, const char* text, plat::Colour colour, int height) {
   DrawFontText(x, y, colour, text, height, 600, false);
@@ -73,7 +81,18 @@ void BuildListPicture() {
   plat::SelectFont(Art.canvasDC, Art.fontMedium);
   plat::DrawTextAt(Art.canvasDC, heading.x, 0, heading.text);
   plat::SelectFont(Art.canvasDC, Art.fontLarge);
-  // wire: the ten rows of the table
+  const HighScoreEntry* table = TableOf(category);
+  for (int i = 0; i < kHighScoreEntries; ++i) {
+    const HighScoreEntry& entry = table[i];
+    const int y = 40 + 40 * i;
+    plat::SetTextColour(Art.canvasDC, {entry.colour[0], entry.colour[1], entry.colour[2]});
+    plat::DrawTextAt(Art.canvasDC, 10, y, entry.name);
+    if (category == 2) {
+      for (const RowPiece& piece : GameTo21TimePieces(entry.score)) plat::DrawTextAt(Art.canvasDC, piece.x, y, piece.text);
+    } else {
+      plat::DrawTextAt(Art.canvasDC, 390, y, std::to_string(entry.score));
+    }
+  }
 }
 
 void ChooseCategory(int category) {
@@ -105,8 +124,8 @@ void ClickHighScores(int x, int y) {
     if (Between(200, y, 230) && Between(160, x, 240)) {
       Menu.resetConfirm = 0;
       RequestPaint();
-      // wire: WriteDefaultHighScores();
-      // wire: LoadHighScores();
+      WriteDefaultHighScores();
+      LoadHighScores();
     }
     if (Between(200, y, 230) && Between(255, x, 340)) {
       Menu.resetConfirm = 0;

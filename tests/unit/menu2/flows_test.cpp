@@ -7,6 +7,9 @@
 #include <string>
 
 #include "menu/menu_dispatch2.h"
+#include "state/high_scores.h"
+#include "storage/high_score_defaults.h"
+#include "storage/high_score_file.h"
 #include "platform/services.h"
 #include "platform/sim/sim_desktop.h"
 #include "menu2_fixture.h"
@@ -180,6 +183,29 @@ TEST_F(Flows, HighScoreOvalsResetQuestionAndOk) {
   Click(100, 370);  // OK
   EXPECT_EQ(Menu.highScores, 0);
   EXPECT_EQ(Menu.mainMenu, 1);
+}
+
+TEST_F(Flows, ResetYesBringsBackAllThreeDefaultListsAndNoKeepsThem) {
+  Menu.highScores = 1;
+  FillDefaultHighScores();
+  std::strcpy(HighScores.clock[0].name, "Mine");
+  std::strcpy(HighScores.to21[3].name, "Mine");
+  HighScores.inRow[9].score = 77;
+  SaveHighScores();
+  const HighScoresRecord edited = HighScores;
+  Click(250, 370);  // Reset
+  Click(300, 215);  // No
+  EXPECT_EQ(HighScores, edited);
+  Click(250, 370);
+  Click(200, 215);  // Yes
+  EXPECT_EQ(Menu.resetConfirm, 0);
+  EXPECT_STREQ(HighScores.clock[0].name, "Rim Rocket          ");
+  EXPECT_STREQ(HighScores.to21[3].name, "Zig Zag");
+  EXPECT_EQ(HighScores.inRow[9].score, 2);
+  // The file holds the defaults too.
+  HighScores = HighScoresRecord{};
+  LoadHighScores();
+  EXPECT_STREQ(HighScores.to21[3].name, "Zig Zag");
 }
 
 TEST_F(Flows, BallSelectionArrows) {

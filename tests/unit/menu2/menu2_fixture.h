@@ -1,9 +1,12 @@
-// A fresh simulated desktop with the ball window and the few drawing
+// A fresh simulated desktop, its data folder empty, with the ball window and the few drawing
 // objects the second-half screens draw into, and every record they read
 // back at its start-up value.
 #pragma once
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
 
 #include "platform/messages.h"
 #include "platform/sim/sim.h"
@@ -20,7 +23,13 @@
 class Menu2Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    sim::Reset(sim::Config{});
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    home_ = std::filesystem::temp_directory_path() /
+            (std::string("dunkadoo-menu2-") + info->test_suite_name() + "-" + info->name());
+    std::filesystem::remove_all(home_);
+    sim::Config config;
+    config.home = home_.string();
+    sim::Reset(config);
     plat::RegisterWindowClass(plat::DefaultProcessing, "BALL");
     Windows = WindowsRecord{};
     Windows.ball = plat::CreatePopup("Dunkadoo", 100, 100, 300, 300, true);
@@ -46,7 +55,12 @@ class Menu2Test : public ::testing::Test {
     Art = ArtRecord{};
     plat::DestroyPopup(Windows.ball);
     Windows = WindowsRecord{};
+    std::error_code error;
+    std::filesystem::remove_all(home_, error);
   }
+
+  // The data folder of the options and high-score files.
+  std::filesystem::path home_;
 
  private:
   plat::Bitmap* canvas_ = nullptr;
