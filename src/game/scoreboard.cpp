@@ -2,7 +2,7 @@
 // shifted to wherever the display in force shows the net picture.
 #include "game/scoreboard.h"
 
-#include "game/net_picture.h"
+#include "game/net_target.h"
 #include "platform/draw.h"
 #include "platform/window.h"
 #include "state/art.h"
@@ -61,7 +61,7 @@ void DrawDigit(int x, int y, int d) {
 }
 
 void DrawScoreboard() {
-  NetPictureTarget at = CurrentNetPicture();
+  NetPictureTarget at = CurrentNetTarget();
   Windows.dc = plat::GetWindowDc(at.window);
   DrawBoard(at);
   plat::ReleaseWindowDc(at.window, Windows.dc);
@@ -69,7 +69,7 @@ void DrawScoreboard() {
 }
 
 void UpdateClock() {
-  NetPictureTarget at = CurrentNetPicture();
+  NetPictureTarget at = CurrentNetTarget();
   int seconds = Session.clockSeconds;
   int minutes = ClockMinutes(seconds);
   Windows.dc = plat::GetWindowDc(at.window);
@@ -82,7 +82,7 @@ void UpdateClock() {
 }
 
 void DrawWindGauge() {
-  NetPictureTarget at = CurrentNetPicture();
+  NetPictureTarget at = CurrentNetTarget();
   Windows.dc = plat::GetWindowDc(at.window);
   // The net picture through its mask repaints the net over whatever the
   // window showed.

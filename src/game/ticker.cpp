@@ -4,7 +4,7 @@
 #include "game/ticker.h"
 
 #include "app/random.h"
-#include "game/net_picture.h"
+#include "game/net_target.h"
 #include "game/web_site.h"
 #include "platform/draw.h"
 #include "platform/services.h"
@@ -68,7 +68,7 @@ void TickerStep(int message) {
   if (now - ticker.lastTick < kStepMs) return;
   ticker.lastTick = now;
 
-  NetPictureTarget at = CurrentNetPicture();
+  NetPictureTarget at = CurrentNetTarget();
   Windows.dc = plat::GetWindowDc(at.window);
   int areaLeft = at.x + kAreaX, areaTop = at.y + kAreaY;
   if (message != 0) {

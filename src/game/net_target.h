@@ -10,4 +10,4 @@ struct NetPictureTarget {
   int x = 0, y = 0;                // where the net picture's (0, 0) lies in it
 };
 
-NetPictureTarget CurrentNetPicture();
+NetPictureTarget CurrentNetTarget();
