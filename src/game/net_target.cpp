@@ -3,7 +3,7 @@
 #include "state/display.h"
 #include "state/windows.h"
 
-NetPictureTarget CurrentNetTarget() {
+NetTarget CurrentNetTarget() {
   if (Display.fullScreen == 1) return {Windows.ball, Display.netScreenX, Display.netScreenY};
   return {Windows.net, 0, 0};
 }

@@ -5,9 +5,9 @@
 
 #include "platform/window.h"
 
-struct NetPictureTarget {
+struct NetTarget {
   plat::Window* window = nullptr;  // the window drawn into
   int x = 0, y = 0;                // where the net picture's (0, 0) lies in it
 };
 
-NetPictureTarget CurrentNetTarget();
+NetTarget CurrentNetTarget();

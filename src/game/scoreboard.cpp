@@ -33,7 +33,7 @@ int ScoreTens(int score) { return score >= 100 ? (score % 100) / 10 : score / 10
 plat::Colour ColourOf(const int rgb[3]) { return {rgb[0] & 255, rgb[1] & 255, rgb[2] & 255}; }
 
 // Draws into the context of the current target, offset to the net picture.
-void DrawBoard(const NetPictureTarget& at) {
+void DrawBoard(const NetTarget& at) {
   plat::FillBox(Windows.dc, at.x + 5, at.y + 3, at.x + 157, at.y + 20, kBlack);
   bool first = Session.currentPlayer == 1;
   plat::SelectFont(Windows.dc, Art.fontMedium);
@@ -61,7 +61,7 @@ void DrawDigit(int x, int y, int d) {
 }
 
 void DrawScoreboard() {
-  NetPictureTarget at = CurrentNetTarget();
+  NetTarget at = CurrentNetTarget();
   Windows.dc = plat::GetWindowDc(at.window);
   DrawBoard(at);
   plat::ReleaseWindowDc(at.window, Windows.dc);
@@ -69,7 +69,7 @@ void DrawScoreboard() {
 }
 
 void UpdateClock() {
-  NetPictureTarget at = CurrentNetTarget();
+  NetTarget at = CurrentNetTarget();
   int seconds = Session.clockSeconds;
   int minutes = ClockMinutes(seconds);
   Windows.dc = plat::GetWindowDc(at.window);
@@ -82,7 +82,7 @@ void UpdateClock() {
 }
 
 void DrawWindGauge() {
-  NetPictureTarget at = CurrentNetTarget();
+  NetTarget at = CurrentNetTarget();
   Windows.dc = plat::GetWindowDc(at.window);
   // The net picture through its mask repaints the net over whatever the
   // window showed.

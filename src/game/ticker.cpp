@@ -68,7 +68,7 @@ void TickerStep(int message) {
   if (now - ticker.lastTick < kStepMs) return;
   ticker.lastTick = now;
 
-  NetPictureTarget at = CurrentNetTarget();
+  NetTarget at = CurrentNetTarget();
   Windows.dc = plat::GetWindowDc(at.window);
   int areaLeft = at.x + kAreaX, areaTop = at.y + kAreaY;
   if (message != 0) {
