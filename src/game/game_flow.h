@@ -19,3 +19,7 @@ void EndGame();
 // The GO button of the instructions screen: the game starts afresh with
 // zero scores and clock and every setting at its default, then play resumes.
 void StartNewGame();
+
+// Any click on the game-over screen: CONSECUTIVE SHOTS goes on with a fresh
+// streak, every other game type returns to free play; then play resumes.
+void ContinueAfterGameOver();
