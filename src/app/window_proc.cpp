@@ -1,7 +1,10 @@
 // The window procedure shared by the ball and the net window.
 #include "app/window_proc.h"
 
+#include "physics/throw.h"
+#include "state/display.h"
 #include "state/menu.h"
+#include "state/throw.h"
 #include "state/windows.h"
 
 void QuitGame() {
@@ -26,7 +29,22 @@ std::intptr_t GameWindowProc(plat::Window* window, std::uint32_t message, std::u
     case plat::MsgKeyDown:
       if (wParam == plat::KeyEscape || wParam == plat::KeyF12) QuitGame();
       return plat::DefaultProcessing(window, message, wParam, lParam);
+    case plat::MsgLeftDown:
+      if (window != Windows.ball) break;
+      GrabBall();
+      return 0;
+    case plat::MsgLeftUp:
+      if (window != Windows.ball) break;
+      if (Display.fullScreen == 0) ReleaseBall();
+      return 0;
+    case plat::MsgMouseMove:
+      if (window != Windows.ball) break;
+      // A move that reports the left button up ends a drag, wherever the
+      // button-up message went.
+      if ((wParam & plat::kLeftButton) == 0 && Throw.dragging == 1) ReleaseBall();
+      return 0;
     default:
-      return plat::DefaultProcessing(window, message, wParam, lParam);
+      break;
   }
+  return plat::DefaultProcessing(window, message, wParam, lParam);
 }
