@@ -3,6 +3,7 @@
 #include "app/game_frame.h"
 
 #include "game/game_clock.h"
+#include "game/ticker.h"
 #include "physics/flight.h"
 #include "physics/throw.h"
 #include "platform/services.h"
@@ -19,6 +20,7 @@ void RunGameFrame() {
       StepFlight();
   }
   UpdateSpinFrame(frameTick);
+  TickerStep(0);
   // Waiting, not spinning: the frame lasts at least 15 ms either way.
   plat::WaitUntilTick(frameTick + kFrameMs);
 }
