@@ -26,6 +26,10 @@
 #include "state/windows.h"
 
 inline plat::Colour DigitColour(int d) { return {10 + 20 * d, 30, 200}; }
+// The mesh cells of NET1 are told apart the same way: cell f draws its
+// colour on the diagonal lines (x + y) % 8 == 0 and nothing between them.
+inline plat::Colour MeshColour(int f) { return {40, 10 + 30 * f, 90}; }
+inline bool OnMesh(int x, int y) { return (x + y) % 8 == 0; }
 
 class GameTest : public ::testing::Test {
  public:
@@ -108,9 +112,15 @@ class GameTest : public ::testing::Test {
         digits->at(x, y) = plat::OpaquePixel(y < 22 && x < 160 ? DigitColour(x / 16) : plat::Colour{});
     Art.digits = digits;
     Art.digitsDC = OwnedDc(digits);
-    Art.net1 = res::LoadPicture("NET1");
+    Art.net1 = plat::MakeBitmap(760, 79);
+    Art.net1Mask = plat::MakeBitmap(760, 79);
+    for (int y = 0; y < 79; ++y)
+      for (int x = 0; x < 760; ++x) {
+        bool line = OnMesh(x % 95, y);
+        Art.net1->at(x, y) = plat::OpaquePixel(line ? MeshColour(x / 95) : plat::Colour{});
+        Art.net1Mask->at(x, y) = plat::OpaquePixel(line ? plat::Colour{255, 255, 255} : plat::Colour{});
+      }
     Art.net1DC = OwnedDc(Art.net1);
-    Art.net1Mask = res::LoadPicture("NET1MASK");
     Art.maskDC = OwnedDc(Art.net1Mask);
     Art.netPatch = plat::MakeBitmap(95, 125);
     Art.workDC = OwnedDc(Art.netPatch);
