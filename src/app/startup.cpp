@@ -7,6 +7,7 @@
 #include "app/game_main.h"
 #include "app/random.h"
 #include "app/window_proc.h"
+#include "art/art.h"
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "platform/window.h"
@@ -146,6 +147,8 @@ void PrepareGame() {
   Ball.radius = Ball.size / 2;
   SetFlightDefaults();
   SetSettingRanges();
+  BuildBallSprite();
+  LoadArt();
 }
 
 bool StartGame(int* exitCode) {
