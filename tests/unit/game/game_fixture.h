@@ -1,18 +1,20 @@
 // The whole game started on a fresh simulated desktop (1024 x 738 work
-// area), with the pictures the scoreboard, ticker and goal animation draw
-// from. The digits are told apart by colour: cell d is filled with
-// DigitColour(d), so a test can read which digit a place shows.
+// area) with its own art, but for two pictures that a test must read back:
+// the digits are told apart by colour (cell d is filled with DigitColour(d))
+// and so are the mesh cells of the goal animation (MeshColour(f) on thin
+// diagonal lines, nothing between them).
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <filesystem>
+#include <string>
 
 #include "app/game_main.h"
+#include "art/art.h"
 #include "platform/draw.h"
 #include "platform/sim/sim.h"
 #include "platform/window.h"
-#include "resources/resources.h"
 #include "state/art.h"
 #include "state/ball.h"
 #include "state/court.h"
@@ -26,15 +28,21 @@
 #include "state/windows.h"
 
 inline plat::Colour DigitColour(int d) { return {10 + 20 * d, 30, 200}; }
-// The mesh cells of NET1 are told apart the same way: cell f draws its
-// colour on the diagonal lines (x + y) % 8 == 0 and nothing between them.
 inline plat::Colour MeshColour(int f) { return {40, 10 + 30 * f, 90}; }
 inline bool OnMesh(int x, int y) { return (x + y) % 8 == 0; }
 
 class GameTest : public ::testing::Test {
  public:
   void SetUp() override {
-    sim::Reset(sim::Config{});
+    // Each test keeps the game's files in a folder of its own.
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    home_ = std::filesystem::temp_directory_path() /
+            (std::string("dunkadoo-game-") + test->test_suite_name() + "-" + test->name());
+    std::filesystem::remove_all(home_);
+    std::filesystem::create_directories(home_);
+    sim::Config config;
+    config.home = home_.string();
+    sim::Reset(config);
     Art = ArtRecord{};
     Ball = BallRecord{};
     Court = CourtRecord{};
@@ -53,16 +61,17 @@ class GameTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    for (plat::Dc* dc : owned_dcs_) plat::FreeDc(dc);
-    for (plat::Bitmap* bitmap : owned_bitmaps_) plat::FreeBitmap(bitmap);
-    plat::FreeDc(Art.netDC);
-    plat::FreeDc(Art.netMaskDC);
-    plat::FreeBitmap(Art.net);
-    plat::FreeBitmap(Art.netMask);
-    for (plat::Font* font : {Art.fontLarge, Art.fontMedium, Art.fontSmall, Art.fontMenu}) plat::FreeFont(font);
-    Art = ArtRecord{};
+    ReleaseArt();
     Windows = WindowsRecord{};
     sim::Reset(sim::Config{});  // frees the windows
+    std::error_code error;
+    std::filesystem::remove_all(home_, error);
+  }
+
+  // A fresh game for the next case of a table.
+  void Restart() {
+    TearDown();
+    SetUp();
   }
 
   // What a window's surface holds at (x, y).
@@ -96,52 +105,30 @@ class GameTest : public ::testing::Test {
   }
 
  private:
-  plat::Dc* OwnedDc(plat::Bitmap* bitmap) {
-    plat::Dc* dc = plat::MakeMemoryDc();
-    plat::SelectBitmap(dc, bitmap);
-    owned_dcs_.push_back(dc);
-    if (bitmap) owned_bitmaps_.push_back(bitmap);
-    return dc;
+  // Puts a picture in place of one start-up loaded, in the same context.
+  static void Replace(plat::Bitmap*& field, plat::Dc* dc, plat::Bitmap* picture) {
+    plat::FreeBitmap(field);
+    field = picture;
+    plat::SelectBitmap(dc, picture);
   }
 
-  // The pictures start-up has not made yet (the art loading does that).
-  void MakePictures() {
+  static void MakePictures() {
     plat::Bitmap* digits = plat::MakeBitmap(500, 40);
     for (int y = 0; y < 40; ++y)
       for (int x = 0; x < 500; ++x)
         digits->at(x, y) = plat::OpaquePixel(y < 22 && x < 160 ? DigitColour(x / 16) : plat::Colour{});
-    Art.digits = digits;
-    Art.digitsDC = OwnedDc(digits);
-    Art.net1 = plat::MakeBitmap(760, 79);
-    Art.net1Mask = plat::MakeBitmap(760, 79);
+    Replace(Art.digits, Art.digitsDC, digits);
+    plat::Bitmap* net1 = plat::MakeBitmap(760, 79);
+    plat::Bitmap* net1Mask = plat::MakeBitmap(760, 79);
     for (int y = 0; y < 79; ++y)
       for (int x = 0; x < 760; ++x) {
         bool line = OnMesh(x % 95, y);
-        Art.net1->at(x, y) = plat::OpaquePixel(line ? MeshColour(x / 95) : plat::Colour{});
-        Art.net1Mask->at(x, y) = plat::OpaquePixel(line ? plat::Colour{255, 255, 255} : plat::Colour{});
+        net1->at(x, y) = plat::OpaquePixel(line ? MeshColour(x / 95) : plat::Colour{});
+        net1Mask->at(x, y) = plat::OpaquePixel(line ? plat::Colour{255, 255, 255} : plat::Colour{});
       }
-    Art.net1DC = OwnedDc(Art.net1);
-    Art.maskDC = OwnedDc(Art.net1Mask);
-    Art.netPatch = plat::MakeBitmap(95, 125);
-    Art.workDC = OwnedDc(Art.netPatch);
-    Art.netPatch2 = plat::MakeBitmap(95, 125);
-    Art.netPatch2DC = OwnedDc(Art.netPatch2);
-    Art.ballBackBitmap = plat::MakeBitmap(101, 101);
-    Art.ballBackDC = OwnedDc(Art.ballBackBitmap);
-    Art.frameBitmap = plat::MakeBitmap(500, 500);
-    Art.frameDC = OwnedDc(Art.frameBitmap);
-    // The ball sprite: cell 0 of the strip and the mask cell beside it.
-    const plat::Bitmap* strip = res::FindPicture("BALLS");
-    plat::Bitmap* sprite = plat::MakeBitmap(2 * Ball.size, Ball.size);
-    for (int y = 0; y < Ball.size; ++y)
-      for (int x = 0; x < Ball.size; ++x) {
-        sprite->at(x, y) = strip->at(x, y);
-        sprite->at(Ball.size + x, y) = strip->at(12 * Ball.size + x, y);
-      }
-    Art.ballSprite = sprite;
-    Art.ballSpriteDC = OwnedDc(sprite);
+    Replace(Art.net1, Art.net1DC, net1);
+    Replace(Art.net1Mask, Art.maskDC, net1Mask);
   }
 
-  std::vector<plat::Dc*> owned_dcs_;
-  std::vector<plat::Bitmap*> owned_bitmaps_;
+  std::filesystem::path home_;
 };

@@ -147,7 +147,16 @@ TEST_F(Scoreboard, WindGaugeRepaintsTheNetAndFocusesTheBallInTheDesktopForm) {
   ShowNetWindow();
   plat::FocusPopup(Windows.net);
   DrawWindGauge();
-  EXPECT_TRUE(plat::IsOpaque(SurfacePixel(Windows.net, 80, 300)));  // the net picture
+  // Below the scoreboard the window shows the net picture wherever it is not black.
+  int shown = 0;
+  for (int y = 70; y < Court.netHeight; ++y)
+    for (int x = 0; x < Court.netWidth; ++x) {
+      plat::Pixel net = Art.net->at(x, y);
+      if (plat::RgbOf(net) == 0) continue;
+      ASSERT_EQ(SurfacePixel(Windows.net, x, y), net) << x << "," << y;
+      ++shown;
+    }
+  EXPECT_GT(shown, 1000);
   EXPECT_EQ(sim::FocusName(), "ball");
 }
 
