@@ -6,6 +6,7 @@
 
 #include "app/game_main.h"
 #include "app/random.h"
+#include "app/title.h"
 #include "app/window_proc.h"
 #include "art/art.h"
 #include "platform/messages.h"
@@ -159,6 +160,7 @@ bool StartGame(int* exitCode) {
   SetPlayerDefaults();
   SetOptionDefaults();
   Physics.sensitivity = Settings.mouseSensitivity;
+  ShowTitle();
   PrepareGame();
   return true;
 }
