@@ -13,6 +13,10 @@ void CheckGame();
 // CONSECUTIVE SHOTS or 2 PLAYER is pending, and by CheckGame.
 void JudgeShot();
 
+// A pending shot of CONSECUTIVE SHOTS or 2 PLAYER is judged now: called on
+// a floor bounce and when the ball is picked up.
+void JudgePendingShot();
+
 // Opens menu mode on the game-over screen.
 void EndGame();
 
