@@ -136,14 +136,17 @@ else
   sleep 0.5
   read -r count2 _ <<<"$(shot)"
   [ "$count" = 0 ] && [ "$count2" -ge 1800 ] && pass "hide key hides and restores" || fail "hide key: $count then $count2"
-  # A right click on the ball opens a panel.
-  for _ in 1 2 3; do
+  # The ball comes to rest; a right click on it opens a panel.
+  previous=""
+  for _ in $(seq 100); do
     read -r count left top right bottom <<<"$(shot)"
-    xdotool mousemove $(((left + right) / 2)) $(((top + bottom) / 2)) click 3
-    sleep 0.3
-    read -r count left top right bottom <<<"$(shot)"
-    [ "$count" = 36000 ] && break
+    [ "$previous" = "$left $top" ] && break
+    previous="$left $top"
+    sleep 0.1
   done
+  xdotool mousemove $(((left + right) / 2)) $(((top + bottom) / 2)) click 3
+  sleep 0.3
+  read -r count left top right bottom <<<"$(shot)"
   [ "$count" = 36000 ] && pass "right click opens the panel" || fail "panel: $count pixels in ($left,$top)-($right,$bottom)"
   xdotool mousemove 512 384 click 1
   sleep 0.3
@@ -161,7 +164,7 @@ else
   xdotool key Escape
   wait_exit
   [ "$code" = 0 ] && [ -s "$XDG_CONFIG_HOME/dunkadoo/demo-options.dat" ] && pass "Escape exits 0 and writes" ||
-    fail "Escape: code $code"
+    fail "Escape: code $code: $(grep -A4 -m3 "ERROR\|leak of" "$work/err.log")"
 fi
 
 # The X server goes away: a message, a non-zero exit, no hang.

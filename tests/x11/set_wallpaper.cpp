@@ -27,6 +27,8 @@ int main() {
     for (int x = 0; x < width; ++x) XPutPixel(image, x, y, WallpaperRgb(x, y));
   GC gc = XCreateGC(display, pixmap, 0, nullptr);
   XPutImage(display, pixmap, gc, image, 0, 0, 0, 0, unsigned(width), unsigned(height));
+  XDestroyImage(image);
+  XFreeGC(display, gc);
   XSetWindowBackgroundPixmap(display, root, pixmap);
   XClearWindow(display, root);
   for (const char* name : {"_XROOTPMAP_ID", "ESETROOT_PMAP_ID"})

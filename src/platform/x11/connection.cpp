@@ -161,6 +161,20 @@ bool OpenConnection(const char* displayName) {
   return true;
 }
 
+void CloseConnection() {
+  Desktop& desktop = TheDesktop();
+  CloseSound();
+  for (plat::Window* window : desktop.windows) {
+    DestroyXWindow(window);
+    delete window;
+  }
+  for (plat::Window* window : desktop.graveyard) delete window;
+  desktop.windows.clear();
+  desktop.graveyard.clear();
+  if (desktop.display) XCloseDisplay(desktop.display);
+  desktop.display = nullptr;
+}
+
 }  // namespace x11
 
 namespace plat {

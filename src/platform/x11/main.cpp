@@ -67,5 +67,7 @@ int main(int argc, char** argv) {
     NoDisplay();
     return 1;
   }
-  return GameMain();
+  int code = GameMain();
+  x11::CloseConnection();
+  return code;
 }

@@ -40,6 +40,7 @@ bool OpenAudio() {
   if (audio.tried) return audio.device != 0;
   audio.tried = true;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint("SDL_SHUTDOWN_DBUS_ON_QUIT", "1");  // no leftovers at exit
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec want{};
   want.freq = 44100;
@@ -96,6 +97,13 @@ void TendSound() {
     SDL_PauseAudioDevice(audio.device, 1);
     audio.playing = false;
   }
+}
+
+void CloseSound() {
+  Audio& audio = TheAudio();
+  if (audio.device) SDL_CloseAudioDevice(audio.device);
+  if (audio.tried) SDL_Quit();
+  audio = Audio{};
 }
 
 }  // namespace x11

@@ -75,6 +75,8 @@ Desktop& TheDesktop();
 
 // Connection (connection.cpp)
 bool OpenConnection(const char* displayName);  // false: no display
+void CloseConnection();  // at exit: windows, sound and the connection go
+void CloseSound();       // sound.cpp
 Atom AtomNamed(const char* name);
 
 // Presenting (present.cpp): sends every change of the game's windows to the server.

@@ -14,7 +14,8 @@
 #include "platform/window.h"
 
 namespace x11 {
-bool OpenConnection(const char* displayName);  // the backend's own start
+bool OpenConnection(const char* displayName);  // the backend's own start and end
+void CloseConnection();
 }
 
 namespace {
@@ -67,6 +68,10 @@ void Serve() {
 
 void Frame() {
   std::uint32_t start = TickCount();
+  if (vx == 0 && vy == 0 && windowY == workBottom - kBall) {
+    WaitUntilTick(start + 15);  // at rest: nothing to draw
+    return;
+  }
   constexpr float dt = 0.015f;
   vy += 900 * dt;
   x += vx * dt;
@@ -75,8 +80,10 @@ void Frame() {
   if (x > float(workRight - kBall)) { x = float(workRight - kBall); vx = -vx; }
   if (y > float(workBottom - kBall)) {
     y = float(workBottom - kBall);
-    vy = -vy * 0.8f;
-    PlayNamedSound("BOUNCE");
+    vy = -vy * 0.7f;
+    vx *= 0.7f;
+    if (vy > -60) vy = vx = 0;  // at rest on the floor
+    else PlayNamedSound("BOUNCE");
   }
   if (y < 0) { y = 0; vy = -vy; }
   prevX = windowX;
@@ -197,5 +204,6 @@ int main() {
   FreeBitmap(frame);
   FreeBitmap(sprite);
   FreeBitmap(mask);
+  x11::CloseConnection();
   return 0;
 }
