@@ -111,7 +111,11 @@ void Handle(XEvent& event) {
 
 }  // namespace
 
-void ReadEvents() {
+namespace {
+bool readable = true;  // the last poll() saw data on the connection
+}
+
+void ReadEvents(bool afterWait) {
   Desktop& desktop = TheDesktop();
   if (!desktop.display) return;
   if (TakeSignal()) {
@@ -122,7 +126,11 @@ void ReadEvents() {
     else
       plat::PostQuit(0);
   }
-  while (XPending(desktop.display) > 0) {
+  // After a wait, poll() has said whether anything came: no need to ask the
+  // socket again (each system call counts when the game idles).
+  bool ask = !afterWait || readable || XEventsQueued(desktop.display, QueuedAlready) > 0;
+  readable = false;
+  while (ask && XPending(desktop.display) > 0) {
     XEvent event;
     XNextEvent(desktop.display, &event);
     Handle(event);
@@ -135,12 +143,16 @@ void ReadEvents() {
 void PollConnection(int timeoutMs) {
   Desktop& desktop = TheDesktop();
   XFlush(desktop.display);
-  if (XEventsQueued(desktop.display, QueuedAlready) > 0) return;
+  if (XEventsQueued(desktop.display, QueuedAlready) > 0) {
+    readable = true;
+    return;
+  }
   pollfd fds[2] = {{ConnectionNumber(desktop.display), POLLIN, 0}, {SignalFd(), POLLIN, 0}};
   int due = CaretDueInMs(plat::TickCount());
   if (due >= 0 && (timeoutMs < 0 || due < timeoutMs)) timeoutMs = due;
   int result = poll(fds, SignalFd() >= 0 ? 2 : 1, timeoutMs);
-  (void)result;  // EINTR from a signal is as good as a wake-up
+  // EINTR from a signal is as good as a wake-up.
+  readable = result != 0 && (result < 0 || (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0);
 }
 
 }  // namespace x11

@@ -41,14 +41,13 @@ bool OpenAudio() {
   audio.tried = true;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint("SDL_SHUTDOWN_DBUS_ON_QUIT", "1");  // no leftovers at exit
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec want{};
   want.freq = 44100;
   want.format = AUDIO_S16SYS;
   want.channels = 2;
   want.samples = 1024;
   audio.device = SDL_OpenAudioDevice(nullptr, 0, &want, &audio.spec, 0);
-  if (audio.device == 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return audio.device != 0;
 }
 
@@ -92,9 +91,12 @@ void TendSound() {
     audio.drainedTick = now;
     return;
   }
-  // Let the device's own buffer play out before pausing.
-  if (now - audio.drainedTick > 250) {
-    SDL_PauseAudioDevice(audio.device, 1);
+  // Let the device's own buffer play out, then close it: even a paused
+  // device keeps a thread feeding silence. The next sound opens it again.
+  if (now - audio.drainedTick > 2000) {
+    SDL_CloseAudioDevice(audio.device);
+    audio.device = 0;
+    audio.tried = false;
     audio.playing = false;
   }
 }
@@ -102,7 +104,7 @@ void TendSound() {
 void CloseSound() {
   Audio& audio = TheAudio();
   if (audio.device) SDL_CloseAudioDevice(audio.device);
-  if (audio.tried) SDL_Quit();
+  if (SDL_WasInit(0)) SDL_Quit();
   audio = Audio{};
 }
 
@@ -111,7 +113,8 @@ void CloseSound() {
 namespace plat {
 
 void PlayNamedSound(const char* name) {
-  if (!name || !x11::OpenAudio()) return;
+  res::Sound sound{};
+  if (!name || !res::FindSound || !res::FindSound(name, &sound) || !x11::OpenAudio()) return;
   const std::vector<Uint8>* samples = x11::Samples(name);
   if (!samples || samples->empty()) return;
   x11::Audio& audio = x11::TheAudio();

@@ -86,7 +86,7 @@ void DestroyXWindow(plat::Window* window);
 void OnExpose(const XExposeEvent& expose);
 
 // Events (events.cpp): reads what the server has sent into the queue; never blocks.
-void ReadEvents();
+void ReadEvents(bool afterWait = false);
 // Waits for the X connection, a signal or the deadline (ms from now); -1 = no limit.
 void PollConnection(int timeoutMs);
 bool HasWaitingMessage();  // a posted message, a quit, or a paint not yet sent

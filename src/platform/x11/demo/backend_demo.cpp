@@ -33,6 +33,7 @@ Bitmap* back = nullptr;   // the screen under the ball
 Bitmap* frame = nullptr;  // composition of the union
 Bitmap* sprite = nullptr; // the ball, black around it
 Bitmap* mask = nullptr;   // white where the ball is
+bool endless = false;     // B: bounces lose no speed (for measuring)
 
 void DrawPanel(int width, int height, const char* text) {
   MovePopup(ball, (workRight - width) / 2, (workBottom - height) / 2, width, height);
@@ -80,8 +81,8 @@ void Frame() {
   if (x > float(workRight - kBall)) { x = float(workRight - kBall); vx = -vx; }
   if (y > float(workBottom - kBall)) {
     y = float(workBottom - kBall);
-    vy = -vy * 0.7f;
-    vx *= 0.7f;
+    vy = endless ? -vy : -vy * 0.7f;
+    vx *= endless ? 1.0f : 0.7f;
     if (vy > -60) vy = vx = 0;  // at rest on the floor
     else PlayNamedSound("BOUNCE");
   }
@@ -140,6 +141,7 @@ std::intptr_t Proc(Window* window, std::uint32_t id, std::uintptr_t wParam, std:
       if (wParam == 'T') SetClipboardText("Dunkadoo transfer caf\xE9");
       if (wParam == 'L') OpenLink("https://dunkadoo.example/demo");
       if (wParam == 'S') PlayNamedSound("BOUNCE");
+      if (wParam == 'B') endless = !endless;
       break;
     case MsgChar:
       if (wParam == 'h' || wParam == 'H') {
