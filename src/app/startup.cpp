@@ -6,7 +6,9 @@
 
 #include "app/game_main.h"
 #include "app/random.h"
+#include "app/title.h"
 #include "app/window_proc.h"
+#include "art/art.h"
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "platform/window.h"
@@ -146,6 +148,8 @@ void PrepareGame() {
   Ball.radius = Ball.size / 2;
   SetFlightDefaults();
   SetSettingRanges();
+  BuildBallSprite();
+  LoadArt();
 }
 
 bool StartGame(int* exitCode) {
@@ -156,6 +160,7 @@ bool StartGame(int* exitCode) {
   SetPlayerDefaults();
   SetOptionDefaults();
   Physics.sensitivity = Settings.mouseSensitivity;
+  ShowTitle();
   PrepareGame();
   return true;
 }

@@ -1,0 +1,20 @@
+// The drawing objects of record Art: made once at start-up, rebuilt when the
+// ball's size or kind changes, released with the ball window.
+#pragma once
+
+// Called by start-up before LoadArt: the basketball strip in
+// Art.ballStripDC and the ball sprite (cell 0 and the mask cell).
+void BuildBallSprite();
+// Called by start-up: the buffers, the marker strips, every picture the
+// menus and the net use, and the picture file BACK.BMP.
+void LoadArt();
+// Called when the ball size (Physics.ballSizeWanted) or Settings.ballKind
+// changed: stretches the kind's strip to the wanted size, rebuilds the
+// sprite and sets Ball.size, Ball.radius and Throw.grabOffset.
+void RebuildBallImages();
+// Called when the ball window is destroyed: frees everything above and the
+// fonts.
+void ReleaseArt();
+
+// The strip of a ball kind: "BALLS" for 0 and for any value outside 1..8.
+const char* BallStripName(int ballKind);

@@ -1,0 +1,62 @@
+// The ball strip and the ball sprite: the left square of the sprite holds
+// the cell being shown, the right square the mask cell (cell 12).
+#include "art/art.h"
+#include "platform/draw.h"
+#include "resources/resources.h"
+#include "state/art.h"
+#include "state/ball.h"
+#include "state/physics.h"
+#include "state/settings.h"
+#include "state/throw.h"
+
+namespace {
+
+// Side of the ball-sized buffers: the largest ball needs no reallocation.
+int MaxBall() {
+  int size = int(Physics.ballSizeMax);
+  return size > 0 ? size : 101;
+}
+
+void CopySpriteCells() {
+  plat::Blit(Art.ballSpriteDC, 0, 0, Ball.size, Ball.size, Art.ballStripDC, 0, 0, plat::Rop::Copy);
+  plat::Blit(Art.ballSpriteDC, Ball.size, 0, Ball.size, Ball.size, Art.ballStripDC, 12 * Ball.size, 0, plat::Rop::Copy);
+}
+
+}  // namespace
+
+const char* BallStripName(int ballKind) {
+  static const char* const kStrips[9] = {"BALLS", "SOCCER", "MARBLE", "BEACH", "BASEBALL",
+                                         "TENNIS", "EYE", "EARTH", "HAPPY"};
+  return ballKind >= 0 && ballKind < 9 ? kStrips[ballKind] : kStrips[0];
+}
+
+void BuildBallSprite() {
+  Art.ballStripDC = plat::MakeMemoryDc();
+  Art.ballStrip = res::LoadPicture("BALLS");
+  plat::SelectBitmap(Art.ballStripDC, Art.ballStrip);
+  int maxBall = MaxBall();
+  Art.ballSprite = plat::MakeBitmap(2 * maxBall, maxBall);
+  Art.ballSpriteDC = plat::MakeMemoryDc();
+  plat::SelectBitmap(Art.ballSpriteDC, Art.ballSprite);
+  CopySpriteCells();
+}
+
+void RebuildBallImages() {
+  plat::Dc* temporary = plat::MakeMemoryDc();
+  plat::SelectBitmap(Art.ballStripDC, Art.scaledBallStrip);
+  plat::FreeBitmap(Art.ballStrip);
+  Art.ballStrip = res::LoadPicture(BallStripName(Settings.ballKind));
+  plat::SelectBitmap(temporary, Art.ballStrip);
+  // The buffers hold balls up to the largest size; a wanted size outside
+  // 1..max is held at the nearest end rather than overrunning them.
+  int from = int(Physics.ballSizeDefault), to = Physics.ballSizeWanted;
+  if (from < 1) from = 51;
+  if (to < 1) to = 1;
+  if (to > MaxBall()) to = MaxBall();
+  plat::StretchBlit(Art.ballStripDC, 0, 0, 13 * to, to, temporary, 0, 0, 13 * from, from);
+  Ball.size = to;
+  CopySpriteCells();
+  plat::FreeDc(temporary);
+  Throw.grabOffset = Ball.size / 2 - 12;
+  Ball.radius = Ball.size / 2;
+}

@@ -1,0 +1,97 @@
+// The drawing objects made once at start-up, in the order the game relies
+// on: buffers, the screen behind the ball, marker strips, the pictures of
+// menus and net, and the picture file.
+#include "art/art.h"
+#include "art/bmp_file.h"
+#include "platform/draw.h"
+#include "platform/window.h"
+#include "resources/resources.h"
+#include "state/art.h"
+#include "state/ball.h"
+#include "state/physics.h"
+#include "state/throw.h"
+#include "state/windows.h"
+
+namespace {
+
+constexpr plat::Colour kRed{200, 24, 24}, kBlue{24, 24, 200};
+constexpr int kMarkerWidth = 5;
+
+plat::Bitmap* FilledBitmap(int width, int height, plat::Colour colour) {
+  plat::Bitmap* bitmap = plat::MakeBitmap(width, height);
+  for (plat::Pixel& p : bitmap->pixels) p = plat::OpaquePixel(colour);
+  return bitmap;
+}
+
+plat::Dc* DcHolding(plat::Bitmap* bitmap) {
+  plat::Dc* dc = plat::MakeMemoryDc();
+  plat::SelectBitmap(dc, bitmap);
+  return dc;
+}
+
+}  // namespace
+
+void LoadArt() {
+  int maxBall = int(Physics.ballSizeMax) > 0 ? int(Physics.ballSizeMax) : 101;
+  // 1. Buffers of the ball's composition.
+  Art.ballBackBitmap = plat::MakeBitmap(maxBall, maxBall);
+  Art.frameBitmap = plat::MakeBitmap(500, 500);
+  Art.frameDC = DcHolding(Art.frameBitmap);
+  Art.ballBackDC = DcHolding(Art.ballBackBitmap);
+  // 2. What the ball window shows now is the first background under the ball.
+  if (plat::Dc* window = plat::GetWindowDc(Windows.ball)) {
+    plat::Blit(Art.ballBackDC, 0, 0, Ball.size, Ball.size, window, 0, 0, plat::Rop::Copy);
+    plat::ReleaseWindowDc(Windows.ball, window);
+  }
+  // 3. No drag samples yet.
+  for (int i = 0; i < 5; ++i) Throw.histX[i] = Throw.histY[i] = 0, Throw.histTime[i] = 0;
+  // 4. Shot-zone markers, made for the start-up ball size.
+  Art.redVBar = FilledBitmap(kMarkerWidth, Ball.size, kRed);
+  Art.redHBar = FilledBitmap(Ball.size, kMarkerWidth, kRed);
+  Art.vBarDC = DcHolding(Art.redVBar);
+  Art.hBarDC = DcHolding(Art.redHBar);
+  Art.blueVBar = FilledBitmap(kMarkerWidth, Ball.size, kBlue);
+  plat::SelectBitmap(Art.vBarDC, Art.blueVBar);
+  // 5.
+  Art.workDC = plat::MakeMemoryDc();
+  // 6. Menu buttons and the strips of the other ball kinds.
+  Art.button1 = res::LoadPicture("BUTTON1");
+  Art.button2 = res::LoadPicture("BUTTON2");
+  Art.arrow = res::LoadPicture("ARROW");
+  for (int kind = 1; kind < 9; ++kind) Art.kindStrip[kind] = res::LoadPicture(BallStripName(kind));
+  Art.maskDC = plat::MakeMemoryDc();
+  Art.slider = res::LoadPicture("SLIDER");
+  Art.smallBall = res::LoadPicture("SMBALL");
+  Art.smallBallMask = res::LoadPicture("SMBALLM");
+  // 7. The menus' canvas and room for the largest stretched strip.
+  Art.canvas = plat::MakeBitmap(500, 500);
+  Art.canvasDC = DcHolding(Art.canvas);
+  Art.scaledBallStrip = plat::MakeBitmap(13 * maxBall, maxBall);
+  // 8. The rest of the menu pictures, the digits and the goal animation.
+  Art.buttonRect = res::LoadPicture("BUTTONRT");
+  Art.buttonRect2 = res::LoadPicture("BUTTONR2");
+  Art.buttonOval = res::LoadPicture("BUTTONOV");
+  Art.highScoreHeading = res::LoadPicture("HS");
+  Art.lights = res::LoadPicture("LIGHTS");
+  Art.smallLight = res::LoadPicture("SMLIGHT");
+  Art.key = res::LoadPicture("KEY");
+  Art.message1 = res::LoadPicture("MESSAGE1");
+  Art.digits = res::LoadPicture("DIGITS");
+  Art.digitsDC = DcHolding(Art.digits);
+  Art.net1 = res::LoadPicture("NET1");
+  Art.net1Mask = res::LoadPicture("NET1MASK");
+  Art.net1DC = plat::MakeMemoryDc();
+  Art.netPatch2DC = plat::MakeMemoryDc();
+  Art.netPatch2 = plat::MakeBitmap(96, 150);
+  Art.netPatch = plat::MakeBitmap(96, 150);
+  plat::SelectBitmap(Art.net1DC, Art.net1);
+  plat::SelectBitmap(Art.maskDC, Art.net1Mask);
+  plat::SelectBitmap(Art.workDC, Art.netPatch);
+  plat::SelectBitmap(Art.netPatch2DC, Art.netPatch2);
+  // 9. The background picture, if the current folder has one.
+  Art.backPicture = ReadBmpFile("BACK.BMP");
+  if (Art.backPicture) {
+    Art.backPictureWidth = Art.backPicture->width;
+    Art.backPictureHeight = Art.backPicture->height;
+  }
+}

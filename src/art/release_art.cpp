@@ -1,0 +1,39 @@
+// Frees every drawing object of record Art and leaves its fields null, so
+// a second release (or a draw after it) finds nothing to touch.
+#include "art/art.h"
+#include "platform/draw.h"
+#include "state/art.h"
+
+namespace {
+
+void Free(plat::Bitmap*& bitmap) {
+  plat::FreeBitmap(bitmap);
+  bitmap = nullptr;
+}
+void Free(plat::Dc*& dc) {
+  plat::FreeDc(dc);
+  dc = nullptr;
+}
+void Free(plat::Font*& font) {
+  plat::FreeFont(font);
+  font = nullptr;
+}
+
+}  // namespace
+
+void ReleaseArt() {
+  for (plat::Dc** dc : {&Art.frameDC, &Art.ballBackDC, &Art.ballStripDC, &Art.ballSpriteDC, &Art.vBarDC, &Art.hBarDC,
+                        &Art.netDC, &Art.netMaskDC, &Art.net1DC, &Art.maskDC, &Art.digitsDC, &Art.workDC,
+                        &Art.netPatch2DC, &Art.canvasDC})
+    Free(*dc);
+  for (plat::Bitmap** bitmap :
+       {&Art.frameBitmap, &Art.ballBackBitmap, &Art.ballStrip, &Art.scaledBallStrip, &Art.ballSprite, &Art.redVBar,
+        &Art.blueVBar, &Art.redHBar, &Art.netPatch, &Art.netPatch2, &Art.canvas, &Art.net, &Art.netMask, &Art.net1,
+        &Art.net1Mask, &Art.digits, &Art.button1, &Art.button2, &Art.arrow, &Art.slider, &Art.smallBall,
+        &Art.smallBallMask, &Art.buttonRect, &Art.buttonRect2, &Art.buttonOval, &Art.highScoreHeading, &Art.lights,
+        &Art.smallLight, &Art.key, &Art.message1, &Art.backPicture})
+    Free(*bitmap);
+  for (plat::Bitmap*& strip : Art.kindStrip) Free(strip);
+  for (plat::Font** font : {&Art.fontLarge, &Art.fontMedium, &Art.fontSmall, &Art.fontMenu}) Free(*font);
+  Art.backPictureWidth = Art.backPictureHeight = 0;
+}

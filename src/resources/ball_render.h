@@ -1,0 +1,23 @@
+// Balls drawn by casting rays at a lit sphere whose surface turns with the
+// cell: the spinning ball strips, and every other ball picture of the game.
+#pragma once
+
+#include "platform/draw.h"
+#include "resources/ball_surface.h"
+#include "resources/canvas.h"
+
+namespace res {
+
+// Paints a ball of the given kind, turned by angle (radians, clockwise on the
+// screen as it rolls right), centred at (cx, cy), anti-aliased at its edge.
+void PaintBall(Canvas& canvas, float cx, float cy, float radius, BallKind kind, float angle);
+
+// A strip of 13 cells of size x size: cells 0..11 one full turn in steps of
+// 30 degrees, cell 12 the white disc that masks them. The disc is the same
+// set of pixels in every cell, and no ball pixel inside it is black.
+plat::Bitmap* MakeBallStrip(BallKind kind, int size);
+
+// True for the pixels of a size x size cell that the ball covers.
+bool InBallDisc(int x, int y, int size);
+
+}  // namespace res

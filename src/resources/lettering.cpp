@@ -1,0 +1,49 @@
+// Letters are drawn white on black through the drawing layer; the grey that
+// results is the coverage.
+#include "resources/lettering.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace res {
+
+Lettering Letter(const char* face, int height, int weight, const std::string& text, int pad) {
+  Lettering letters;
+  plat::Font* font = plat::MakeFont(face, height, 0, weight, false);
+  int width = plat::TextWidth(font, text);
+  letters.width = width + 2 * pad;
+  letters.height = std::max(plat::LineHeight(font), height) + 2 * pad;
+  plat::Bitmap* ground = plat::MakeBitmap(letters.width, letters.height);
+  std::fill(ground->pixels.begin(), ground->pixels.end(), plat::kOpaque);
+  plat::Dc* dc = plat::MakeMemoryDc();
+  plat::SelectBitmap(dc, ground);
+  plat::SelectFont(dc, font);
+  plat::SetTextColour(dc, {255, 255, 255});
+  plat::DrawTextAt(dc, pad, pad, text);
+  letters.cover.resize(ground->pixels.size());
+  for (std::size_t i = 0; i < ground->pixels.size(); ++i) letters.cover[i] = ((ground->pixels[i] >> 8) & 255) / 255.0f;
+  plat::FreeDc(dc);
+  plat::FreeBitmap(ground);
+  plat::FreeFont(font);
+  return letters;
+}
+
+Lettering Widen(const Lettering& letters, float radius) {
+  Lettering wide = letters;
+  int reach = int(std::ceil(radius));
+  for (int y = 0; y < letters.height; ++y)
+    for (int x = 0; x < letters.width; ++x) {
+      float best = 0;
+      for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+          float d = std::hypot(float(dx), float(dy));
+          if (d > radius + 0.5f) continue;
+          float c = letters.at(x + dx, y + dy) * Clamp01(radius + 0.5f - d);
+          best = std::max(best, c);
+        }
+      wide.cover[std::size_t(y) * letters.width + x] = best;
+    }
+  return wide;
+}
+
+}  // namespace res

@@ -1,0 +1,74 @@
+// A 1024 x 738 work area with the net at the right edge, the default ball
+// and the default flight parameters, on a fresh simulated desktop.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "platform/sim/sim.h"
+#include "state/ball.h"
+#include "state/court.h"
+#include "state/display.h"
+#include "state/physics.h"
+#include "state/session.h"
+#include "state/settings.h"
+#include "state/throw.h"
+
+inline sim::Config ConfigStartingAt(std::uint32_t tick) {
+  sim::Config config;
+  config.startTick = tick;
+  return config;
+}
+
+class PhysicsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sim::Reset(sim::Config{});
+    Ball = BallRecord{};
+    Throw = ThrowRecord{};
+    Court = CourtRecord{};
+    Physics = PhysicsRecord{};
+    Session = SessionRecord{};
+    Settings = SettingsRecord{};
+    Display = DisplayRecord{};
+
+    Court.workRight = 1024;
+    Court.workBottom = 738;
+    Court.netWidth = 162;
+    Court.netHeight = 372;
+    Court.netBase = 205;
+    SetRimPoint(1, netLeft() + 47, netTop() - 234);
+    SetRimPoint(2, netLeft() + 127, netTop() - 234);
+    SetRimPoint(3, netLeft() + 144, netTop() - 228);
+
+    Physics.pixelsPerMetre = 85.0f;
+    Physics.gravity = -9.8f * 85.0f;
+    Physics.airDrag = 0.6f;
+    Physics.wind = 0.0f;
+    Physics.maxThrowSpeed = 1300.0f;
+    Physics.sensitivity = 7.0f;
+
+    Ball.size = 51;
+    Ball.radius = 25;
+    Throw.grabOffset = 13;
+    Settings.soundEffects = 1;
+    sim::TakeSounds();
+  }
+
+  static int netLeft() { return Court.workRight - Court.netWidth; }
+  static int netTop() { return Court.netBase + Court.netHeight; }
+
+  // Points 1 front rim, 2 back rim, 3 backboard corner.
+  static void SetRimPoint(int n, int x, int h) {
+    Court.rimPoint[n][0] = x;
+    Court.rimPoint[n][1] = h;
+  }
+
+  // Puts the ball's centre at (cx, ch) with lastX / lastH one step earlier
+  // at (lastCx, lastCh), so the contact code sees where it came from.
+  static void PlaceCentre(int cx, int ch, int lastCx, int lastCh) {
+    Ball.x = float(cx - Ball.radius);
+    Ball.h = float(ch + Ball.radius);
+    Ball.lastX = lastCx - Ball.radius;
+    Ball.lastH = lastCh + Ball.radius;
+  }
+};
