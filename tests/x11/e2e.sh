@@ -89,12 +89,15 @@ out="$(DISPLAY= "$program" 2>&1)"; code=$?
 [ $code = 1 ] && [[ "$out" == *display* ]] && pass "no display" || fail "no display: code $code, '$out'"
 
 if [ "$profile" = game ]; then
-  # The game as far as it draws: its windows start see-through, so the
-  # desktop stays as it was: no square, no black corners.
+  # The title picture (546 x 181) in the middle of the work area, the
+  # desktop around and through it: nothing drawn outside that rectangle.
   start
-  sleep 1
-  read -r count _ <<<"$(shot)"
-  [ "$count" = 0 ] && pass "unpainted windows leave the desktop untouched" || fail "unpainted windows show $count pixels"
+  read -r count left top right bottom <<<"$(wait_for_drawing)"
+  if [ "$count" -ge 20000 ] && [ "$left" -ge 239 ] && [ "$right" -le 785 ] && [ "$top" -ge 293 ] && [ "$bottom" -le 474 ]; then
+    pass "title centred, desktop around it ($left,$top)-($right,$bottom)"
+  else
+    fail "title: $count pixels in ($left,$top)-($right,$bottom)"
+  fi
   kill -TERM "$game"
   wait_exit
   [ "$code" = 0 ] && pass "SIGTERM ends cleanly" || fail "SIGTERM: $code"
