@@ -69,6 +69,11 @@ start() {
   game=$!
   pids+=("$game")
 }
+# What the game's files hold now, to tell later whether anything rewrote them
+# (the first run itself writes both files with their defaults).
+files_state() {
+  (cd "$XDG_CONFIG_HOME/dunkadoo" 2>/dev/null && ls -A | sort | while read -r f; do echo "$f $(cksum < "$f")"; done)
+}
 # Waits for the program to end; sets code to its exit code (or "running").
 wait_exit() {
   code=running
@@ -98,10 +103,11 @@ if [ "$profile" = game ]; then
   else
     fail "title: $count pixels in ($left,$top)-($right,$bottom)"
   fi
+  before="$(files_state)"
   kill -TERM "$game"
   wait_exit
   [ "$code" = 0 ] && pass "SIGTERM ends cleanly" || fail "SIGTERM: $code"
-  [ ! -e "$XDG_CONFIG_HOME/dunkadoo/Options.dat" ] || fail "SIGTERM wrote the options file"
+  [ "$(files_state)" = "$before" ] || fail "SIGTERM rewrote the game's files"
 else
   start
   # The title, centred on the work area.
@@ -174,6 +180,7 @@ fi
 rm -rf "$XDG_CONFIG_HOME"
 start
 sleep 0.5
+before="$(files_state)"
 kill "$xvfb"
 wait_exit
 if [ "$code" != running ] && [ "$code" != 0 ] && grep -q "lost" "$work/err.log"; then
@@ -181,7 +188,7 @@ if [ "$code" != running ] && [ "$code" != 0 ] && grep -q "lost" "$work/err.log";
 else
   fail "lost X server: code $code, $(cat "$work/err.log")"
 fi
-[ -z "$(ls -A "$XDG_CONFIG_HOME/dunkadoo" 2>/dev/null)" ] || fail "lost X server: files written"
+[ "$(files_state)" = "$before" ] || fail "lost X server: files rewritten"
 
 [ $failures = 0 ] && echo "all passed" || echo "$failures failed"
 exit $((failures > 0))

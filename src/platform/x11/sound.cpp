@@ -12,11 +12,6 @@
 #include "platform/x11/x11_desktop.h"
 #include "resources/resources.h"
 
-// Until the game's sounds exist, a build without them links and stays silent.
-namespace res {
-bool FindSound(const char* name, Sound* sound) __attribute__((weak));
-}
-
 namespace x11 {
 
 namespace {
@@ -57,7 +52,7 @@ const std::vector<Uint8>* Samples(const char* name) {
   auto found = audio.converted.find(name);
   if (found != audio.converted.end()) return &found->second;
   res::Sound sound{};
-  if (!res::FindSound || !res::FindSound(name, &sound)) return nullptr;
+  if (!res::FindSound(name, &sound)) return nullptr;
   SDL_AudioSpec spec{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
@@ -114,7 +109,7 @@ namespace plat {
 
 void PlayNamedSound(const char* name) {
   res::Sound sound{};
-  if (!name || !res::FindSound || !res::FindSound(name, &sound) || !x11::OpenAudio()) return;
+  if (!name || !res::FindSound(name, &sound) || !x11::OpenAudio()) return;
   const std::vector<Uint8>* samples = x11::Samples(name);
   if (!samples || samples->empty()) return;
   x11::Audio& audio = x11::TheAudio();
