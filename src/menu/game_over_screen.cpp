@@ -1,5 +1,6 @@
 #include "menu/game_over_screen.h"
 
+#include "game/game_flow.h"
 #include "menu/menu_text.h"
 #include "menu/panel_pieces.h"
 #include "platform/messages.h"
@@ -37,7 +38,7 @@ void ClickGameOver(int y) {
   DrawOkCaption(kCaptionPressed);
   plat::SetPointerShape(nullptr);
   plat::SleepMs(kPressMs);
-  // wire: ContinueAfterGameOver();
+  ContinueAfterGameOver();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "menu/high_score_view.h"
 
+#include "game/web_site.h"
 #include "menu/confirm_boxes.h"
 #include "menu/menu_text.h"
 #include "menu/panel_pieces.h"
@@ -116,7 +117,7 @@ void ClickTransfer() {
   DrawCaption(362, 367, "Transfer", kGrey, 16);
   plat::SleepMs(kPressMs);
   // wire: BuildTransferText(Windows.ball);
-  // wire: plat::OpenLink(std::string(WebSiteAddress) + "/Transfer.htm");
+  plat::OpenLink(std::string(WebSiteAddress) + "/Transfer.htm");
 }
 
 void ClickHighScores(int x, int y) {

@@ -1,5 +1,6 @@
 #include "menu/instructions_screen.h"
 
+#include "game/game_flow.h"
 #include "menu/menu_text.h"
 #include "platform/messages.h"
 #include "platform/services.h"
@@ -38,7 +39,7 @@ void ClickInstructions(int y) {
   DrawButtonFace(Art.buttonRect, kGoX, kGoY, true);
   DrawGoCaption(kCaptionPressed);
   plat::SleepMs(kPressMs);
-  // wire: StartNewGame();
+  StartNewGame();
 }
 
 }  // namespace
