@@ -57,7 +57,7 @@ void DrawConfirmBox(int x, int y) {
 }
 
 void DrawHideKeyPrompt() {
-  // The border starts five pixels outside the fill, as it always has.
+  // The fill leaves the border's outer lines bare only at the top and left.
   FillWindowBox(25, 25, 215, 145);
   DrawBoxBorder(20, 20, 215, 145);
   DrawMenuText(30, 40, kBlack, "CURRENT HIDE KEY IS :");
