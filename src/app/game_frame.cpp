@@ -1,13 +1,82 @@
-// One frame of play: clock, ball, drawing, ticker, game check, net upkeep,
-// then a wait until the frame has lasted its 15 ms.
+// One frame of play: clock, ball, drawing, game check, net upkeep, then a
+// wait until the frame has lasted its 15 ms.
 #include "app/game_frame.h"
 
 #include "game/game_clock.h"
+#include "game/game_flow.h"
+#include "game/scoreboard.h"
+#include "game/shot_zone.h"
+#include "game/ticker.h"
+#include "physics/ball_drawing.h"
 #include "physics/flight.h"
 #include "physics/throw.h"
+#include "platform/draw.h"
 #include "platform/services.h"
+#include "platform/window.h"
+#include "state/art.h"
 #include "state/ball.h"
+#include "state/court.h"
+#include "state/display.h"
+#include "state/session.h"
 #include "state/throw.h"
+#include "state/windows.h"
+
+namespace {
+
+// Pause that lets the desktop under the shrunk resting ball repaint.
+constexpr std::uint32_t kRestRepaintMs = 60;
+// The piece of the net picture under the rim that the goal animation restores.
+constexpr int kPatchX = 40, kPatchY = 238, kPatchWidth = 95, kPatchHeight = 125;
+
+void DrawMovingBall() {
+  MoveBallFrame();
+  ComposeBall();
+  if (Throw.dragging == 1) DrawZoneMarkers();
+  ShowBallFrame();
+}
+
+// The resting ball's window was damaged: let the desktop repaint under it,
+// then put the window back at the ball's square and draw the ball again, so
+// that the resting ball stays visible.
+void RepairRestingBall() {
+  if (Ball.restRepaintSkip != 1) {
+    plat::MovePopup(Windows.ball, 0, 0, 0, 0);
+    plat::SleepMs(kRestRepaintMs);
+    plat::MovePopup(Windows.ball, Ball.windowX, Ball.windowY, Ball.size, Ball.size);
+    DrawBallInPlace();
+  }
+  Ball.restRepaintSkip = 0;
+  plat::ValidatePopup(Windows.ball);
+}
+
+void MoveNetWindowHome() {
+  plat::MovePopup(Windows.net, Court.workRight - Court.netWidth, Court.workBottom - Court.netBase - Court.netHeight,
+                  Court.netWidth, Court.netHeight);
+}
+
+// A damaged net window is shrunk to nothing, so that what lies under it
+// repaints, and put back a little later with the net drawn again. Damage
+// while the ball is over the net is the ball's own drawing: ignored.
+void KeepNetWindow() {
+  if (Ball.nearNet == 1 || Throw.dragging == 1) plat::ValidatePopup(Windows.net);
+  if (plat::HasPendingRepaint(Windows.net) && Display.netRepairPending == 0) {
+    Display.netRepairPending = 1;
+    plat::MovePopup(Windows.net, 0, 0, 0, 0);
+    Display.netRepairTick = plat::TickCount();
+  }
+  if (Display.netRepairPending == 1 &&
+      plat::TickCount() - Display.netRepairTick > static_cast<std::uint32_t>(Display.netRepairDelay)) {
+    MoveNetWindowHome();
+    plat::Dc* dc = plat::GetWindowDc(Windows.net);
+    plat::Blit(Art.workDC, 0, 0, kPatchWidth, kPatchHeight, dc, kPatchX, kPatchY, plat::Rop::Copy);
+    plat::ReleaseWindowDc(Windows.net, dc);
+    DrawWindGauge();
+    Display.netRepairPending = 0;
+    plat::ValidatePopup(Windows.net);
+  }
+}
+
+}  // namespace
 
 void RunGameFrame() {
   std::uint32_t frameTick = plat::TickCount();
@@ -17,8 +86,14 @@ void RunGameFrame() {
       SampleDrag();
     else
       StepFlight();
+    DrawMovingBall();
+  } else if (Display.fullScreen == 0 && plat::HasPendingRepaint(Windows.ball)) {
+    RepairRestingBall();
   }
   UpdateSpinFrame(frameTick);
+  TickerStep(0);
+  if (Session.gameType > 0) CheckGame();
+  if (Display.fullScreen == 0) KeepNetWindow();
   // Waiting, not spinning: the frame lasts at least 15 ms either way.
   plat::WaitUntilTick(frameTick + kFrameMs);
 }

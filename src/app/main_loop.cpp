@@ -1,6 +1,7 @@
 // The main loop: each pass takes at most one message, then runs one frame.
 #include "app/game_frame.h"
 #include "app/game_main.h"
+#include "app/title.h"
 #include "platform/messages.h"
 #include "state/display.h"
 #include "state/menu.h"
@@ -25,9 +26,10 @@ bool RunMainLoopPass(int* exitCode) {
   }
   if (Menu.active == 0 && Display.hidden == 0) {
     RunGameFrame();
-  } else if (!handled) {
-    plat::WaitForMessage(kIdleWaitMs);
+    return true;
   }
+  if (Menu.active == 1) RunMenuFrame();
+  if (!handled) plat::WaitForMessage(kIdleWaitMs);
   return true;
 }
 

@@ -6,12 +6,15 @@
 
 #include "app/game_main.h"
 #include "app/random.h"
+#include "app/title.h"
 #include "app/window_proc.h"
 #include "art/art.h"
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "platform/window.h"
 #include "resources/resources.h"
+#include "storage/high_score_file.h"
+#include "storage/options_file.h"
 #include "state/art.h"
 #include "state/ball.h"
 #include "state/court.h"
@@ -147,6 +150,7 @@ void PrepareGame() {
   Ball.radius = Ball.size / 2;
   SetFlightDefaults();
   SetSettingRanges();
+  LoadHighScores();
   BuildBallSprite();
   LoadArt();
 }
@@ -158,7 +162,9 @@ bool StartGame(int* exitCode) {
   }
   SetPlayerDefaults();
   SetOptionDefaults();
+  LoadOptions();
   Physics.sensitivity = Settings.mouseSensitivity;
+  ShowTitle();
   PrepareGame();
   return true;
 }

@@ -1,50 +1,131 @@
-// The window procedure shared by the ball and the net window.
+// The window procedure shared by the ball and the net window. In menu mode
+// every message goes to the menu dispatcher; in play each window has its own
+// table. The default processing follows whatever is not answered here.
 #include "app/window_proc.h"
 
+#include "storage/options_file.h"
+
+#include "app/display_modes.h"
+#include "app/hide_key.h"
+#include "art/art.h"
+#include "menu/menu_dispatch.h"
 #include "physics/throw.h"
+#include "platform/window.h"
 #include "state/display.h"
 #include "state/menu.h"
+#include "state/settings.h"
 #include "state/throw.h"
 #include "state/windows.h"
+#include "storage/options_file.h"
 
-void QuitGame() {
-  Menu.active = 0;
-  plat::PostMsg(Windows.ball, plat::MsgClose, 0, 0);
-}
+namespace {
 
-std::intptr_t GameWindowProc(plat::Window* window, std::uint32_t message, std::uintptr_t wParam,
-                             std::intptr_t lParam) {
-  if (message == plat::MsgDestroy && window == Windows.ball) {
-    plat::PostQuit(0);
-    return 0;
-  }
-  if (Menu.active == 1) return plat::DefaultProcessing(window, message, wParam, lParam);
+// The part of the ball window the help panel lies in.
+constexpr plat::Rect kHelpPanelArea{0, 0, 400, 300};
+
+bool IsQuitKey(std::uintptr_t key) { return key == plat::KeyEscape || key == plat::KeyF12; }
+
+std::intptr_t BallWindowMessage(plat::Window* window, std::uint32_t message, std::uintptr_t wParam,
+                                std::intptr_t lParam) {
   switch (message) {
-    case plat::MsgEraseBackground:
-      return 1;
+    case plat::MsgCreate:
+      return 0;
     case plat::MsgPaint:
-      // Neither window paints itself in play: the repaint region stays
-      // pending and the game frame repairs what needs it.
+      // Only the full-screen display repaints; otherwise the region stays
+      // pending for the game frame to find.
+      RepaintFullScreen();
+      return 0;
+    case plat::MsgEraseBackground:
+      return 1;  // never erased: the window shows what lies under it
+    case plat::MsgSetCursor:
+      plat::SetPointerShape("DUNKADOO");
       return 0;
     case plat::MsgKeyDown:
-      if (wParam == plat::KeyEscape || wParam == plat::KeyF12) QuitGame();
-      return plat::DefaultProcessing(window, message, wParam, lParam);
-    case plat::MsgLeftDown:
-      if (window != Windows.ball) break;
-      GrabBall();
-      return 0;
-    case plat::MsgLeftUp:
-      if (window != Windows.ball) break;
-      if (Display.fullScreen == 0) ReleaseBall();
+      if (IsQuitKey(wParam)) {
+        QuitGame();
+      } else if (wParam == plat::KeyM || wParam == plat::KeyKeypadMinus) {
+        Settings.showMessage = Settings.showMessage == 1 ? 0 : 1;
+        plat::InvalidatePopup(Windows.ball, kHelpPanelArea);
+      }
+      break;
+    case plat::MsgChar:
+      ToggleHidden(static_cast<char>(wParam & 0xFF));
       return 0;
     case plat::MsgMouseMove:
-      if (window != Windows.ball) break;
       // A move that reports the left button up ends a drag, wherever the
       // button-up message went.
       if ((wParam & plat::kLeftButton) == 0 && Throw.dragging == 1) ReleaseBall();
       return 0;
+    case plat::MsgLeftDown:
+      GrabBall();
+      return 0;
+    case plat::MsgLeftUp:
+      // The full-screen throw waits for the next move.
+      if (Display.fullScreen == 0) ReleaseBall();
+      return 0;
+    case plat::MsgRightDown:
+      OpenMenuFromPlay(false);
+      return 0;
+    case plat::MsgDestroy:
+      ReleaseArt();
+      plat::PostQuit(0);
+      return 0;
     default:
       break;
   }
+  return plat::DefaultProcessing(window, message, wParam, lParam);
+}
+
+std::intptr_t NetWindowMessage(plat::Window* window, std::uint32_t message, std::uintptr_t wParam,
+                               std::intptr_t lParam) {
+  switch (message) {
+    case plat::MsgCreate:
+      return 0;
+    case plat::MsgPaint:
+      return 0;  // repaired by the game frame
+    case plat::MsgEraseBackground:
+      return 1;
+    case plat::MsgKeyDown:
+      if (IsQuitKey(wParam)) QuitGame();
+      break;
+    case plat::MsgLeftDown:
+      // Both windows to the front, the ball window last, keeping the focus.
+      plat::FocusPopup(Windows.net);
+      plat::FocusPopup(Windows.ball);
+      return 0;
+    case plat::MsgRightDown:
+      OpenMenuFromPlay(true);
+      return 0;
+    default:
+      break;
+  }
+  return plat::DefaultProcessing(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+void QuitGame() {
+  SaveOptions();
+  Menu.active = 0;
+  plat::PostMsg(Windows.ball, plat::MsgClose, 0, 0);
+}
+
+void OpenMenuFromPlay(bool fromNetWindow) {
+  Menu.active = 1;
+  Menu.reopen = 1;
+  if (!fromNetWindow) Menu.mainMenu = 1;
+  plat::PostMsg(Windows.ball, plat::MsgPaint, 0, 0);
+  plat::ShowPopup(Windows.net, false);
+  if (fromNetWindow) plat::FocusPopup(Windows.ball);
+}
+
+std::intptr_t GameWindowProc(plat::Window* window, std::uint32_t message, std::uintptr_t wParam,
+                             std::intptr_t lParam) {
+  if (Menu.active == 1 && message != plat::MsgDestroy) {
+    HandleMenuMessage(message, wParam, lParam);
+    return plat::DefaultProcessing(window, message, wParam, lParam);
+  }
+  if (window == Windows.ball) return BallWindowMessage(window, message, wParam, lParam);
+  if (window == Windows.net) return NetWindowMessage(window, message, wParam, lParam);
   return plat::DefaultProcessing(window, message, wParam, lParam);
 }

@@ -9,3 +9,6 @@ std::intptr_t GameWindowProc(plat::Window* window, std::uint32_t message, std::u
                              std::intptr_t lParam);
 // Escape or F12 in play: writes the options and closes the game.
 void QuitGame();
+// A right press in play opens menu mode; the net window's press leaves the
+// current screen flag alone.
+void OpenMenuFromPlay(bool fromNetWindow);

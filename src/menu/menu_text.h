@@ -1,0 +1,13 @@
+// Text drawn straight into the ball window, top-left at a client point, with
+// a transparent background.
+#pragma once
+
+#include <string>
+
+#include "platform/draw.h"
+
+// In the system font.
+void DrawMenuText(int x, int y, plat::Colour colour, const std::string& text);
+// In "Courier New" of the given pixel height, weight (400 normal, 600
+// semibold, 700 bold, 900 black) and underline; the font lives for the call.
+void DrawFontText(int x, int y, plat::Colour colour, const std::string& text, int height, int weight, bool underline);
