@@ -1,5 +1,6 @@
 #include "menu/help_menu.h"
 
+#include "menu/help_text.h"
 #include "menu/menu_framework.h"
 #include "menu/menu_text.h"
 #include "platform/messages.h"
@@ -83,7 +84,7 @@ void DrawHelpMenu() {
   DrawPanel(kWidth, kHeight);
   DrawPageOkButton();
   DrawFontText(20, 10, kTitleColour, "HELP MENU", 35, 900, false);
-  for (const HelpLink& link : kLinks) DrawFontText(kLinkX, link.y, kLinkColour, link.text, 17, 500, true);
+  for (const HelpLink& link : kLinks) DrawHelpText(kLinkX, link.y, kLinkColour, link.text, true);
 }
 
 bool HandleHelpMenuMessage(std::uint32_t message, std::uintptr_t, std::intptr_t lParam) {

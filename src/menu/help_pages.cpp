@@ -1,6 +1,7 @@
 #include "menu/help_pages.h"
 
 #include "menu/help_menu.h"
+#include "menu/help_text.h"
 #include "menu/menu_framework.h"
 #include "menu/menu_text.h"
 #include "platform/messages.h"
@@ -62,7 +63,7 @@ void DrawHelpPage(HelpPage page) {
   } else {
     PageText text = HelpPageLines(page);
     for (int i = 0; i < text.count; ++i) {
-      DrawFontText(kLineX, text.lines[i].y, kLineColour, text.lines[i].text, kTextHeight, kTextWeight, false);
+      DrawHelpText(kLineX, text.lines[i].y, kLineColour, text.lines[i].text, false);
     }
   }
   DrawPageOkButton();
