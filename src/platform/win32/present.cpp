@@ -127,6 +127,8 @@ void Present(plat::Window* window) {
   if (!window->onScreen) {
     ShowWindow(window->hwnd, SW_SHOWNOACTIVATE);
     window->onScreen = true;
+    // A window hidden with the focus lost it: it takes it back on return.
+    if (window == TheDesktop().focus) TheDesktop().focusRequest = true;
   }
 }
 

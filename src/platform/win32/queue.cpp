@@ -155,7 +155,7 @@ bool RegisterWindowClass(WindowProc proc, const char* iconName) {
   wc.hIconSm = desktop.smallIcon;
   wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
   wc.lpszClassName = win32::kClassName;
-  if (!RegisterClassExW(&wc)) return false;
+  if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
   desktop.proc = proc;
   return true;
 }
