@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
-#include "app/net_picture.h"
+#include "game/scoreboard.h"
 #include "game/shot_zone.h"
+#include "game/ticker.h"
 #include "physics/flight.h"
 #include "platform/draw.h"
 #include "platform/services.h"
@@ -113,7 +114,8 @@ void ResumePlay() {
     StepFlight();
     SaveBallBackground(Windows.ball, Ball.windowX, Ball.windowY);
     SaveNetPatch(Windows.ball, Display.netScreenX, Display.netScreenY);
-    DrawNetPicture();
+    DrawWindGauge();
+    TickerStep(kTickerHighScoresHint);
     plat::ValidatePopup(Windows.ball);
   } else {
     plat::MovePopup(Windows.ball, 0, 0, 0, 0);
@@ -124,8 +126,9 @@ void ResumePlay() {
     LaunchServe();
     StepFlight();
     SaveNetPatch(Windows.net, 0, 0);
-    DrawNetPicture();
+    DrawWindGauge();
     plat::FocusPopup(Windows.ball);
+    TickerStep(kTickerHighScoresHint);
   }
 
   Ball.atRest = 0;
@@ -148,7 +151,7 @@ void RepaintFullScreen() {
     if (Settings.showShotZone == 1) PaintZone();
     StepFlight();
     SaveBallBackground(Windows.ball, Ball.windowX, Ball.windowY);
-    DrawNetPicture();
+    DrawWindGauge();
     Ball.atRest = 0;
     plat::ValidatePopup(Windows.ball);
   } else if (Settings.freezeBackground == 1) {
@@ -161,7 +164,7 @@ void RepaintFullScreen() {
     LaunchServe();
     if (Settings.showShotZone == 1) PaintZone();
     SaveBallBackground(Windows.ball, Ball.windowX, Ball.windowY);
-    DrawNetPicture();
+    DrawWindGauge();
     Ball.atRest = 0;
     StepFlight();
     plat::ValidatePopup(Windows.ball);

@@ -2,9 +2,11 @@
 // wait until the frame has lasted its 15 ms.
 #include "app/game_frame.h"
 
-#include "app/net_picture.h"
 #include "game/game_clock.h"
+#include "game/game_flow.h"
+#include "game/scoreboard.h"
 #include "game/shot_zone.h"
+#include "game/ticker.h"
 #include "physics/ball_drawing.h"
 #include "physics/flight.h"
 #include "physics/throw.h"
@@ -15,6 +17,7 @@
 #include "state/ball.h"
 #include "state/court.h"
 #include "state/display.h"
+#include "state/session.h"
 #include "state/throw.h"
 #include "state/windows.h"
 
@@ -67,7 +70,7 @@ void KeepNetWindow() {
     plat::Dc* dc = plat::GetWindowDc(Windows.net);
     plat::Blit(Art.workDC, 0, 0, kPatchWidth, kPatchHeight, dc, kPatchX, kPatchY, plat::Rop::Copy);
     plat::ReleaseWindowDc(Windows.net, dc);
-    DrawNetPicture();
+    DrawWindGauge();
     Display.netRepairPending = 0;
     plat::ValidatePopup(Windows.net);
   }
@@ -88,6 +91,8 @@ void RunGameFrame() {
     RepairRestingBall();
   }
   UpdateSpinFrame(frameTick);
+  TickerStep(0);
+  if (Session.gameType > 0) CheckGame();
   if (Display.fullScreen == 0) KeepNetWindow();
   // Waiting, not spinning: the frame lasts at least 15 ms either way.
   plat::WaitUntilTick(frameTick + kFrameMs);

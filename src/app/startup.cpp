@@ -13,6 +13,8 @@
 #include "platform/services.h"
 #include "platform/window.h"
 #include "resources/resources.h"
+#include "storage/high_score_file.h"
+#include "storage/options_file.h"
 #include "state/art.h"
 #include "state/ball.h"
 #include "state/court.h"
@@ -148,6 +150,7 @@ void PrepareGame() {
   Ball.radius = Ball.size / 2;
   SetFlightDefaults();
   SetSettingRanges();
+  LoadHighScores();
   BuildBallSprite();
   LoadArt();
 }
@@ -159,6 +162,7 @@ bool StartGame(int* exitCode) {
   }
   SetPlayerDefaults();
   SetOptionDefaults();
+  LoadOptions();
   Physics.sensitivity = Settings.mouseSensitivity;
   ShowTitle();
   PrepareGame();

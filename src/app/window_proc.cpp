@@ -3,6 +3,8 @@
 // table. The default processing follows whatever is not answered here.
 #include "app/window_proc.h"
 
+#include "storage/options_file.h"
+
 #include "app/display_modes.h"
 #include "app/hide_key.h"
 #include "art/art.h"
@@ -14,6 +16,7 @@
 #include "state/settings.h"
 #include "state/throw.h"
 #include "state/windows.h"
+#include "storage/options_file.h"
 
 namespace {
 
@@ -102,6 +105,7 @@ std::intptr_t NetWindowMessage(plat::Window* window, std::uint32_t message, std:
 }  // namespace
 
 void QuitGame() {
+  SaveOptions();
   Menu.active = 0;
   plat::PostMsg(Windows.ball, plat::MsgClose, 0, 0);
 }

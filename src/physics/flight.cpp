@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/random.h"
+#include "game/game_flow.h"
 #include "physics/ball_sounds.h"
 #include "physics/rim.h"
 #include "platform/draw.h"
@@ -101,6 +102,7 @@ void StepFlight() {
 
   if (Ball.h < float(Ball.size)) {
     BounceVertical();
+    JudgePendingShot();
     PlayBounceSound();
   }
   if (Ball.h > float(Court.workBottom + kCeilingAboveTop)) BounceVertical();

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/game_flow.h"
+#include "game/goal_animation.h"
 #include "physics/ball_sounds.h"
 #include "platform/services.h"
 #include "state/ball.h"
@@ -66,6 +68,8 @@ void TestRim() {
   if (cx <= RimPointX(kBackRim) - Ball.radius && cx >= RimPointX(kFrontRim) + Ball.radius &&
       ch < RimPointH(kFrontRim) && ch > RimPointH(kFrontRim) - Ball.radius && float(Ball.lastH) > Ball.h) {
     Session.basketMade = 1;
+    PlayGoalAnimation();
+    JudgeShot();
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "game/game_flow.h"
+#include "game/scoreboard.h"
 #include "physics/flight.h"
 #include "physics/rim.h"
 #include "platform/draw.h"
@@ -89,6 +91,7 @@ void ServeFromMiddle() {
   Ball.segmentSeconds = Ball.arcSeconds = 0.0f;
   LaunchBall(float(Ball.windowX), float(Court.workBottom - Ball.windowY), -400.0f, 500.0f);
   StoreBackgroundUnderBall(Ball.windowX, Ball.windowY);
+  DrawWindGauge();
   StepFlight();
   Ball.atRest = 0;
   plat::ValidatePopup(Windows.ball);
@@ -102,7 +105,9 @@ void GrabBall() {
     Ball.atRest = 0;
     // Both windows come to the front, the ball last, which keeps the focus.
     plat::FocusPopup(Windows.net);
+    if (plat::HasPendingRepaint(Windows.net) && Ball.nearNet == 0) DrawWindGauge();
     plat::FocusPopup(Windows.ball);
+    JudgePendingShot();
     return;
   }
   int cx = 0, cy = 0;
@@ -113,6 +118,7 @@ void GrabBall() {
     Throw.dragging = 1;
     Ball.atRest = 0;
   }
+  JudgePendingShot();
 }
 
 void SampleDrag() {

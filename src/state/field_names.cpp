@@ -7,7 +7,9 @@
 #include "state/ball.h"
 #include "state/court.h"
 #include "state/display.h"
+#include "state/high_scores.h"
 #include "state/menu.h"
+#include "state/persist.h"
 #include "state/physics.h"
 #include "state/players.h"
 #include "state/session.h"
@@ -99,6 +101,8 @@ const FieldEntry kFields[] = {
     SCALAR(Menu, ballSizeChanged, Int), SCALAR(Menu, animTick, Tick), SCALAR(Menu, lightsTick, Tick),
     SCALAR(Menu, lightsFrame, Int), SCALAR(Menu, previewFrame, Int), SCALAR(Menu, rollRows, Int),
     SCALAR(Menu, rollOffset, Int), SCALAR(Menu, rollScrolling, Int), SCALAR(Menu, highScoreCategory, Int),
+
+    TEXT(Persist, text), SCALAR(Persist, number, Int), SCALAR(Persist, real, Float),
 };
 
 #undef SCALAR
@@ -125,9 +129,43 @@ bool ReadIndex(const char*& text, int* index) {
   return true;
 }
 
+// "HighScores.clock[3].score" and its kin: fields inside the tables' entries.
+bool FindHighScoreField(const std::string& name, FieldRef* field) {
+  struct Table {
+    const char* name;
+    HighScoreEntry* entries;
+  };
+  const Table tables[] = {{"HighScores.clock", HighScores.clock},
+                          {"HighScores.to21", HighScores.to21},
+                          {"HighScores.inRow", HighScores.inRow}};
+  for (const Table& table : tables) {
+    std::string prefix = std::string(table.name) + "[";
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    const char* rest = name.c_str() + prefix.size() - 1;
+    int index = 0;
+    if (!ReadIndex(rest, &index) || index >= kHighScoreEntries) return false;
+    HighScoreEntry& entry = table.entries[index];
+    std::string member = rest;
+    if (member == ".name") {
+      *field = {FieldType::Text, entry.name, int(sizeof entry.name)};
+    } else if (member == ".score") {
+      *field = {FieldType::Int, &entry.score, 0};
+    } else {
+      int channel = 0;
+      const char* colour = rest + 7;
+      if (member.compare(0, 7, ".colour") != 0 || !ReadIndex(colour, &channel) || channel >= 3 || *colour != '\0')
+        return false;
+      *field = {FieldType::Int, &entry.colour[channel], 0};
+    }
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool FindField(const std::string& name, FieldRef* field) {
+  if (name.compare(0, 11, "HighScores.") == 0) return FindHighScoreField(name, field);
   std::string base = name.substr(0, name.find('['));
   for (const FieldEntry& entry : kFields) {
     if (base != entry.name) continue;

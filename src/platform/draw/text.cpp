@@ -154,9 +154,11 @@ void FreeFont(Font* font) {
 }
 
 Font* SystemFont() {
+  // A condensed bold sans: as narrow as the classic system font, so the
+  // menus' labels fit their panels.
   static Font* font = [] {
-    Font* made = MakeFont("sans-serif", 16, 0, 700, false);
-    if (made == nullptr) made = MakeFont("Liberation Sans", 16, 0, 700, false);
+    Font* made = MakeFont("DejaVu Sans Condensed", 16, 0, 700, false);
+    if (made == nullptr) made = MakeFont("sans-serif", 16, 0, 700, false);
     return made;
   }();
   return font;

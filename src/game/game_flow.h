@@ -1,0 +1,29 @@
+// The rules of the game types: shot verdicts, game ends, the start of a
+// game. Session.gameType: 0 free play, 1 2 MIN CLOCK, 2 GAME TO 21,
+// 3 CONSECUTIVE SHOTS, 4 2 PLAYER.
+#pragma once
+
+// Once per game frame, after the ball has been drawn, while a game is on
+// (Session.gameType > 0): ends a timed game, and arms, launches and judges
+// the shots of CONSECUTIVE SHOTS and 2 PLAYER.
+void CheckGame();
+
+// The verdict on a shot. Called by the rim test after the goal animation,
+// by the flight step on a floor bounce and by the grab while a shot of
+// CONSECUTIVE SHOTS or 2 PLAYER is pending, and by CheckGame.
+void JudgeShot();
+
+// A pending shot of CONSECUTIVE SHOTS or 2 PLAYER is judged now: called on
+// a floor bounce and when the ball is picked up.
+void JudgePendingShot();
+
+// Opens menu mode on the game-over screen.
+void EndGame();
+
+// The GO button of the instructions screen: the game starts afresh with
+// zero scores and clock and every setting at its default, then play resumes.
+void StartNewGame();
+
+// Any click on the game-over screen: CONSECUTIVE SHOTS goes on with a fresh
+// streak, every other game type returns to free play; then play resumes.
+void ContinueAfterGameOver();

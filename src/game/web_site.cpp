@@ -1,0 +1,3 @@
+#include "game/web_site.h"
+
+const char* const WebSiteAddress = DUNKADOO_WEBSITE;

@@ -1,0 +1,187 @@
+// The connection to the X server, its error handlers, and the work area.
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <X11/extensions/Xrandr.h>
+#include <X11/extensions/shape.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include "platform/x11/x11_desktop.h"
+
+namespace x11 {
+
+Desktop& TheDesktop() {
+  static Desktop desktop;
+  return desktop;
+}
+
+namespace {
+
+// Requests on a window that has just gone (a foreign window's property, a
+// focus change racing an unmap) fail harmlessly; the game goes on.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
+// The server went away: nothing can be shown any more. Leave at once,
+// without running the game's exit paths, so no file is touched.
+int LostServer(Display*) {
+  const char text[] = "dunkadoo: the connection to the X display was lost\n";
+  ssize_t ignored = write(2, text, sizeof text - 1);
+  (void)ignored;
+  _exit(1);
+}
+
+// The window manager's check window, alive: then its _NET_WORKAREA is current.
+bool WindowManagerAlive(Display* display, ::Window root) {
+  Atom check = AtomNamed("_NET_SUPPORTING_WM_CHECK");
+  auto readWindow = [&](::Window from, ::Window* out) {
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    bool ok = XGetWindowProperty(display, from, check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after,
+                                 &data) == Success &&
+              data && count == 1 && format == 32;
+    if (ok) *out = ::Window(reinterpret_cast<unsigned long*>(data)[0]);
+    if (data) XFree(data);
+    return ok;
+  };
+  ::Window child = 0, again = 0;
+  if (!readWindow(root, &child)) return false;
+  // A check window left behind by a window manager that died no longer exists.
+  return readWindow(child, &again) && again == child;
+}
+
+bool ReadWorkArea(Display* display, ::Window root, XRectangle* area) {
+  if (!WindowManagerAlive(display, root)) return false;
+  long desktopIndex = 0;
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, root, AtomNamed("_NET_CURRENT_DESKTOP"), 0, 1, False, XA_CARDINAL, &type, &format,
+                         &count, &after, &data) == Success &&
+      data && count == 1)
+    desktopIndex = reinterpret_cast<long*>(data)[0];
+  if (data) XFree(data);
+  data = nullptr;
+  bool ok = XGetWindowProperty(display, root, AtomNamed("_NET_WORKAREA"), 0, 4 * 64, False, XA_CARDINAL, &type,
+                               &format, &count, &after, &data) == Success &&
+            data && format == 32 && count >= 4;
+  if (ok) {
+    auto* values = reinterpret_cast<long*>(data);
+    if (desktopIndex < 0 || std::size_t(desktopIndex) * 4 + 4 > count) desktopIndex = 0;
+    values += desktopIndex * 4;
+    area->x = short(values[0]);
+    area->y = short(values[1]);
+    area->width = (unsigned short)values[2];
+    area->height = (unsigned short)values[3];
+    ok = area->width > 0 && area->height > 0;
+  }
+  if (data) XFree(data);
+  return ok;
+}
+
+// The primary monitor, or the first, or the whole screen.
+XRectangle PrimaryMonitor(Display* display, ::Window root) {
+  XRectangle whole{0, 0, (unsigned short)DisplayWidth(display, DefaultScreen(display)),
+                   (unsigned short)DisplayHeight(display, DefaultScreen(display))};
+  int eventBase, errorBase;
+  if (!XRRQueryExtension(display, &eventBase, &errorBase)) return whole;
+  int major = 0, minor = 0;
+  XRRQueryVersion(display, &major, &minor);
+  if (major < 1 || (major == 1 && minor < 5)) return whole;
+  int count = 0;
+  XRRMonitorInfo* monitors = XRRGetMonitors(display, root, True, &count);
+  if (!monitors) return whole;
+  XRectangle chosen = whole;
+  for (int i = 0; i < count; ++i)
+    if (i == 0 || monitors[i].primary)
+      chosen = {short(monitors[i].x), short(monitors[i].y), (unsigned short)monitors[i].width,
+                (unsigned short)monitors[i].height};
+  XRRFreeMonitors(monitors);
+  return chosen;
+}
+
+}  // namespace
+
+Atom AtomNamed(const char* name) {
+  static std::map<std::string, Atom> atoms;
+  auto found = atoms.find(name);
+  if (found != atoms.end()) return found->second;
+  Atom atom = XInternAtom(TheDesktop().display, name, False);
+  atoms[name] = atom;
+  return atom;
+}
+
+bool OpenConnection(const char* displayName) {
+  Desktop& desktop = TheDesktop();
+  Display* display = XOpenDisplay(displayName);
+  if (!display) return false;
+  desktop.display = display;
+  desktop.screen = DefaultScreen(display);
+  desktop.root = RootWindow(display, desktop.screen);
+  desktop.visual = DefaultVisual(display, desktop.screen);
+  desktop.depth = DefaultDepth(display, desktop.screen);
+  XSetErrorHandler(IgnoreError);
+  XSetIOErrorHandler(LostServer);
+  desktop.directPixels = desktop.depth == 24 && desktop.visual->red_mask == 0xFF0000 &&
+                         desktop.visual->green_mask == 0xFF00 && desktop.visual->blue_mask == 0xFF &&
+                         ImageByteOrder(display) == LSBFirst;
+  int shapeEvent, shapeError;
+  if (!XShapeQueryExtension(display, &shapeEvent, &shapeError))
+    std::fputs("dunkadoo: the X server has no SHAPE extension; the windows will look square\n", stderr);
+  desktop.shm = XShmQueryExtension(display);
+
+  XRectangle monitor = PrimaryMonitor(display, desktop.root);
+  XRectangle work = monitor;
+  XRectangle area;
+  if (ReadWorkArea(display, desktop.root, &area)) {
+    // The work area spans every monitor; the game plays on the primary's part.
+    int left = std::max<int>(monitor.x, area.x), top = std::max<int>(monitor.y, area.y);
+    int right = std::min<int>(monitor.x + monitor.width, area.x + area.width);
+    int bottom = std::min<int>(monitor.y + monitor.height, area.y + area.height);
+    if (right > left && bottom > top)
+      work = {short(left), short(top), (unsigned short)(right - left), (unsigned short)(bottom - top)};
+  }
+  desktop.originX = work.x;
+  desktop.originY = work.y;
+  desktop.workWidth = work.width;
+  desktop.workHeight = work.height;
+
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;
+  attributes.event_mask = PropertyChangeMask;
+  desktop.helper = XCreateWindow(display, desktop.root, -10, -10, 1, 1, 0, CopyFromParent, InputOnly, CopyFromParent,
+                                 CWOverrideRedirect | CWEventMask, &attributes);
+  InstallSignalHandlers();
+  return true;
+}
+
+void CloseConnection() {
+  Desktop& desktop = TheDesktop();
+  CloseSound();
+  for (plat::Window* window : desktop.windows) {
+    DestroyXWindow(window);
+    delete window;
+  }
+  for (plat::Window* window : desktop.graveyard) delete window;
+  desktop.windows.clear();
+  desktop.graveyard.clear();
+  if (desktop.display) XCloseDisplay(desktop.display);
+  desktop.display = nullptr;
+}
+
+}  // namespace x11
+
+namespace plat {
+
+void GetWorkArea(int* right, int* bottom) {
+  *right = x11::TheDesktop().workWidth;
+  *bottom = x11::TheDesktop().workHeight;
+}
+
+}  // namespace plat

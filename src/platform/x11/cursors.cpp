@@ -1,0 +1,180 @@
+// The pointer: its position, its shape over our windows, and the caret.
+#include <X11/Xutil.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+#include "platform/x11/x11_desktop.h"
+#include "resources/resources.h"
+
+namespace x11 {
+
+namespace {
+
+// A two-colour X cursor from a cursor resource: dark pixels black, light
+// ones white, see-through ones transparent.
+::Cursor MakeCursor(const res::Cursor& cursor) {
+  Desktop& desktop = TheDesktop();
+  const plat::Bitmap& image = *cursor.image;
+  int rowBytes = (image.width + 7) / 8;
+  std::vector<char> source(std::size_t(rowBytes) * std::size_t(image.height)), mask(source.size());
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      plat::Pixel p = image.at(x, y);
+      if (!plat::IsOpaque(p)) continue;
+      int luminance = (int((p >> 16) & 255) * 3 + int((p >> 8) & 255) * 6 + int(p & 255)) / 10;
+      std::size_t at = std::size_t(y) * std::size_t(rowBytes) + std::size_t(x / 8);
+      char bit = char(1 << (x % 8));
+      mask[at] |= bit;
+      if (luminance < 128) source[at] |= bit;
+    }
+  Pixmap sourceMap = XCreateBitmapFromData(desktop.display, desktop.root, source.data(), unsigned(image.width),
+                                           unsigned(image.height));
+  Pixmap maskMap = XCreateBitmapFromData(desktop.display, desktop.root, mask.data(), unsigned(image.width),
+                                         unsigned(image.height));
+  XColor black{}, white{};
+  white.red = white.green = white.blue = 0xFFFF;
+  ::Cursor made = XCreatePixmapCursor(desktop.display, sourceMap, maskMap, &black, &white, unsigned(cursor.hotX),
+                                      unsigned(cursor.hotY));
+  XFreePixmap(desktop.display, sourceMap);
+  XFreePixmap(desktop.display, maskMap);
+  return made;
+}
+
+struct Caret {
+  plat::Window* window = nullptr;
+  ::Window xid = 0;
+  int x = 0, y = 0, width = 0, height = 0;
+  bool shown = false;   // wanted
+  bool on = false;      // mapped at this moment of the blink
+  std::uint32_t nextBlink = 0;
+};
+
+Caret& TheCaret() {
+  static Caret caret;
+  return caret;
+}
+
+constexpr std::uint32_t kBlinkMs = 530;
+
+void SetCaretOn(bool on) {
+  Caret& caret = TheCaret();
+  Desktop& desktop = TheDesktop();
+  if (!caret.xid || caret.on == on || !caret.window || !caret.window->alive) return;
+  caret.on = on;
+  if (on) {
+    XMapRaised(desktop.display, caret.xid);
+  } else {
+    XUnmapWindow(desktop.display, caret.xid);
+    // The parent has no background: put our own pixels back under the caret.
+    plat::Rect& repair = caret.window->repair;
+    plat::Rect block{caret.x, caret.y, caret.x + caret.width, caret.y + caret.height};
+    repair = repair.right > repair.left ? plat::Rect{std::min(repair.left, block.left), std::min(repair.top, block.top),
+                                                      std::max(repair.right, block.right),
+                                                      std::max(repair.bottom, block.bottom)}
+                                        : block;
+    caret.window->touched = true;
+  }
+  // The exposure this causes is our own doing, not damage.
+  caret.window->ownSerial = NextRequest(desktop.display);
+  XNoOp(desktop.display);
+}
+
+}  // namespace
+
+void TendCaret(std::uint32_t now) {
+  Caret& caret = TheCaret();
+  if (!caret.xid || !caret.shown) return;
+  if (std::int32_t(now - caret.nextBlink) < 0) return;
+  SetCaretOn(!caret.on);
+  caret.nextBlink = now + kBlinkMs;
+}
+
+int CaretDueInMs(std::uint32_t now) {
+  Caret& caret = TheCaret();
+  if (!caret.xid || !caret.shown) return -1;
+  std::int32_t ahead = std::int32_t(caret.nextBlink - now);
+  return ahead > 0 ? int(ahead) : 0;
+}
+
+}  // namespace x11
+
+namespace plat {
+
+using x11::TheDesktop;
+
+void GetPointerPos(int* x, int* y) {
+  auto& desktop = TheDesktop();
+  ::Window rootReturn, child;
+  int rootX = 0, rootY = 0, winX, winY;
+  unsigned mask;
+  XQueryPointer(desktop.display, desktop.root, &rootReturn, &child, &rootX, &rootY, &winX, &winY, &mask);
+  *x = rootX - desktop.originX;
+  *y = rootY - desktop.originY;
+}
+
+void SetPointerShape(const char* cursorName) {
+  static std::map<std::string, ::Cursor> made;
+  auto& desktop = TheDesktop();
+  ::Cursor cursor = 0;
+  if (cursorName) {
+    auto found = made.find(cursorName);
+    if (found != made.end()) {
+      cursor = found->second;
+    } else if (const res::Cursor* resource = res::FindCursor(cursorName); resource && resource->image) {
+      cursor = made[cursorName] = x11::MakeCursor(*resource);
+    }
+  }
+  if (cursor == desktop.cursor) return;
+  desktop.cursor = cursor;
+  for (Window* window : desktop.windows) XDefineCursor(desktop.display, window->xid, cursor);
+}
+
+void CreateCaret(Window* window, int width, int height) {
+  DestroyCaret();
+  if (!window || !window->alive || width <= 0 || height <= 0) return;
+  auto& desktop = TheDesktop();
+  x11::Caret& caret = x11::TheCaret();
+  XSetWindowAttributes attributes{};
+  attributes.background_pixel = BlackPixel(desktop.display, desktop.screen);
+  caret.xid = XCreateWindow(desktop.display, window->xid, 0, 0, unsigned(width), unsigned(height), 0, CopyFromParent,
+                            InputOutput, CopyFromParent, CWBackPixel, &attributes);
+  caret.window = window;
+  caret.x = caret.y = 0;
+  caret.width = width;
+  caret.height = height;
+  caret.shown = caret.on = false;
+}
+
+void MoveCaret(int x, int y) {
+  x11::Caret& caret = x11::TheCaret();
+  if (!caret.xid) return;
+  if (caret.on) x11::SetCaretOn(false);
+  caret.x = x;
+  caret.y = y;
+  XMoveWindow(TheDesktop().display, caret.xid, x, y);
+  caret.nextBlink = TickCount();  // shows at once where it went
+}
+
+void ShowCaret(bool show) {
+  x11::Caret& caret = x11::TheCaret();
+  if (!caret.xid || caret.shown == show) return;
+  caret.shown = show;
+  if (show) {
+    caret.nextBlink = TickCount();
+  } else {
+    x11::SetCaretOn(false);
+  }
+}
+
+void DestroyCaret() {
+  x11::Caret& caret = x11::TheCaret();
+  if (!caret.xid) return;
+  x11::SetCaretOn(false);
+  XDestroyWindow(TheDesktop().display, caret.xid);
+  caret = x11::Caret{};
+}
+
+}  // namespace plat

@@ -1,0 +1,158 @@
+// X events into the game's message queue, and the one place that waits on
+// the X connection.
+#include <X11/Xutil.h>
+#include <poll.h>
+
+#include <cerrno>
+
+#include "platform/services.h"
+#include "platform/x11/x11_desktop.h"
+
+namespace x11 {
+
+namespace {
+
+plat::Window* WindowOf(::Window xid) {
+  for (plat::Window* window : TheDesktop().windows)
+    if (window->xid == xid) return window;
+  return nullptr;
+}
+
+std::uintptr_t ButtonBits(unsigned state) {
+  std::uintptr_t bits = 0;
+  if (state & Button1Mask) bits |= plat::kLeftButton;
+  if (state & Button3Mask) bits |= plat::kRightButton;
+  if (state & ShiftMask) bits |= plat::kShiftKey;
+  if (state & ControlMask) bits |= plat::kControlKey;
+  return bits;
+}
+
+void Post(plat::Window* window, std::uint32_t id, std::uintptr_t wParam, std::intptr_t lParam, bool activate = false) {
+  TheDesktop().queue.push_back({plat::Message{window, id, wParam, lParam}, activate});
+}
+
+void OnButton(const XButtonEvent& event, bool down) {
+  plat::Window* window = WindowOf(event.window);
+  if (!window || (event.button != Button1 && event.button != Button3)) return;
+  bool left = event.button == Button1;
+  std::uintptr_t bits = ButtonBits(event.state);
+  std::uintptr_t bit = left ? plat::kLeftButton : plat::kRightButton;
+  bits = down ? (bits | bit) : (bits & ~bit);  // the state after this event, as the game expects
+  std::uint32_t id = left ? (down ? plat::MsgLeftDown : plat::MsgLeftUp) : (down ? plat::MsgRightDown : plat::MsgRightUp);
+  Post(window, id, bits, plat::PackPosition(event.x, event.y), down);
+}
+
+void OnMotion(const XMotionEvent& event) {
+  plat::Window* window = WindowOf(event.window);
+  if (!window) return;
+  std::intptr_t position = plat::PackPosition(event.x, event.y);
+  std::uintptr_t bits = ButtonBits(event.state);
+  // One waiting move per window is enough: a newer one replaces it.
+  auto& queue = TheDesktop().queue;
+  if (!queue.empty() && queue.back().message.window == window && queue.back().message.id == plat::MsgMouseMove) {
+    queue.back().message.wParam = bits;
+    queue.back().message.lParam = position;
+    return;
+  }
+  Post(window, plat::MsgMouseMove, bits, position);
+}
+
+void OnKey(XKeyEvent& event) {
+  plat::Window* window = TheDesktop().focus;
+  if (!window) window = WindowOf(event.window);
+  if (!window) return;
+  char text[8] = {};
+  KeySym keysym = 0;
+  int length = XLookupString(&event, text, sizeof text, &keysym, nullptr);
+  int key = VirtualKeyOf(keysym);
+  if (key) Post(window, plat::MsgKeyDown, std::uintptr_t(key), 0);
+  // XLookupString gives Latin-1 for Latin-1 key symbols, control codes included.
+  if (length == 1) Post(window, plat::MsgChar, std::uintptr_t(static_cast<unsigned char>(text[0])), 0);
+}
+
+void OnFocusOut(const XFocusChangeEvent& event) {
+  Desktop& desktop = TheDesktop();
+  if (event.mode != NotifyNormal || event.detail == NotifyInferior || event.detail == NotifyPointer) return;
+  plat::Window* window = WindowOf(event.window);
+  if (!window || window != desktop.focus || desktop.focusRequest) return;
+  // Where did it go? To one of ours, that is our own doing.
+  ::Window now = 0;
+  int revert = 0;
+  XGetInputFocus(desktop.display, &now, &revert);
+  if (WindowOf(now)) return;
+  desktop.focus = nullptr;
+  plat::SendMsg(window, plat::MsgKillFocus, 0, 0);
+}
+
+void OnClientMessage(const XClientMessageEvent& event) {
+  Desktop& desktop = TheDesktop();
+  if (event.message_type != AtomNamed("WM_PROTOCOLS") || event.format != 32 ||
+      Atom(event.data.l[0]) != AtomNamed("WM_DELETE_WINDOW"))
+    return;
+  // A close from outside (the desktop entry's Quit action): as the window's close.
+  plat::Window* window = desktop.ball ? desktop.ball : WindowOf(event.window);
+  if (window) Post(window, plat::MsgClose, 0, 0);
+}
+
+void Handle(XEvent& event) {
+  switch (event.type) {
+    case Expose: OnExpose(event.xexpose); break;
+    case ButtonPress: OnButton(event.xbutton, true); break;
+    case ButtonRelease: OnButton(event.xbutton, false); break;
+    case MotionNotify: OnMotion(event.xmotion); break;
+    case KeyPress: OnKey(event.xkey); break;
+    case FocusOut: OnFocusOut(event.xfocus); break;
+    case ClientMessage: OnClientMessage(event.xclient); break;
+    case SelectionRequest: OnSelectionRequest(event.xselectionrequest); break;
+    case SelectionClear: OnSelectionClear(); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+namespace {
+bool readable = true;  // the last poll() saw data on the connection
+}
+
+void ReadEvents(bool afterWait) {
+  Desktop& desktop = TheDesktop();
+  if (!desktop.display) return;
+  if (TakeSignal()) {
+    // Ctrl-C or a termination request: close the ball window, as the desktop's
+    // own close does; with no window left, quit.
+    if (desktop.ball)
+      Post(desktop.ball, plat::MsgClose, 0, 0);
+    else
+      plat::PostQuit(0);
+  }
+  // After a wait, poll() has said whether anything came: no need to ask the
+  // socket again (each system call counts when the game idles).
+  bool ask = !afterWait || readable || XEventsQueued(desktop.display, QueuedAlready) > 0;
+  readable = false;
+  while (ask && XPending(desktop.display) > 0) {
+    XEvent event;
+    XNextEvent(desktop.display, &event);
+    Handle(event);
+  }
+  ReapChildren();
+  TendSound();
+  TendCaret(plat::TickCount());
+}
+
+void PollConnection(int timeoutMs) {
+  Desktop& desktop = TheDesktop();
+  XFlush(desktop.display);
+  if (XEventsQueued(desktop.display, QueuedAlready) > 0) {
+    readable = true;
+    return;
+  }
+  pollfd fds[2] = {{ConnectionNumber(desktop.display), POLLIN, 0}, {SignalFd(), POLLIN, 0}};
+  int due = CaretDueInMs(plat::TickCount());
+  if (due >= 0 && (timeoutMs < 0 || due < timeoutMs)) timeoutMs = due;
+  int result = poll(fds, SignalFd() >= 0 ? 2 : 1, timeoutMs);
+  // EINTR from a signal is as good as a wake-up.
+  readable = result != 0 && (result < 0 || (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0);
+}
+
+}  // namespace x11

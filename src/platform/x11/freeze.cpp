@@ -1,0 +1,75 @@
+// The frozen desktop: a still copy of the screen under a window, taken from
+// the root window while none of our windows shows there.
+#include <X11/Xutil.h>
+
+#include <algorithm>
+
+#include "platform/services.h"
+#include "platform/x11/x11_desktop.h"
+
+namespace plat {
+
+using x11::TheDesktop;
+
+void FreezeDesktopUnder(Window* window) {
+  auto& desktop = TheDesktop();
+  if (!window || !window->alive) return;
+  Display* display = desktop.display;
+  Rect r{x11::ToScreenX(window->rect.left), x11::ToScreenY(window->rect.top), x11::ToScreenX(window->rect.right),
+         x11::ToScreenY(window->rect.bottom)};
+  // Our own pixels must not be in the copy: take away those that show there,
+  // and give the desktop a moment to repaint under them.
+  bool tookAway = false;
+  for (Window* other : desktop.windows) {
+    if (!other->xMapped || other->shapeEmpty) continue;
+    Rect o{x11::ToScreenX(other->xRect.left), x11::ToScreenY(other->xRect.top), x11::ToScreenX(other->xRect.right),
+           x11::ToScreenY(other->xRect.bottom)};
+    if (o.left >= r.right || r.left >= o.right || o.top >= r.bottom || r.top >= o.bottom) continue;
+    XUnmapWindow(display, other->xid);
+    other->xMapped = false;
+    other->xFresh = true;
+    tookAway = true;
+  }
+  XSync(display, False);
+  if (tookAway) {
+    std::uint32_t until = TickCount() + 60;
+    while (std::int32_t(TickCount() - until) < 0) {
+      x11::PollConnection(int(until - TickCount()));
+      x11::ReadEvents();
+    }
+  }
+  Bitmap& surface = window->surface;
+  std::fill(surface.pixels.begin(), surface.pixels.end(), kOpaque);  // off the screen: black
+  int screenW = DisplayWidth(display, desktop.screen), screenH = DisplayHeight(display, desktop.screen);
+  int left = std::max(r.left, 0), top = std::max(r.top, 0);
+  int right = std::min(r.right, screenW), bottom = std::min(r.bottom, screenH);
+  window->touched = true;
+  if (right <= left || bottom <= top) return;
+  XImage* image = XGetImage(display, desktop.root, left, top, unsigned(right - left), unsigned(bottom - top), AllPlanes,
+                            ZPixmap);
+  if (!image) return;
+  const Visual* visual = desktop.visual;
+  auto channel = [](unsigned long value, unsigned long mask) {
+    if (!mask) return 0u;
+    int shift = 0;
+    while (!((mask >> shift) & 1)) ++shift;
+    unsigned long top = mask >> shift;
+    return unsigned(((value & mask) >> shift) * 255ul / top);
+  };
+  for (int y = 0; y < bottom - top; ++y) {
+    Pixel* row = &surface.at(left - r.left, y + top - r.top);
+    if (desktop.directPixels && image->bits_per_pixel == 32) {
+      const auto* from = reinterpret_cast<const std::uint32_t*>(image->data + std::size_t(y) * image->bytes_per_line);
+      for (int x = 0; x < right - left; ++x) row[x] = kOpaque | (from[x] & 0xFFFFFFu);
+    } else {
+      for (int x = 0; x < right - left; ++x) {
+        unsigned long value = XGetPixel(image, x, y);
+        row[x] = kOpaque | (channel(value, visual->red_mask) << 16) | (channel(value, visual->green_mask) << 8) |
+                 channel(value, visual->blue_mask);
+      }
+    }
+  }
+  XDestroyImage(image);
+}
+
+}  // namespace plat

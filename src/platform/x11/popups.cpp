@@ -1,0 +1,183 @@
+// The game's popup windows: creation, geometry, showing, focus, repaint
+// regions and window contexts. Changes are recorded here and reach the X
+// server at the next present (present.cpp).
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/x11/x11_desktop.h"
+#include "resources/resources.h"
+
+namespace plat {
+
+using x11::AtomNamed;
+using x11::TheDesktop;
+
+namespace {
+
+void SetIcon(Display* display, ::Window xid, const char* iconName) {
+  const Bitmap* icon = iconName && *iconName ? res::FindIcon(iconName) : nullptr;
+  if (!icon) return;
+  // _NET_WM_ICON: width, height, then ARGB pixels, each in a long.
+  std::vector<unsigned long> data;
+  data.push_back((unsigned long)icon->width);
+  data.push_back((unsigned long)icon->height);
+  for (Pixel p : icon->pixels) data.push_back(IsOpaque(p) ? (0xFF000000ul | RgbOf(p)) : 0ul);
+  XChangeProperty(display, xid, AtomNamed("_NET_WM_ICON"), XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(data.data()), int(data.size()));
+}
+
+void Describe(Display* display, ::Window xid, const std::string& title, const char* iconName) {
+  XStoreName(display, xid, title.c_str());
+  XChangeProperty(display, xid, AtomNamed("_NET_WM_NAME"), AtomNamed("UTF8_STRING"), 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(title.data()), int(title.size()));
+  XClassHint hint{const_cast<char*>("dunkadoo"), const_cast<char*>("Dunkadoo")};
+  XSetClassHint(display, xid, &hint);
+  // A shaped window dragged over the desktop: compositors draw no shadow or frame.
+  Atom type = AtomNamed("_NET_WM_WINDOW_TYPE_DND");
+  XChangeProperty(display, xid, AtomNamed("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(&type), 1);
+  long pid = long(getpid());
+  XChangeProperty(display, xid, AtomNamed("_NET_WM_PID"), XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(&pid), 1);
+  Atom protocols[] = {AtomNamed("WM_DELETE_WINDOW")};
+  XSetWMProtocols(display, xid, protocols, 1);
+  SetIcon(display, xid, iconName);
+}
+
+Bitmap SeeThroughSurface(int width, int height) {
+  Bitmap surface;
+  surface.width = width;
+  surface.height = height;
+  surface.pixels.assign(std::size_t(width) * std::size_t(height), kSeeThrough);
+  return surface;
+}
+
+}  // namespace
+
+Window* CreatePopup(const char* title, int x, int y, int width, int height, bool taskBarEntry) {
+  auto& desktop = TheDesktop();
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  auto* window = new Window;
+  window->title = title ? title : "";
+  window->taskBarEntry = taskBarEntry;
+  window->rect = {x, y, x + width, y + height};
+  window->surface = SeeThroughSurface(width, height);
+  window->xRect = window->rect;
+
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;
+  attributes.background_pixmap = None;  // the server never paints over our pixels
+  attributes.bit_gravity = NorthWestGravity;
+  attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
+                          FocusChangeMask | StructureNotifyMask;
+  attributes.cursor = desktop.cursor;
+  window->xid = XCreateWindow(desktop.display, desktop.root, x11::ToScreenX(x), x11::ToScreenY(y),
+                              unsigned(std::max(width, 1)), unsigned(std::max(height, 1)), 0, desktop.depth,
+                              InputOutput, desktop.visual,
+                              CWOverrideRedirect | CWBackPixmap | CWBitGravity | CWEventMask | CWCursor, &attributes);
+  Describe(desktop.display, window->xid, window->title, desktop.iconName.c_str());
+  desktop.windows.push_back(window);
+  if (taskBarEntry && !desktop.ball) desktop.ball = window;
+  SendMsg(window, MsgCreate, 0, 0);
+  return window;
+}
+
+void DestroyPopup(Window* window) {
+  auto& desktop = TheDesktop();
+  if (!window || !window->alive) return;
+  SendMsg(window, MsgDestroy, 0, 0);
+  window->alive = false;
+  window->shown = false;
+  std::erase(desktop.windows, window);
+  std::erase_if(desktop.queue, [window](const x11::QueuedMessage& q) { return q.message.window == window; });
+  if (desktop.focus == window) desktop.focus = nullptr;
+  if (desktop.ball == window) desktop.ball = nullptr;
+  x11::DestroyXWindow(window);
+  desktop.graveyard.push_back(window);
+}
+
+void MovePopup(Window* window, int x, int y, int width, int height) {
+  if (!window || !window->alive) return;
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  Rect old = window->rect;
+  if (old.left == x && old.top == y && old.right - old.left == width && old.bottom - old.top == height) return;
+  Bitmap fresh = SeeThroughSurface(width, height);
+  // What overlaps the old rectangle keeps its content, in screen coordinates.
+  int left = std::max(x, old.left), right = std::min(x + width, old.right);
+  int top = std::max(y, old.top), bottom = std::min(y + height, old.bottom);
+  for (int sy = top; sy < bottom && left < right; ++sy)
+    std::memcpy(&fresh.at(left - x, sy - y), &window->surface.at(left - old.left, sy - old.top),
+                std::size_t(right - left) * sizeof(Pixel));
+  window->surface = std::move(fresh);
+  window->rect = {x, y, x + width, y + height};
+  window->touched = true;
+  if (width != old.right - old.left || height != old.bottom - old.top) {
+    window->pending = true;
+    window->paintSent = false;
+  }
+}
+
+void ShowPopup(Window* window, bool show) {
+  if (!window || !window->alive) return;
+  if (show && !window->shown) {
+    window->pending = true;
+    window->paintSent = false;
+  }
+  window->shown = show;
+}
+
+bool IsPopupShown(const Window* window) { return window && window->alive && window->shown; }
+
+Rect PopupRect(const Window* window) { return window ? window->rect : Rect{}; }
+
+void FocusPopup(Window* window) {
+  auto& desktop = TheDesktop();
+  if (!window || !window->alive) return;
+  // Front of the others: raise now, in request order with the moves.
+  XRaiseWindow(desktop.display, window->xid);
+  desktop.focusRequest = true;
+  if (desktop.focus == window) return;
+  Window* old = desktop.focus;
+  desktop.focus = window;
+  if (old) SendMsg(old, MsgKillFocus, 0, 0);
+  SendMsg(window, MsgSetFocus, 0, 0);
+}
+
+Window* FocusedPopup() { return TheDesktop().focus; }
+
+bool HasPendingRepaint(const Window* window) { return window && window->alive && window->pending; }
+
+void ValidatePopup(Window* window) {
+  if (window) window->pending = false;
+}
+
+void InvalidatePopup(Window* window, Rect clientArea) {
+  if (!window || !window->alive) return;
+  if (clientArea.right > clientArea.left && clientArea.bottom > clientArea.top) {
+    window->pending = true;
+    window->paintSent = false;
+  }
+}
+
+Dc* GetWindowDc(Window* window) {
+  Dc* dc = MakeMemoryDc();
+  if (window && window->alive) {
+    SelectBitmap(dc, &window->surface);
+    ++window->dcsOut;
+    window->touched = true;
+  }
+  return dc;
+}
+
+void ReleaseWindowDc(Window* window, Dc* dc) {
+  if (window && SelectedBitmap(dc) == &window->surface && window->dcsOut > 0) --window->dcsOut;
+  FreeDc(dc);
+}
+
+}  // namespace plat

@@ -1,0 +1,245 @@
+// Presents the game's windows: geometry, visibility, the bounding shape made
+// from the see-through marks, and the pixels that changed since last time.
+#include <X11/Xutil.h>
+#include <X11/extensions/shape.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/x11/x11_desktop.h"
+
+namespace x11 {
+
+namespace {
+
+using plat::Bitmap;
+using plat::Pixel;
+using plat::Rect;
+
+bool Empty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+Rect Union(const Rect& a, const Rect& b) {
+  if (Empty(a)) return b;
+  if (Empty(b)) return a;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+GC TheGc() {
+  static GC gc = nullptr;
+  if (!gc) gc = XCreateGC(TheDesktop().display, TheDesktop().root, 0, nullptr);
+  return gc;
+}
+
+// The opaque pixels as rectangles, row runs merged into bands of equal rows.
+std::vector<XRectangle> ShapeOf(const Bitmap& surface) {
+  std::vector<XRectangle> rects;
+  std::vector<std::pair<int, int>> runs, bandRuns;
+  int bandTop = 0;
+  auto flush = [&](int bottom) {
+    for (auto [from, to] : bandRuns)
+      rects.push_back({short(from), short(bandTop), (unsigned short)(to - from), (unsigned short)(bottom - bandTop)});
+  };
+  for (int y = 0; y < surface.height; ++y) {
+    runs.clear();
+    const Pixel* row = &surface.pixels[std::size_t(y) * std::size_t(surface.width)];
+    for (int x = 0; x < surface.width;) {
+      if (!plat::IsOpaque(row[x])) {
+        ++x;
+        continue;
+      }
+      int from = x;
+      while (x < surface.width && plat::IsOpaque(row[x])) ++x;
+      runs.emplace_back(from, x);
+    }
+    if (y == 0 || runs != bandRuns) {
+      flush(y);
+      bandRuns = runs;
+      bandTop = y;
+    }
+  }
+  flush(surface.height);
+  return rects;
+}
+
+void SendShape(plat::Window* window) {
+  Desktop& desktop = TheDesktop();
+  std::vector<XRectangle> rects = ShapeOf(window->surface);
+  XShapeCombineRectangles(desktop.display, window->xid, ShapeBounding, 0, 0, rects.data(), int(rects.size()),
+                          ShapeSet, YXBanded);
+  window->shapeEmpty = rects.empty();
+}
+
+// Sends a block of `pixels` (a surface of the window's size) to the window.
+void SendPixels(plat::Window* window, const Bitmap& pixels, const Rect& block) {
+  Desktop& desktop = TheDesktop();
+  int w = block.right - block.left, h = block.bottom - block.top;
+  if (w <= 0 || h <= 0) return;
+  if (desktop.directPixels) {
+    // 0x00RRGGBB in 32 bits, and the mark byte is padding to a 24-bit visual.
+    XImage* image = XCreateImage(desktop.display, desktop.visual, unsigned(desktop.depth), ZPixmap, 0,
+                                 reinterpret_cast<char*>(const_cast<Pixel*>(pixels.pixels.data())),
+                                 unsigned(pixels.width), unsigned(pixels.height), 32, pixels.width * 4);
+    XPutImage(desktop.display, window->xid, TheGc(), image, block.left, block.top, block.left, block.top, unsigned(w),
+              unsigned(h));
+    image->data = nullptr;
+    XDestroyImage(image);
+    return;
+  }
+  XImage* image = XCreateImage(desktop.display, desktop.visual, unsigned(desktop.depth), ZPixmap, 0, nullptr,
+                               unsigned(w), unsigned(h), 32, 0);
+  if (!image) return;
+  image->data = static_cast<char*>(std::malloc(std::size_t(image->bytes_per_line) * std::size_t(h)));
+  auto scale = [](unsigned value, unsigned long mask) {
+    if (!mask) return 0ul;
+    int shift = 0;
+    while (!((mask >> shift) & 1)) ++shift;
+    unsigned long top = mask >> shift;
+    return ((unsigned long)value * top / 255ul) << shift;
+  };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      Pixel p = pixels.at(block.left + x, block.top + y);
+      XPutPixel(image, x, y,
+                scale((p >> 16) & 255, desktop.visual->red_mask) | scale((p >> 8) & 255, desktop.visual->green_mask) |
+                    scale(p & 255, desktop.visual->blue_mask));
+    }
+  XPutImage(desktop.display, window->xid, TheGc(), image, 0, 0, block.left, block.top, unsigned(w), unsigned(h));
+  XDestroyImage(image);
+}
+
+// The block where the surface differs from what was sent, and whether any
+// see-through mark changed in it.
+Rect ChangedBlock(const plat::Window* window, bool* marksChanged) {
+  const Bitmap& now = window->surface;
+  const Bitmap& sent = window->presented;
+  Rect block{now.width, now.height, 0, 0};
+  *marksChanged = false;
+  std::size_t rowBytes = std::size_t(now.width) * sizeof(Pixel);
+  for (int y = 0; y < now.height; ++y) {
+    const Pixel* a = &now.pixels[std::size_t(y) * std::size_t(now.width)];
+    const Pixel* b = &sent.pixels[std::size_t(y) * std::size_t(now.width)];
+    if (std::memcmp(a, b, rowBytes) == 0) continue;
+    int left = 0, right = now.width;
+    while (a[left] == b[left]) ++left;
+    while (a[right - 1] == b[right - 1]) --right;
+    for (int x = left; x < right && !*marksChanged; ++x)
+      if ((a[x] ^ b[x]) & plat::kOpaque) *marksChanged = true;
+    block = {std::min(block.left, left), std::min(block.top, y), std::max(block.right, right), y + 1};
+  }
+  return block;
+}
+
+void CopyBlock(Bitmap* to, const Bitmap& from, const Rect& block) {
+  for (int y = block.top; y < block.bottom; ++y)
+    std::memcpy(&to->at(block.left, y), &from.pixels[std::size_t(y) * std::size_t(from.width) + std::size_t(block.left)],
+                std::size_t(block.right - block.left) * sizeof(Pixel));
+}
+
+bool SameRect(const Rect& a, const Rect& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// Returns true when the server was asked to change the window's geometry,
+// shape or mapping (its exposures then are our own doing).
+bool Present(plat::Window* window) {
+  Desktop& desktop = TheDesktop();
+  Display* display = desktop.display;
+  int width = window->rect.right - window->rect.left, height = window->rect.bottom - window->rect.top;
+  bool wanted = window->shown && width > 0 && height > 0;
+  if (!wanted) {
+    if (window->xMapped) {
+      XUnmapWindow(display, window->xid);
+      window->xMapped = false;
+      window->xFresh = true;
+      return true;
+    }
+    return false;
+  }
+  bool changed = false;
+  if (!SameRect(window->rect, window->xRect)) {
+    XMoveResizeWindow(display, window->xid, ToScreenX(window->rect.left), ToScreenY(window->rect.top), unsigned(width),
+                      unsigned(height));
+    window->xRect = window->rect;
+    window->xFresh = true;
+    changed = true;
+  }
+  bool fresh = window->xFresh || !window->xMapped;
+  if (fresh) {
+    SendShape(window);
+    changed = true;
+    if (!window->xMapped) {
+      XMapWindow(display, window->xid);
+      window->xMapped = true;
+    }
+    window->presented = window->surface;
+    if (!window->shapeEmpty) SendPixels(window, window->presented, {0, 0, width, height});
+    window->xFresh = false;
+    window->repair = {};
+  } else {
+    if (window->touched) {
+      bool marksChanged = false;
+      Rect block = ChangedBlock(window, &marksChanged);
+      if (!Empty(block)) {
+        CopyBlock(&window->presented, window->surface, block);
+        if (marksChanged) {
+          SendShape(window);
+          changed = true;
+        }
+        window->repair = Union(window->repair, block);
+      }
+    }
+    if (!Empty(window->repair) && !window->shapeEmpty) SendPixels(window, window->presented, window->repair);
+    window->repair = {};
+  }
+  window->touched = window->dcsOut > 0;
+  return changed;
+}
+
+}  // namespace
+
+void PresentAll() {
+  Desktop& desktop = TheDesktop();
+  if (!desktop.display) return;
+  std::vector<plat::Window*> changed;
+  for (plat::Window* window : desktop.windows)
+    if (Present(window)) changed.push_back(window);
+  if (desktop.focusRequest && desktop.focus && desktop.focus->xMapped) {
+    XSetInputFocus(desktop.display, desktop.focus->xid, RevertToParent, CurrentTime);
+    desktop.focusRequest = false;
+  }
+  if (!changed.empty()) {
+    // Exposures the server reports up to here answer our own changes; a
+    // harmless request marks the point after which they come from others.
+    unsigned long serial = NextRequest(desktop.display);
+    XNoOp(desktop.display);
+    for (plat::Window* window : changed) window->ownSerial = serial;
+  }
+  XFlush(desktop.display);
+}
+
+void OnExpose(const XExposeEvent& expose) {
+  Desktop& desktop = TheDesktop();
+  for (plat::Window* window : desktop.windows) {
+    if (window->xid != expose.window) continue;
+    if (expose.serial <= window->ownSerial || !window->xMapped) return;
+    int w = window->presented.width, h = window->presented.height;
+    Rect area{std::max(expose.x, 0), std::max(expose.y, 0), std::min(expose.x + expose.width, w),
+              std::min(expose.y + expose.height, h)};
+    if (Empty(area)) return;
+    // Another window uncovered ours: show our pixels again, and let the game
+    // know, as its repair logic looks for exactly this.
+    window->repair = Union(window->repair, area);
+    window->pending = true;
+    window->paintSent = false;
+    return;
+  }
+}
+
+void DestroyXWindow(plat::Window* window) {
+  Desktop& desktop = TheDesktop();
+  if (window->xid) XDestroyWindow(desktop.display, window->xid);
+  window->xid = 0;
+  window->xMapped = false;
+}
+
+}  // namespace x11

@@ -1,0 +1,123 @@
+// Sound through SDL's audio subsystem: the device opens at the first sound;
+// a device that cannot be opened means silence. A new sound replaces the
+// one playing. The device pauses once it has played out, so an idle game
+// costs nothing here.
+#include <SDL.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+#include "platform/x11/x11_desktop.h"
+#include "resources/resources.h"
+
+namespace x11 {
+
+namespace {
+
+struct Audio {
+  bool tried = false;
+  SDL_AudioDeviceID device = 0;
+  SDL_AudioSpec spec{};
+  std::map<std::string, std::vector<Uint8>> converted;  // by sound name, in the device's format
+  bool playing = false;
+  std::uint32_t drainedTick = 0;
+};
+
+Audio& TheAudio() {
+  static Audio audio;
+  return audio;
+}
+
+bool OpenAudio() {
+  Audio& audio = TheAudio();
+  if (audio.tried) return audio.device != 0;
+  audio.tried = true;
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint("SDL_SHUTDOWN_DBUS_ON_QUIT", "1");  // no leftovers at exit
+  if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  SDL_AudioSpec want{};
+  want.freq = 44100;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  audio.device = SDL_OpenAudioDevice(nullptr, 0, &want, &audio.spec, 0);
+  return audio.device != 0;
+}
+
+// The sound's samples in the device's format, made once per sound.
+const std::vector<Uint8>* Samples(const char* name) {
+  Audio& audio = TheAudio();
+  auto found = audio.converted.find(name);
+  if (found != audio.converted.end()) return &found->second;
+  res::Sound sound{};
+  if (!res::FindSound(name, &sound)) return nullptr;
+  SDL_AudioSpec spec{};
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  SDL_RWops* source = SDL_RWFromConstMem(sound.bytes, int(sound.size));
+  if (!source || !SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length)) return nullptr;
+  std::vector<Uint8> samples;
+  SDL_AudioCVT cvt;
+  int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, audio.spec.format, audio.spec.channels,
+                                audio.spec.freq);
+  if (built >= 0) {
+    samples.assign(std::size_t(length) * std::size_t(cvt.len_mult), 0);
+    SDL_memcpy(samples.data(), buffer, length);
+    cvt.buf = samples.data();
+    cvt.len = int(length);
+    if (built == 0 || SDL_ConvertAudio(&cvt) == 0)
+      samples.resize(built == 0 ? length : std::size_t(cvt.len_cvt));
+    else
+      samples.clear();
+  }
+  SDL_FreeWAV(buffer);
+  return &(audio.converted[name] = std::move(samples));
+}
+
+}  // namespace
+
+void TendSound() {
+  Audio& audio = TheAudio();
+  if (!audio.playing) return;
+  std::uint32_t now = plat::TickCount();
+  if (SDL_GetQueuedAudioSize(audio.device) > 0) {
+    audio.drainedTick = now;
+    return;
+  }
+  // Let the device's own buffer play out, then close it: even a paused
+  // device keeps a thread feeding silence. The next sound opens it again.
+  if (now - audio.drainedTick > 2000) {
+    SDL_CloseAudioDevice(audio.device);
+    audio.device = 0;
+    audio.tried = false;
+    audio.playing = false;
+  }
+}
+
+void CloseSound() {
+  Audio& audio = TheAudio();
+  if (audio.device) SDL_CloseAudioDevice(audio.device);
+  if (SDL_WasInit(0)) SDL_Quit();
+  audio = Audio{};
+}
+
+}  // namespace x11
+
+namespace plat {
+
+void PlayNamedSound(const char* name) {
+  res::Sound sound{};
+  if (!name || !res::FindSound(name, &sound) || !x11::OpenAudio()) return;
+  const std::vector<Uint8>* samples = x11::Samples(name);
+  if (!samples || samples->empty()) return;
+  x11::Audio& audio = x11::TheAudio();
+  SDL_ClearQueuedAudio(audio.device);
+  SDL_QueueAudio(audio.device, samples->data(), Uint32(samples->size()));
+  SDL_PauseAudioDevice(audio.device, 0);
+  audio.playing = true;
+  audio.drainedTick = TickCount();
+}
+
+}  // namespace plat

@@ -1,0 +1,62 @@
+// The clock and every wait: each sleeps in poll() on the X connection, so
+// drawing reaches the screen and input keeps coming in while the game waits.
+#include <time.h>
+
+#include <ctime>
+
+#include "platform/services.h"
+#include "platform/x11/x11_desktop.h"
+
+namespace {
+
+std::uint64_t NowNs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return std::uint64_t(now.tv_sec) * 1000000000ull + std::uint64_t(now.tv_nsec);
+}
+
+// Milliseconds until tick, rounded up; 0 once it has passed.
+int MsUntil(std::uint32_t tick) {
+  std::uint64_t now = NowNs();
+  std::int32_t ahead = std::int32_t(tick - std::uint32_t(now / 1000000ull));
+  if (ahead <= 0) return 0;
+  std::uint64_t intoMs = now % 1000000ull;
+  return int((std::uint64_t(ahead) * 1000000ull - intoMs + 999999ull) / 1000000ull);
+}
+
+void PumpUntil(std::uint32_t tick) {
+  x11::PresentAll();
+  x11::ReadEvents(true);
+  for (int left = MsUntil(tick); left > 0; left = MsUntil(tick)) {
+    x11::PollConnection(left);
+    x11::PresentAll();
+    x11::ReadEvents(true);
+  }
+}
+
+}  // namespace
+
+namespace plat {
+
+std::uint32_t TickCount() { return std::uint32_t(NowNs() / 1000000ull); }
+
+std::uint32_t RandomSeed() { return std::uint32_t(std::time(nullptr)); }
+
+void SleepMs(std::uint32_t ms) { PumpUntil(TickCount() + ms); }
+
+void WaitUntilTick(std::uint32_t tick) { PumpUntil(tick); }
+
+void WaitForMessage(std::uint32_t maxMs) {
+  std::uint32_t deadline = TickCount() + maxMs;
+  x11::PresentAll();
+  x11::ReadEvents(true);
+  while (!x11::HasWaitingMessage()) {
+    int left = MsUntil(deadline);
+    if (left <= 0) return;
+    x11::PollConnection(left);
+    x11::PresentAll();
+    x11::ReadEvents(true);
+  }
+}
+
+}  // namespace plat

@@ -1,0 +1,112 @@
+// The X11 backend's state, shared by the files of this folder.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/draw.h"
+#include "platform/messages.h"
+#include "platform/window.h"
+
+namespace plat {
+
+struct Window {
+  ::Window xid = 0;
+  std::string title;
+  bool taskBarEntry = false;
+  bool alive = true;
+  // What the game asked for.
+  Rect rect;            // game coordinates (the work area's corner is (0, 0))
+  bool shown = false;
+  Bitmap surface;       // the window's content, its own size
+  bool pending = false; // pending repaint region
+  bool paintSent = false;  // a paint went out for the current region
+  int dcsOut = 0;          // window contexts handed out and not released
+  bool touched = false;    // a context was handed out since the last present
+  // What the X server has.
+  Rect xRect;              // last geometry sent
+  bool xMapped = false;
+  bool xFresh = true;      // content must be sent whole (new, moved, resized, mapped)
+  bool shapeEmpty = true;  // last shape sent had no pixel
+  Bitmap presented;        // the surface as last sent
+  unsigned long ownSerial = 0;  // exposures up to this request come from our own changes
+  Rect repair;                  // exposed by others: to send again from `presented`
+};
+
+}  // namespace plat
+
+namespace x11 {
+
+struct QueuedMessage {
+  plat::Message message;
+  bool activate = false;  // a button press: focus the window when it is taken
+};
+
+struct Desktop {
+  Display* display = nullptr;
+  int screen = 0;
+  ::Window root = 0;
+  Visual* visual = nullptr;
+  int depth = 0;
+  bool directPixels = false;  // the visual is 0x00RRGGBB in 32 bits: surfaces go out as they are
+  bool shm = false;
+  int originX = 0, originY = 0;  // the work area's corner on the X screen
+  int workWidth = 0, workHeight = 0;
+  plat::WindowProc proc = nullptr;
+  std::string iconName;
+  std::vector<plat::Window*> windows;  // live ones
+  std::vector<plat::Window*> graveyard;  // destroyed ones: messages already taken may name them
+  std::deque<QueuedMessage> queue;
+  bool quitPosted = false;
+  int quitCode = 0;
+  plat::Window* focus = nullptr;
+  plat::Window* ball = nullptr;  // the first window with a task-bar entry: the one a close request goes to
+  ::Window helper = 0;           // unmapped: owns the clipboard
+  ::Cursor cursor = 0;           // over our windows; 0 = the arrow
+  bool focusRequest = false;     // focus must be given to `focus` once it is viewable
+  bool raiseRequest = false;
+};
+
+Desktop& TheDesktop();
+
+// Connection (connection.cpp)
+bool OpenConnection(const char* displayName);  // false: no display
+void CloseConnection();  // at exit: windows, sound and the connection go
+void CloseSound();       // sound.cpp
+Atom AtomNamed(const char* name);
+
+// Presenting (present.cpp): sends every change of the game's windows to the server.
+void PresentAll();
+void DestroyXWindow(plat::Window* window);
+// An exposure of one of our windows: the server lost those pixels.
+void OnExpose(const XExposeEvent& expose);
+
+// Events (events.cpp): reads what the server has sent into the queue; never blocks.
+void ReadEvents(bool afterWait = false);
+// Waits for the X connection, a signal or the deadline (ms from now); -1 = no limit.
+void PollConnection(int timeoutMs);
+bool HasWaitingMessage();  // a posted message, a quit, or a paint not yet sent
+int VirtualKeyOf(unsigned long keysym);
+
+// Clipboard (clipboard.cpp)
+void OnSelectionRequest(const XSelectionRequestEvent& request);
+void OnSelectionClear();
+
+// Services that need regular attention while waiting.
+void ReapChildren();     // links.cpp
+void TendSound();        // sound.cpp
+void TendCaret(std::uint32_t now);  // cursors.cpp; returns nothing, blinks
+int CaretDueInMs(std::uint32_t now);  // -1 when no caret blinks
+void InstallSignalHandlers();  // signals.cpp
+bool TakeSignal();             // true once after SIGINT or SIGTERM
+int SignalFd();                // readable when a signal arrived
+
+// Screen coordinates of the game to the X screen and back.
+inline int ToScreenX(int x) { return x + TheDesktop().originX; }
+inline int ToScreenY(int y) { return y + TheDesktop().originY; }
+
+}  // namespace x11

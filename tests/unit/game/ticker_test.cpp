@@ -1,0 +1,127 @@
+// The ticker: the welcome and the hint first, forced messages, the 50 ms
+// step, one state per display form.
+#include "game/ticker.h"
+
+#include <string>
+
+#include "game/web_site.h"
+#include "game_fixture.h"
+#include "platform/services.h"
+
+namespace {
+
+class Ticker : public GameTest {
+ public:
+  void SetUp() override {
+    GameTest::SetUp();
+    DesktopTicker = TickerState{};
+    FullScreenTicker = TickerState{};
+    ShowNetWindow();
+  }
+  // One step per 50 ms, as the frames call it.
+  static void Steps(int n) {
+    for (int i = 0; i < n; ++i) {
+      plat::SleepMs(50);
+      TickerStep(0);
+    }
+  }
+  // Whether the band of the DIGITS picture holds exactly this text.
+  static bool BandHolds(const std::string& text) {
+    plat::Bitmap* expected = plat::MakeBitmap(500, 15);
+    plat::Dc* dc = plat::MakeMemoryDc();
+    plat::SelectBitmap(dc, expected);
+    plat::FillBox(dc, 0, 0, 500, 15, {0, 0, 0});
+    plat::SelectFont(dc, Art.fontSmall);
+    plat::SetTextColour(dc, {200, 0, 0});
+    plat::DrawTextAt(dc, 0, 0, text);
+    bool same = true;
+    for (int y = 0; y < 15 && same; ++y)
+      for (int x = 0; x < 500 && same; ++x) same = expected->at(x, y) == Art.digits->at(x, 25 + y);
+    plat::FreeDc(dc);
+    plat::FreeBitmap(expected);
+    return same;
+  }
+  // A text scrolls for 150 steps of growing and 501 of sliding.
+  static constexpr int kStepsPerText = 149 + 501;
+};
+
+TEST_F(Ticker, WelcomeThenMenuHintThenRandomTexts) {
+  Steps(1);
+  EXPECT_TRUE(BandHolds(kTickerWelcome));
+  EXPECT_EQ(DesktopTicker.intro, 2);
+  EXPECT_EQ(DesktopTicker.width, 2);
+  Steps(kStepsPerText - 1);
+  EXPECT_EQ(DesktopTicker.pickNew, 1);
+  Steps(1);
+  EXPECT_TRUE(BandHolds(kTickerMenuHint));
+  Steps(kStepsPerText);
+  EXPECT_EQ(DesktopTicker.intro, 0);
+  bool known = false;
+  for (int m = 0; m < 12; ++m) known = known || BandHolds(TickerMessageText(m));
+  EXPECT_TRUE(known);
+}
+
+TEST_F(Ticker, TextGrowsInFromTheRightThenSlidesLeft) {
+  Steps(1);
+  // One column of the band shows at the ticker's right edge.
+  EXPECT_EQ(SurfacePixel(Windows.net, 154, 60), Art.digits->at(0, 30));
+  EXPECT_FALSE(plat::IsOpaque(SurfacePixel(Windows.net, 153, 60)));
+  Steps(200);
+  EXPECT_EQ(DesktopTicker.width, 150);
+  EXPECT_EQ(DesktopTicker.scrolling, 1);
+  int offset = DesktopTicker.offset - 1;  // the copy ran before the offset moved
+  for (int x = 0; x < 150; ++x)
+    ASSERT_EQ(SurfacePixel(Windows.net, 5 + x, 62), Art.digits->at(offset + x, 32)) << x;
+}
+
+TEST_F(Ticker, ForcedMessageInterruptsAndStartsAtTheRightEdge) {
+  Steps(300);
+  for (int message : {kTickerHighScoresHint, kTickerNiceShot, kTickerOneAway}) {
+    SCOPED_TRACE(message);
+    plat::SleepMs(50);
+    TickerStep(message);
+    EXPECT_TRUE(BandHolds(TickerMessageText(message)));
+    EXPECT_EQ(DesktopTicker.width, 2);
+    EXPECT_EQ(DesktopTicker.offset, 0);
+    EXPECT_EQ(DesktopTicker.scrolling, 0);
+    EXPECT_EQ(DesktopTicker.pickNew, 0);
+    // The rest of the area was cleared to black.
+    EXPECT_EQ(SurfacePixel(Windows.net, 20, 60), plat::OpaquePixel({0, 0, 0}));
+    Steps(10);
+  }
+  EXPECT_EQ(DesktopTicker.intro, 2);  // the hint still comes after the welcome
+}
+
+TEST_F(Ticker, StepsCloserThan50MsChangeNothing) {
+  Steps(5);
+  TickerState before = DesktopTicker;
+  plat::SleepMs(49);
+  TickerStep(0);
+  TickerStep(kTickerNiceShot);
+  EXPECT_EQ(DesktopTicker.width, before.width);
+  EXPECT_EQ(DesktopTicker.lastTick, before.lastTick);
+  EXPECT_FALSE(BandHolds(TickerMessageText(kTickerNiceShot)));
+  plat::SleepMs(1);
+  TickerStep(0);
+  EXPECT_EQ(DesktopTicker.width, before.width + 1);
+}
+
+TEST_F(Ticker, EachDisplayFormShowsTheWelcomeOnceInItsOwnPlace) {
+  Steps(kStepsPerText + 1);  // the desktop ticker is on the hint
+  EnterFullScreenWindow();
+  Steps(1);
+  EXPECT_TRUE(BandHolds(kTickerWelcome));
+  EXPECT_EQ(FullScreenTicker.intro, 2);
+  EXPECT_EQ(DesktopTicker.intro, 0);
+  int right = Display.netScreenX + 154, row = Display.netScreenY + 60;
+  EXPECT_EQ(SurfacePixel(Windows.ball, right, row), Art.digits->at(0, 30));
+}
+
+TEST_F(Ticker, SiteMessagesEndWithTheWebSiteAddress) {
+  std::string site = WebSiteAddress;
+  EXPECT_EQ(TickerMessageText(3), "For daily updates and the newest version visit " + site);
+  EXPECT_EQ(TickerMessageText(4), "Got an idea on making Dunkadoo better share it at " + site);
+  EXPECT_EQ(TickerMessageText(6), "Don't forget to TRANSFER your high scores to " + site);
+}
+
+}  // namespace

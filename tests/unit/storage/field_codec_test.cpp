@@ -1,0 +1,99 @@
+#include "storage/field_codec.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "state/persist.h"
+
+namespace {
+
+std::string Int5(int v) {
+  Persist.number = v;
+  FormatInt5();
+  return Persist.text;
+}
+
+std::string Real5(float v) {
+  Persist.real = v;
+  FormatReal5();
+  return Persist.text;
+}
+
+std::string Version5(float v) {
+  Persist.real = v;
+  FormatVersion5();
+  return Persist.text;
+}
+
+TEST(FieldCodec, FiveDigitIntegers) {
+  struct Case {
+    int value;
+    const char* text;
+  } cases[] = {
+      {0, "00000"},     {1, "00001"},     {220, "00220"}, {99999, "99999"},
+      {100000, "00000"},  // only the last five digits fit
+      {123456, "23456"},
+      {-5, "00000"},  // a negative value would not read back as a number
+  };
+  for (const Case& c : cases) EXPECT_EQ(Int5(c.value), c.text) << c.value;
+}
+
+TEST(FieldCodec, RealsCutTheTenths) {
+  struct Case {
+    float value;
+    const char* text;
+  } cases[] = {
+      {7.0f, "007.0"},   {4.67f, "004.6"}, {2.0f, "002.0"},   {8.0f, "008.0"},
+      {4.6f, "004.6"},   {2.99f, "002.9"}, {123.45f, "123.4"}, {1234.5f, "234.5"},
+      {std::numeric_limits<float>::quiet_NaN(), "000.0"},
+      {std::numeric_limits<float>::infinity(), "000.0"},
+      {-3.5f, "000.0"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Real5(c.value), c.text) << c.value;
+}
+
+TEST(FieldCodec, EveryMenuSensitivitySurvivesARoundTrip) {
+  for (int tenths = 20; tenths <= 80; ++tenths) {
+    float value = float(tenths) / 10.0f;
+    std::string text = Real5(value);
+    EXPECT_EQ(ParseRealField(text), value) << text;
+    EXPECT_EQ(Real5(ParseRealField(text)), text);
+  }
+}
+
+TEST(FieldCodec, Versions) {
+  EXPECT_EQ(Version5(3.07f), " 3.07");
+  EXPECT_EQ(Version5(2.11f), " 2.11");
+  EXPECT_EQ(Version5(1.0f), " 1.00");
+  EXPECT_EQ(ParseRealField(" 3.07"), 3.07f);
+  EXPECT_EQ(ParseRealField(" 2.11"), 2.11f);
+}
+
+TEST(FieldCodec, ParsingIsOrdinaryDecimalParsing) {
+  struct IntCase {
+    const char* field;
+    int value;
+  } ints[] = {{"00220", 220}, {"  42x", 42}, {"-0012", -12}, {"+0007", 7}, {"abcde", 0}, {"", 0}, {"12ab3", 12}};
+  for (const IntCase& c : ints) EXPECT_EQ(ParseIntField(c.field), c.value) << c.field;
+
+  struct RealCase {
+    const char* field;
+    float value;
+  } reals[] = {{"007.0", 7.0f}, {"004.6", 4.6f}, {" 2.5a", 2.5f}, {"Playe", 0.0f}, {"--1.0", 0.0f}, {"-01.5", -1.5f}};
+  for (const RealCase& c : reals) EXPECT_EQ(ParseRealField(c.field), c.value) << c.field;
+  EXPECT_TRUE(std::isnan(ParseRealField("  nan")));
+  EXPECT_TRUE(std::isinf(ParseRealField("  inf")));
+}
+
+TEST(FieldCodec, FiveDigitCheck) {
+  EXPECT_TRUE(IsFiveDigits("00000"));
+  EXPECT_TRUE(IsFiveDigits("98765"));
+  EXPECT_FALSE(IsFiveDigits(" 0000"));
+  EXPECT_FALSE(IsFiveDigits("0000"));
+  EXPECT_FALSE(IsFiveDigits(std::string("000\0" "0", 5)));
+}
+
+}  // namespace

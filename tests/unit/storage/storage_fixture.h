@@ -1,0 +1,90 @@
+// A fresh simulated desktop whose data folder is an empty temporary folder,
+// with the ball window made so that file messages can be seen.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/sim/sim.h"
+#include "platform/window.h"
+#include "state/high_scores.h"
+#include "state/players.h"
+#include "state/session.h"
+#include "state/settings.h"
+#include "state/windows.h"
+
+class StorageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+    for (char& c : name) {
+      if (c == '/') c = '_';
+    }
+    folder_ = std::filesystem::temp_directory_path() / ("dunkadoo-storage-" + name);
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    UseHome(folder_.string());
+    HighScores = HighScoresRecord{};
+    Session = SessionRecord{};
+    Players = PlayersRecord{};
+    Settings = SettingsRecord{};
+  }
+
+  void TearDown() override {
+    Windows.ball = nullptr;
+    sim::Reset(sim::Config{});  // frees the windows
+    std::error_code error;
+    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, error);
+    std::filesystem::remove_all(folder_, error);
+  }
+
+  // A new desktop with the given data folder and a shown 300 x 100 ball window.
+  void UseHome(const std::string& home) {
+    sim::Config config;
+    config.home = home;
+    sim::Reset(config);
+    Windows.ball = plat::CreatePopup("Dunkadoo", 0, 0, 300, 100, true);
+    plat::ShowPopup(Windows.ball, true);
+  }
+
+  std::string PathOf(const char* name) const { return (folder_ / name).string(); }
+
+  std::string ReadBytes(const char* name) const {
+    std::ifstream in(PathOf(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  void WriteBytes(const char* name, const std::string& bytes) const {
+    std::ofstream out(PathOf(name), std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+  }
+
+  bool Exists(const char* name) const { return std::filesystem::exists(folder_ / name); }
+
+  // Makes every write into the folder fail, even for a privileged user: the
+  // temporary file's name is taken by a folder.
+  void BlockWrites(const char* name) const {
+    std::filesystem::create_directories(folder_ / (std::string(name) + ".tmp"));
+  }
+
+  // Whether "Could not open File" has been drawn: black text from (5, 10).
+  bool ErrorMessageShown() const {
+    plat::Dc* dc = plat::GetWindowDc(Windows.ball);
+    bool found = false;
+    for (int y = 10; y < 30 && !found; ++y) {
+      for (int x = 5; x < 150 && !found; ++x) {
+        plat::Pixel p = plat::GetPixel(dc, x, y);
+        found = plat::IsOpaque(p) && plat::RgbOf(p) == 0;
+      }
+    }
+    plat::ReleaseWindowDc(Windows.ball, dc);
+    return found;
+  }
+
+  std::filesystem::path folder_;
+};
