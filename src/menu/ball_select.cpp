@@ -2,6 +2,7 @@
 
 #include "app/display_modes.h"
 #include "art/art.h"
+#include "menu/menu_framework.h"
 #include "menu/menu_text.h"
 #include "menu/panel_pieces.h"
 #include "platform/messages.h"
@@ -36,8 +37,6 @@ constexpr BallKindPlay kFreePlay[kBallKinds] = {
     {51, 1.0f},   // happy
 };
 
-bool Between(int low, int value, int high) { return low < value && value < high; }
-
 // The kind's strip into the strip context. The basketball is loaded afresh,
 // replacing the strip bitmap the context owns; the others were loaded at
 // start-up and stay owned by Art.kindStrip.
@@ -60,7 +59,7 @@ void ClickOk() {
   Menu.options = 0;
   Menu.ballSelect = 0;
   Menu.mainMenu = 1;
-  RequestPaint();
+  RequestMenuPaint();
   DrawButtonFace(Art.buttonRect, kOkX, kOkY, true);
   DrawOkCaption(kCaptionPressed);
   const int kind = Settings.ballKind;
@@ -70,12 +69,12 @@ void ClickOk() {
 }
 
 void ClickBallSelect(int x, int y) {
-  if (Between(260, y, 295)) ClickOk();
-  if (Between(145, x, 225) && Between(220, y, 250)) {
+  if (StrictlyBetween(260, y, 295)) ClickOk();
+  if (StrictlyBetween(145, x, 225) && StrictlyBetween(220, y, 250)) {
     Settings.ballKind = NextBallKind(Settings.ballKind);
     SelectBallKind();
   }
-  if (Between(65, x, 145) && Between(220, y, 250)) {
+  if (StrictlyBetween(65, x, 145) && StrictlyBetween(220, y, 250)) {
     Settings.ballKind = PreviousBallKind(Settings.ballKind);
     SelectBallKind();
   }
@@ -117,7 +116,7 @@ void DrawBallSelect() {
   plat::FillBox(dc, 25, 125, 230, 300, kBoxFill);
   plat::ReleaseWindowDc(Windows.ball, dc);
   for (int i = 0; i < 5; ++i) {
-    // wire: DrawPanelFrame(20 + i, 120 + i, 230 - i, 300 - i);
+    DrawPanelFrame(20 + i, 120 + i, 230 - i, 300 - i);
   }
   DrawMenuText(60, 135, {0, 0, 0}, "SELECT NEW BALL");
   DrawPicture(65, 220, 50, 27, Art.arrow, 0, 0, plat::Rop::Copy);

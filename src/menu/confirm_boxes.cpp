@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "menu/menu_framework.h"
 #include "menu/menu_text.h"
 #include "menu/panel_pieces.h"
 #include "platform/services.h"
@@ -26,8 +27,7 @@ void FillWindowBox(int left, int top, int right, int bottom) {
 // Five border lines, each inset one more pixel than the last.
 void DrawBoxBorder(int left, int top, int right, int bottom) {
   for (int i = 0; i < 5; ++i) {
-    (void)left, (void)top, (void)right, (void)bottom;
-    // wire: DrawPanelFrame(left + i, top + i, right - i, bottom - i);
+    DrawPanelFrame(left + i, top + i, right - i, bottom - i);
   }
 }
 
@@ -70,12 +70,12 @@ void ShowPictureMissing(int x, int y) {
   DrawMessageBox(x, y, 215, 60, {30, 10, kBlack, "Can't find Picture File!!"},
                  {30, 30, kBlack, "Require a BACK.BMP file"});
   plat::SleepMs(kRefusalMs);
-  RequestPaint();
+  RequestMenuPaint();
 }
 
 void ShowShotZoneRefused(int x, int y) {
   DrawMessageBox(x, y, 232, 60, {25, 10, kBlack, "Need a Frozen or Pictured"},
                  {8, 25, kBlack, "Background to Display Shot Zone"});
   plat::SleepMs(kRefusalMs);
-  RequestPaint();
+  RequestMenuPaint();
 }

@@ -1,6 +1,7 @@
 #include "menu/game_over_screen.h"
 
 #include "game/game_flow.h"
+#include "menu/menu_framework.h"
 #include "menu/menu_text.h"
 #include "menu/panel_pieces.h"
 #include "platform/messages.h"
@@ -33,7 +34,7 @@ void ClickGameOver(int y) {
   if (!(0 < y && y < 285)) return;
   Menu.mainMenu = 1;
   Session.gameOverScreen = 0;
-  RequestPaint();
+  RequestMenuPaint();
   DrawButtonFace(Art.buttonRect, kOkX, kOkY, true);
   DrawOkCaption(kCaptionPressed);
   plat::SetPointerShape(nullptr);
@@ -47,7 +48,7 @@ const char* WinnerName() { return Players.p1Score > Players.p2Score ? Players.p1
 
 void DrawGameOver() {
   plat::MovePopup(Windows.ball, Court.workRight / 2 - 140, Court.workBottom / 2 - 75, kWidth, kHeight);
-  // wire: DrawPanel(kWidth, kHeight);
+  DrawPanel(kWidth, kHeight);
   plat::Dc* dc = plat::GetWindowDc(Windows.ball);
   plat::SetTextColour(dc, kHeadline);
   plat::SelectFont(dc, Art.fontLarge);

@@ -2,8 +2,10 @@
 
 #include "game/web_site.h"
 #include "menu/confirm_boxes.h"
+#include "menu/menu_framework.h"
 #include "menu/menu_text.h"
 #include "menu/panel_pieces.h"
+#include "menu/score_transfer.h"
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "platform/window.h"
@@ -61,8 +63,6 @@ constexpr Star kStars[] = {
     {450, 390, {125, 125, 255}}, {470, 385, {200, 200, 255}},
 };
 
-bool Between(int low, int value, int high) { return low < value && value < high; }
-
 const HighScoreEntry* TableOf(int category) {
   if (category == 2) return HighScores.to21;
   if (category == 3) return HighScores.inRow;
@@ -99,51 +99,51 @@ void BuildListPicture() {
 void ChooseCategory(int category) {
   Menu.highScoreCategory = category;
   Menu.rollRows = Menu.rollOffset = 0;
-  RequestPaint();
+  RequestMenuPaint();
 }
 
 void ClickOk() {
   Menu.mainMenu = 1;
   Menu.highScores = 0;
-  RequestPaint();
+  RequestMenuPaint();
   DrawButtonFace(Art.buttonRect2, kOkX, kBottomY, true);
   DrawCaption(94, 367, "OK", kGrey, 16);
   plat::SleepMs(kPressMs);
 }
 
 void ClickTransfer() {
-  RequestPaint();
+  RequestMenuPaint();
   DrawButtonFace(Art.buttonRect2, kTransferX, kBottomY, true);
   DrawCaption(362, 367, "Transfer", kGrey, 16);
   plat::SleepMs(kPressMs);
-  // wire: BuildTransferText(Windows.ball);
+  BuildTransferText(Windows.ball);
   plat::OpenLink(std::string(WebSiteAddress) + "/Transfer.htm");
 }
 
 void ClickHighScores(int x, int y) {
   if (Menu.resetConfirm == 1) {
-    if (Between(200, y, 230) && Between(160, x, 240)) {
+    if (StrictlyBetween(200, y, 230) && StrictlyBetween(160, x, 240)) {
       Menu.resetConfirm = 0;
-      RequestPaint();
+      RequestMenuPaint();
       WriteDefaultHighScores();
       LoadHighScores();
     }
-    if (Between(200, y, 230) && Between(255, x, 340)) {
+    if (StrictlyBetween(200, y, 230) && StrictlyBetween(255, x, 340)) {
       Menu.resetConfirm = 0;
-      RequestPaint();
+      RequestMenuPaint();
     }
     return;
   }
   for (int i = 0; i < 3; ++i) {
-    if (Between(kOvalY, y, 90) && Between(kOvalX[i], x, kOvalX[i] + kOvalWidth)) ChooseCategory(i + 1);
+    if (StrictlyBetween(kOvalY, y, 90) && StrictlyBetween(kOvalX[i], x, kOvalX[i] + kOvalWidth)) ChooseCategory(i + 1);
   }
-  if (Between(360, y, 390) && Between(61, x, 146)) ClickOk();
-  if (Between(360, y, 390) && Between(207, x, 292)) {
+  if (StrictlyBetween(360, y, 390) && StrictlyBetween(61, x, 146)) ClickOk();
+  if (StrictlyBetween(360, y, 390) && StrictlyBetween(207, x, 292)) {
     Menu.resetConfirm = 1;
-    RequestPaint();
+    RequestMenuPaint();
     DrawConfirmBox(kConfirmX, kConfirmY);
   }
-  if (Between(360, y, 390) && Between(353, x, 438)) ClickTransfer();
+  if (StrictlyBetween(360, y, 390) && StrictlyBetween(353, x, 438)) ClickTransfer();
 }
 
 }  // namespace
@@ -171,7 +171,7 @@ void DrawHighScores() {
   plat::ReleaseWindowDc(Windows.ball, dc);
   plat::FillBox(Art.canvasDC, 0, 0, kCanvasSize, kCanvasSize, kBlack);
   for (int i = 0; i < 5; ++i) {
-    // wire: DrawPanelFrame(i, i, kWidth - i, kHeight - i);
+    DrawPanelFrame(i, i, kWidth - i, kHeight - i);
   }
   for (int i = 0; i < 3; ++i) {
     const int source = Menu.highScoreCategory == i + 1 ? kOvalWidth : 0;

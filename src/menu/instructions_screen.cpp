@@ -1,6 +1,7 @@
 #include "menu/instructions_screen.h"
 
 #include "game/game_flow.h"
+#include "menu/menu_framework.h"
 #include "menu/menu_text.h"
 #include "platform/messages.h"
 #include "platform/services.h"
@@ -35,7 +36,7 @@ void ClickInstructions(int y) {
   if (!(0 < y && y < 285)) return;
   Menu.mainMenu = 1;
   Menu.instructions = 0;
-  RequestPaint();
+  RequestMenuPaint();
   DrawButtonFace(Art.buttonRect, kGoX, kGoY, true);
   DrawGoCaption(kCaptionPressed);
   plat::SleepMs(kPressMs);
@@ -51,7 +52,7 @@ InstructionLines InstructionsFor(int gameType) {
 
 void DrawInstructions() {
   plat::MovePopup(Windows.ball, Court.workRight / 2 - 142, Court.workBottom / 2 - 55, kWidth, kHeight);
-  // wire: DrawPanel(kWidth, kHeight);
+  DrawPanel(kWidth, kHeight);
   const InstructionLines lines = InstructionsFor(Session.gameType);
   plat::Dc* dc = plat::GetWindowDc(Windows.ball);
   plat::SelectFont(dc, Art.fontMenu);

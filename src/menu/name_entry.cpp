@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "menu/menu_framework.h"
 #include "menu/menu_text.h"
 #include "menu/panel_pieces.h"
 #include "platform/messages.h"
@@ -28,8 +29,6 @@ constexpr plat::Colour kCaptionPressed{100, 100, 100};
 constexpr std::uint32_t kFocusDelayMs = 100;
 constexpr std::uint32_t kCancelMs = 100;
 constexpr std::uint32_t kPressMs = 200;
-
-bool Between(int low, int value, int high) { return low < value && value < high; }
 
 plat::Colour EditColour() {
   return {Players.editColour[0], Players.editColour[1], Players.editColour[2]};
@@ -67,7 +66,7 @@ void DrawOkCaption(plat::Colour colour) {
 }
 
 void AcceptName() {
-  RequestPaint();
+  RequestMenuPaint();
   DrawButtonFace(Art.buttonRect, kOkX, kOkY, true);
   DrawOkCaption(kCaptionPressed);
   char* name = Session.currentPlayer == 2 ? Players.p2Name : Players.p1Name;
@@ -82,7 +81,7 @@ void AcceptName() {
 
 void CancelEntry() {
   ReopenCaller();
-  RequestPaint();
+  RequestMenuPaint();
   plat::SleepMs(kCancelMs);
   DropCaret();
 }
@@ -106,11 +105,11 @@ void Apply(NameEdit edit) {
 }
 
 void DragColour(int x, int y) {
-  if (!Between(21, x, 119)) return;
+  if (!StrictlyBetween(21, x, 119)) return;
   for (int i = 0; i < 3; ++i) {
-    if (!Between(kSliderTop[i], y, kSliderTop[i] + 22)) continue;
+    if (!StrictlyBetween(kSliderTop[i], y, kSliderTop[i] + 22)) continue;
     Players.editColour[i] = ColourAtSliderX(x);
-    // wire: DrawSlider(10, kSliderTop[i], x - 10);
+    DrawSlider(10, kSliderTop[i], x - 10);
     DrawNameColourBox();
     DrawNameField();
   }
@@ -158,7 +157,7 @@ int ColourAtSliderX(int x) { return (x - 21) * 255 / 98; }
 
 void OpenNameEntry(int player) {
   Menu.nameEntry = 1;
-  RequestPaint();
+  RequestMenuPaint();
   Session.currentPlayer = player;
   std::memset(Players.editName, ' ', kNameLength);
   Players.editName[kNameLength] = '\0';
@@ -173,14 +172,13 @@ void OpenNameEntry(int player) {
 
 void DrawNameEntry() {
   plat::MovePopup(Windows.ball, Menu.panelX, Menu.panelY, kWidth, kHeight);
-  // wire: DrawPanel(kWidth, kHeight);
+  DrawPanel(kWidth, kHeight);
   DrawMenuText(60, 20, kBlack, "ENTER NEW NAME :");
   DrawNameField();
   DrawMenuText(60, 100, kBlack, "CHOOSE A NAME COLOR :");
   for (int i = 0; i < 3; ++i) {
     const int knob = int(float(Players.editColour[i]) / 255.0f * 98.0f + 21.0f);
-    (void)knob;
-    // wire: DrawSlider(10, kSliderTop[i], knob - 10);
+    DrawSlider(10, kSliderTop[i], knob - 10);
     DrawMenuText(145, kSliderTop[i], kBlack, kSliderLabel[i]);
   }
   DrawNameColourBox();
@@ -191,7 +189,7 @@ void DrawNameEntry() {
 void DrawNameField() {
   plat::FillBox(Art.canvasDC, 4, 4, 278, 32, kBlack);
   for (int i = 0; i < 5; ++i) {
-    // wire: DrawCanvasFrame(i, i, 282 - i, 36 - i);
+    DrawPanelFrameOnCanvas(i, i, 282 - i, 36 - i);
   }
   plat::SetTextColour(Art.canvasDC, EditColour());
   plat::DrawTextAt(Art.canvasDC, 12, 9, std::string(Players.editName, kNameLength));
@@ -232,7 +230,7 @@ void HandleNameEntryMessage(std::uint32_t message, std::uintptr_t wParam, std::i
       break;
     case plat::MsgLeftUp:
       StoreClick(lParam);
-      if (Between(200, Menu.clickY, 240)) AcceptName();
+      if (StrictlyBetween(200, Menu.clickY, 240)) AcceptName();
       break;
     default:
       break;

@@ -5,6 +5,7 @@
 
 #include "menu/menu_framework.h"
 #include "menu/menu_text.h"
+#include "menu/name_entry.h"
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "state/high_scores.h"
@@ -44,6 +45,10 @@ void HandleClick(std::intptr_t lParam) {
   const int x = Menu.mouseX, y = Menu.mouseY;
   if (!StrictlyBetween(140, y, 172)) return;
   if (StrictlyBetween(35, x, 120)) PressOk();
+  if (StrictlyBetween(130, x, 215)) {
+    Menu.namePrompt = 0;
+    OpenNameEntry(1);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "art/art.h"
 #include "menu/ball_select.h"
 #include "menu/confirm_boxes.h"
+#include "menu/menu_framework.h"
 #include "menu/menu_text.h"
 #include "menu/panel_pieces.h"
 #include "platform/messages.h"
@@ -45,15 +46,13 @@ const SwitchRow kSwitchRows[] = {
     {142, {40, 140, kBlack, "SHOW SHOT ZONE"}, 175, 141, &Settings.showShotZone},
 };
 
-bool Between(int low, int value, int high) { return low < value && value < high; }
-
 void DrawOkCaption(plat::Colour colour) {
   DrawFontText(123, 265, colour, "OK", 16, 600, false);
 }
 
 // A switch changed: the panel shows it after the paint request.
 void Repaint() {
-  RequestPaint();
+  RequestMenuPaint();
   plat::SleepMs(kRepaintMs);
 }
 
@@ -82,7 +81,7 @@ void OpenBallSelect() {
 void CloseOptions() {
   Menu.options = 0;
   Menu.mainMenu = 1;
-  RequestPaint();
+  RequestMenuPaint();
   DrawButtonFace(Art.buttonRect, kOkX, kOkY, true);
   DrawOkCaption(kCaptionPressed);
   plat::SleepMs(kPressMs);
@@ -90,25 +89,25 @@ void CloseOptions() {
 
 // Only y is tested; each band on its own.
 void ClickOptions(int y) {
-  if (Between(20, y, 35)) ClickSwitch(OptionSwitch::Sound);
-  if (Between(50, y, 65)) ClickSwitch(OptionSwitch::PromptForName);
-  if (Between(80, y, 95)) ClickSwitch(OptionSwitch::BackgroundPicture);
-  if (Between(110, y, 125)) ClickSwitch(OptionSwitch::FreezeBackground);
-  if (Between(140, y, 155)) ClickSwitch(OptionSwitch::ShowShotZone);
-  if (Between(230, y, 245)) OpenBallSelect();
-  if (Between(170, y, 190)) {
+  if (StrictlyBetween(20, y, 35)) ClickSwitch(OptionSwitch::Sound);
+  if (StrictlyBetween(50, y, 65)) ClickSwitch(OptionSwitch::PromptForName);
+  if (StrictlyBetween(80, y, 95)) ClickSwitch(OptionSwitch::BackgroundPicture);
+  if (StrictlyBetween(110, y, 125)) ClickSwitch(OptionSwitch::FreezeBackground);
+  if (StrictlyBetween(140, y, 155)) ClickSwitch(OptionSwitch::ShowShotZone);
+  if (StrictlyBetween(230, y, 245)) OpenBallSelect();
+  if (StrictlyBetween(170, y, 190)) {
     Menu.hideKeyPrompt = 1;
-    RequestPaint();
+    RequestMenuPaint();
   }
-  if (Between(260, y, 290)) CloseOptions();
+  if (StrictlyBetween(260, y, 290)) CloseOptions();
 }
 
 void DragSensitivity(int x, int y) {
-  if (!(Between(200, y, 222) && Between(21, x, 119))) return;
+  if (!(StrictlyBetween(200, y, 222) && StrictlyBetween(21, x, 119))) return;
   const float sensitivity = SensitivityAtSliderX(x);
   Physics.sensitivity = sensitivity;
   Settings.mouseSensitivity = sensitivity;
-  // wire: DrawSlider(10, 200, x - 10);
+  DrawSlider(10, 200, x - 10);
 }
 
 void DrawSwitchRow(const SwitchRow& row) {
@@ -166,7 +165,7 @@ bool AcceptHideKey(std::uintptr_t code) {
   if (code < 32 || code > 176) return false;
   Settings.hideKey = static_cast<char>(code);
   Menu.hideKeyPrompt = 0;
-  RequestPaint();
+  RequestMenuPaint();
   return true;
 }
 
@@ -185,14 +184,13 @@ void DrawOptionsMenu() {
     plat::MovePopup(Windows.ball, Menu.panelX, Menu.panelY, kWidth, kHeight);
     Menu.options = 2;
   }
-  // wire: DrawPanel(kWidth, kHeight);
+  DrawPanel(kWidth, kHeight);
   for (const SwitchRow& row : kSwitchRows) DrawSwitchRow(row);
   DrawPicture(10, 170, 20, 18, Art.key, 0, 0, plat::Rop::Copy);
   DrawFontText(16, 168, {0, 25, 0}, std::string(1, Settings.hideKey), 15, 500, false);
   DrawMenuText(40, 170, kBlack, "SET HIDE KEY");
   const int knob = SensitivityKnobX(Settings.mouseSensitivity);
-  (void)knob;
-  // wire: DrawSlider(10, 200, knob - 10);
+  DrawSlider(10, 200, knob - 10);
   DrawMenuText(145, 197, kBlack, "MOUSE");
   DrawMenuText(145, 209, kBlack, "SENSITIVITY");
   DrawMenuText(40, 230, kBlack, "SELECT BALL");

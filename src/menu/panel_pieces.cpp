@@ -26,8 +26,6 @@ void DrawButtonFace(const plat::Bitmap* picture, int x, int y, bool pressed) {
   DrawPicture(x, y, kButtonWidth, kButtonHeight, picture, pressed ? kButtonWidth : 0, 0, plat::Rop::Copy);
 }
 
-void RequestPaint() { plat::PostMsg(Windows.ball, plat::MsgPaint, 0, 0); }
-
 void StoreClick(std::intptr_t lParam) {
   Menu.clickX = plat::PositionX(lParam);
   Menu.clickY = plat::PositionY(lParam);

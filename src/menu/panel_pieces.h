@@ -1,6 +1,6 @@
 // Small pieces shared by the panels of the options, names, high-score and
 // ball screens: pictures copied into the ball window, the rectangular
-// buttons' faces, paint requests and the pointer position of a click.
+// buttons' faces and the pointer position of a click.
 #pragma once
 
 #include <cstdint>
@@ -14,10 +14,6 @@ void DrawPicture(int x, int y, int w, int h, const plat::Bitmap* picture, int sx
 // The normal (left half) or pressed (right half) 85 x 30 face of a
 // two-faced button picture ("BUTTONRT", "BUTTONR2") at (x, y).
 void DrawButtonFace(const plat::Bitmap* picture, int x, int y, bool pressed);
-
-// A paint request to the ball window; the panel repaints once the handler
-// has returned.
-void RequestPaint();
 
 // Keeps the client position of a mouse message in Menu.clickX, Menu.clickY.
 void StoreClick(std::intptr_t lParam);

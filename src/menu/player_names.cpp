@@ -1,6 +1,7 @@
 #include "menu/player_names.h"
 
 #include "menu/name_entry.h"
+#include "menu/menu_framework.h"
 #include "menu/menu_text.h"
 #include "menu/panel_pieces.h"
 #include "platform/messages.h"
@@ -19,8 +20,6 @@ constexpr plat::Colour kCaption{234, 244, 38};
 constexpr plat::Colour kCaptionPressed{100, 100, 100};
 constexpr std::uint32_t kPressMs = 200;
 
-bool Between(int low, int value, int high) { return low < value && value < high; }
-
 plat::Colour ColourOf(const int rgb[3]) { return {rgb[0], rgb[1], rgb[2]}; }
 
 void DrawCaption(int x, int y, const char* text, plat::Colour colour) {
@@ -28,21 +27,21 @@ void DrawCaption(int x, int y, const char* text, plat::Colour colour) {
 }
 
 void ClickPlayerNames(int x, int y) {
-  if (Between(45, y, 80) && Between(210, x, 295)) {
+  if (StrictlyBetween(45, y, 80) && StrictlyBetween(210, x, 295)) {
     Menu.playerNames = 0;
     OpenNameEntry(1);
   }
-  if (Between(105, y, 135) && Between(210, x, 295)) {
+  if (StrictlyBetween(105, y, 135) && StrictlyBetween(210, x, 295)) {
     Menu.playerNames = 0;
     OpenNameEntry(2);
   }
-  if (Between(150, y, 180) && Between(110, x, 195)) {
+  if (StrictlyBetween(150, y, 180) && StrictlyBetween(110, x, 195)) {
     Menu.instructions = 1;
     Menu.playerNames = 0;
     DrawButtonFace(Art.buttonRect, 110, 150, true);
     DrawCaption(143, 155, "OK", kCaptionPressed);
     plat::SleepMs(kPressMs);
-    RequestPaint();
+    RequestMenuPaint();
   }
 }
 
@@ -50,7 +49,7 @@ void ClickPlayerNames(int x, int y) {
 
 void DrawPlayerNames() {
   plat::MovePopup(Windows.ball, Menu.panelX, Menu.panelY, kWidth, kHeight);
-  // wire: DrawPanel(kWidth, kHeight);
+  DrawPanel(kWidth, kHeight);
   DrawMenuText(15, 50, ColourOf(Players.p1Colour), Players.p1Name);
   DrawMenuText(15, 20, kBlack, "CURRENT PLAYER 1 NAME IS:");
   DrawButtonFace(Art.buttonRect, 210, 45, false);

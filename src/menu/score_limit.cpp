@@ -1,5 +1,6 @@
 #include "menu/score_limit.h"
 
+#include "menu/menu_framework.h"
 #include "menu/menu_text.h"
 #include "menu/panel_pieces.h"
 #include "platform/messages.h"
@@ -21,8 +22,6 @@ constexpr plat::Colour kCaption{234, 244, 38};
 constexpr plat::Colour kCaptionPressed{100, 100, 100};
 constexpr std::uint32_t kPressMs = 200;
 
-bool Between(int low, int value, int high) { return low < value && value < high; }
-
 void DrawLimitDigits() {
   const int tens = Session.targetPoints / 10 % 10, units = Session.targetPoints % 10;
   plat::Dc* dc = plat::GetWindowDc(Windows.ball);
@@ -36,15 +35,15 @@ void DrawOkCaption(plat::Colour colour) {
 }
 
 void DragLimit(int x, int y) {
-  if (!(Between(75, y, 99) && Between(51, x, 149))) return;
+  if (!(StrictlyBetween(75, y, 99) && StrictlyBetween(51, x, 149))) return;
   Session.targetPoints = TargetPointsAtSliderX(x);
   DrawLimitDigits();
-  // wire: DrawSlider(40, 75, x - 40);
+  DrawSlider(40, 75, x - 40);
 }
 
 // On to the names screen when names are asked for, else to the instructions.
 void ClickScoreLimit(int y) {
-  if (!Between(110, y, 145)) return;
+  if (!StrictlyBetween(110, y, 145)) return;
   DrawButtonFace(Art.buttonRect, kOkX, kOkY, true);
   DrawOkCaption(kCaptionPressed);
   if (Settings.promptForName == 1) {
@@ -53,7 +52,7 @@ void ClickScoreLimit(int y) {
     Menu.instructions = 1;
   }
   Menu.scoreLimit = 0;
-  RequestPaint();
+  RequestMenuPaint();
   plat::SleepMs(kPressMs);
 }
 
@@ -65,15 +64,14 @@ int TargetPointsKnobX(int targetPoints) { return int(float(targetPoints - 2) / 9
 
 void DrawScoreLimit() {
   plat::MovePopup(Windows.ball, Menu.panelX, Menu.panelY, kWidth, kHeight);
-  // wire: DrawPanel(kWidth, kHeight);
+  DrawPanel(kWidth, kHeight);
   DrawMenuText(30, 20, kBlack, "SET SCORE LIMIT :");
   plat::Dc* dc = plat::GetWindowDc(Windows.ball);
   plat::FillBox(dc, 80, 40, 120, 70, kBlack);
   plat::ReleaseWindowDc(Windows.ball, dc);
   DrawLimitDigits();
   const int knob = TargetPointsKnobX(Session.targetPoints);
-  (void)knob;
-  // wire: DrawSlider(40, 75, knob + 10);
+  DrawSlider(40, 75, knob + 10);
   DrawButtonFace(Art.buttonRect, kOkX, kOkY, false);
   DrawOkCaption(kCaption);
 }
