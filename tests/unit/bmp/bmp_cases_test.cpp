@@ -371,7 +371,7 @@ class BmpFile : public ::testing::Test {
   }
   fs::path Write(const char* name, const Bytes& bytes) {
     const fs::path path = folder_ / name;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::FILE* file = std::fopen(path.string().c_str(), "wb");
     EXPECT_NE(file, nullptr);
     if (file != nullptr) {
       if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file);

@@ -1,0 +1,231 @@
+// Text through GDI: each string is drawn white on black into a scratch
+// section, and the grey levels are laid into our surface as coverage in the
+// text colour. "Times New Roman" and "Courier New" are Windows' own faces;
+// where they are missing, their metric-compatible free faces stand in.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+#include <cwctype>
+#include <string>
+#include <vector>
+
+#include "platform/draw/dc.h"
+
+namespace plat {
+
+struct Font {
+  HFONT handle = nullptr;
+  int lineHeight = 0;
+  int averageWidth = 0;
+  int overhang = 0;  // room left and right for ink outside the advance
+};
+
+namespace {
+
+HDC TextDc() {
+  static HDC dc = [] {
+    HDC made = CreateCompatibleDC(nullptr);
+    SetBkMode(made, TRANSPARENT);
+    SetTextColor(made, RGB(255, 255, 255));
+    SetTextAlign(made, TA_TOP | TA_LEFT | TA_NOUPDATECP);
+    return made;
+  }();
+  return dc;
+}
+
+// The scratch section text is drawn into; grows to the largest string.
+struct Scratch {
+  HBITMAP section = nullptr;
+  Pixel* bits = nullptr;
+  int width = 0, height = 0;
+};
+
+Scratch& ScratchOf(int width, int height) {
+  static Scratch scratch;
+  if (width <= scratch.width && height <= scratch.height) return scratch;
+  width = std::max(width, scratch.width);
+  height = std::max(height, scratch.height);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP section = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!section) return scratch;
+  SelectObject(TextDc(), section);
+  if (scratch.section) DeleteObject(scratch.section);
+  scratch = {section, static_cast<Pixel*>(bits), width, height};
+  return scratch;
+}
+
+std::wstring Wide(const char* text) {
+  std::wstring wide;
+  for (const char* c = text; c && *c; ++c) wide.push_back(wchar_t(static_cast<unsigned char>(*c)));
+  return wide;
+}
+
+std::wstring Wide(const std::string& text) { return Wide(text.c_str()); }
+
+bool SameFace(const std::wstring& a, const std::wstring& b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) { return std::towlower(x) == std::towlower(y); });
+}
+
+// The faces to try for a request, best first.
+std::vector<std::wstring> Candidates(const char* face) {
+  std::wstring wanted = face && *face ? Wide(face) : L"";
+  std::vector<std::wstring> faces;
+  if (!wanted.empty() && !SameFace(wanted, L"sans-serif")) faces.push_back(wanted);
+  if (SameFace(wanted, L"Times New Roman")) faces.push_back(L"Liberation Serif");
+  if (SameFace(wanted, L"Courier New")) faces.push_back(L"Liberation Mono");
+  if (faces.empty() || SameFace(wanted, L"Arial")) {
+    faces.push_back(L"Arial");
+    faces.push_back(L"Liberation Sans");
+    faces.push_back(L"Tahoma");
+  }
+  return faces;
+}
+
+HFONT Create(const std::wstring& face, int height, int width, int weight, bool underline) {
+  return CreateFontW(height, width, 0, 0, weight, FALSE, underline ? TRUE : FALSE, FALSE, DEFAULT_CHARSET,
+                     OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+}
+
+// The font the first candidate face that GDI really has, or GDI's own pick
+// for the first one.
+HFONT Resolve(const char* face, int height, int width, int weight, bool underline) {
+  std::vector<std::wstring> faces = Candidates(face);
+  HDC dc = TextDc();
+  HFONT fallback = nullptr;
+  for (const std::wstring& candidate : faces) {
+    HFONT font = Create(candidate, height, width, weight, underline);
+    if (!font) continue;
+    HGDIOBJ old = SelectObject(dc, font);
+    wchar_t got[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, got);
+    SelectObject(dc, old);
+    if (SameFace(got, candidate)) {
+      if (fallback) DeleteObject(fallback);
+      return font;
+    }
+    if (!fallback)
+      fallback = font;
+    else
+      DeleteObject(font);
+  }
+  return fallback;
+}
+
+const Font& Use(const Font* font) { return font ? *font : *SystemFont(); }
+
+int Extent(const Font& font, const std::wstring& text) {
+  if (text.empty()) return 0;
+  HDC dc = TextDc();
+  HGDIOBJ old = SelectObject(dc, font.handle);
+  SIZE size{0, 0};
+  GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &size);
+  SelectObject(dc, old);
+  return int(size.cx);
+}
+
+void BlendPixel(Pixel& pixel, Colour colour, int coverage) {
+  if (coverage <= 0) return;
+  if (!IsOpaque(pixel)) {
+    // Nothing to blend with under a see-through pixel: ink it where the
+    // glyph covers at least half.
+    if (coverage >= 128) pixel = OpaquePixel(colour);
+    return;
+  }
+  int r = int((pixel >> 16) & 255), g = int((pixel >> 8) & 255), b = int(pixel & 255);
+  r += (colour.r - r) * coverage / 255;
+  g += (colour.g - g) * coverage / 255;
+  b += (colour.b - b) * coverage / 255;
+  pixel = OpaquePixel({r, g, b});
+}
+
+}  // namespace
+
+Font* MakeFont(const char* face, int height, int width, int weight, bool underline) {
+  HFONT handle = Resolve(face, std::max(height, 1), std::max(width, 0), weight, underline);
+  if (!handle) return nullptr;
+  auto* font = new Font;
+  font->handle = handle;
+  HDC dc = TextDc();
+  HGDIOBJ old = SelectObject(dc, handle);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  font->lineHeight = height > 0 ? height : int(metrics.tmHeight);
+  font->averageWidth = width > 0 ? width : std::max(int(metrics.tmAveCharWidth), 1);
+  font->overhang = std::max(int(metrics.tmHeight) / 2, 2);
+  return font;
+}
+
+void FreeFont(Font* font) {
+  if (!font) return;
+  DeleteObject(font->handle);
+  delete font;
+}
+
+Font* SystemFont() {
+  static Font* font = MakeFont("sans-serif", 16, 0, 700, false);
+  return font;
+}
+
+int AverageCharWidth(const Font* font) {
+  if (!font && !SystemFont()) return 8;
+  return Use(font).averageWidth;
+}
+
+int LineHeight(const Font* font) {
+  if (!font && !SystemFont()) return 16;
+  return Use(font).lineHeight;
+}
+
+int TextWidth(const Font* font, const std::string& text) {
+  if (!font && !SystemFont()) return 0;
+  return Extent(Use(font), Wide(text));
+}
+
+int DrawTextAt(Dc* dc, int x, int y, const std::string& text) {
+  if (!dc || (!dc->font && !SystemFont())) return 0;
+  const Font& font = Use(dc->font);
+  std::wstring wide = Wide(text);
+  int width = Extent(font, wide);
+  Bitmap* surface = dc->bitmap;
+  if (!surface || wide.empty()) return width;
+  int pad = font.overhang;
+  int boxW = width + 2 * pad, boxH = font.lineHeight + pad;
+  Scratch& scratch = ScratchOf(boxW, boxH);
+  if (!scratch.bits || scratch.width < boxW || scratch.height < boxH) return width;
+  for (int row = 0; row < boxH; ++row)
+    std::memset(scratch.bits + std::size_t(row) * std::size_t(scratch.width), 0, std::size_t(boxW) * sizeof(Pixel));
+  HDC textDc = TextDc();
+  HGDIOBJ old = SelectObject(textDc, font.handle);
+  TextOutW(textDc, pad, 0, wide.c_str(), int(wide.size()));
+  SelectObject(textDc, old);
+  GdiFlush();
+  for (int row = 0; row < boxH; ++row) {
+    int py = y + row;
+    if (py < 0 || py >= surface->height) continue;
+    const Pixel* from = scratch.bits + std::size_t(row) * std::size_t(scratch.width);
+    for (int col = 0; col < boxW; ++col) {
+      int px = x - pad + col;
+      if (px < 0 || px >= surface->width) continue;
+      Pixel p = from[col];
+      int coverage = std::max({int((p >> 16) & 255), int((p >> 8) & 255), int(p & 255)});
+      BlendPixel(surface->at(px, py), dc->textColour, coverage);
+    }
+  }
+  return width;
+}
+
+}  // namespace plat

@@ -1,0 +1,35 @@
+// The pointer: its position, and the game's cursors over our windows.
+#include <map>
+#include <string>
+
+#include "platform/win32/win32_desktop.h"
+#include "resources/resources.h"
+
+namespace plat {
+
+using win32::TheDesktop;
+
+void GetPointerPos(int* x, int* y) {
+  POINT p{0, 0};
+  GetCursorPos(&p);
+  *x = p.x - TheDesktop().originX;
+  *y = p.y - TheDesktop().originY;
+}
+
+void SetPointerShape(const char* cursorName) {
+  static std::map<std::string, HCURSOR> made;
+  HCURSOR cursor = nullptr;
+  if (cursorName && *cursorName) {
+    auto found = made.find(cursorName);
+    if (found != made.end()) {
+      cursor = found->second;
+    } else if (const res::Cursor* art = res::FindCursor(cursorName); art && art->image) {
+      cursor = win32::MakeIconFrom(*art->image, false, art->hotX, art->hotY);
+      made[cursorName] = cursor;
+    }
+  }
+  TheDesktop().cursor = cursor;
+  SetCursor(cursor ? cursor : LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW)));
+}
+
+}  // namespace plat

@@ -1,0 +1,149 @@
+// The game's popup windows: creation, geometry, showing, focus, repaint
+// regions and window contexts. Changes are recorded here and reach the
+// screen at the next present (present.cpp).
+#include <algorithm>
+#include <cstring>
+
+#include "platform/win32/win32_desktop.h"
+
+namespace plat {
+
+using win32::TheDesktop;
+
+namespace {
+
+Bitmap SeeThroughSurface(int width, int height) {
+  Bitmap surface;
+  surface.width = width;
+  surface.height = height;
+  surface.pixels.assign(std::size_t(width) * std::size_t(height), kSeeThrough);
+  return surface;
+}
+
+}  // namespace
+
+void GetWorkArea(int* right, int* bottom) {
+  auto& desktop = TheDesktop();
+  RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  desktop.originX = area.left;
+  desktop.originY = area.top;
+  *right = area.right - area.left;
+  *bottom = area.bottom - area.top;
+}
+
+Window* CreatePopup(const char* title, int x, int y, int width, int height, bool taskBarEntry) {
+  auto& desktop = TheDesktop();
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  auto* window = new Window;
+  window->title = title ? title : "";
+  window->taskBarEntry = taskBarEntry;
+  window->rect = {x, y, x + width, y + height};
+  window->surface = SeeThroughSurface(width, height);
+  // Layered: the pixels come from our surface, alpha 0 where see-through,
+  // and clicks there reach the window beneath.
+  DWORD style = WS_EX_LAYERED | (taskBarEntry ? 0 : WS_EX_TOOLWINDOW);
+  window->hwnd = CreateWindowExW(style, win32::kClassName, win32::Widen(window->title).c_str(), WS_POPUP,
+                                 win32::ToScreenX(x), win32::ToScreenY(y), std::max(width, 1), std::max(height, 1),
+                                 nullptr, nullptr, desktop.instance, nullptr);
+  desktop.windows.push_back(window);
+  SendMsg(window, MsgCreate, 0, 0);
+  return window;
+}
+
+void DestroyPopup(Window* window) {
+  auto& desktop = TheDesktop();
+  if (!window || !window->alive) return;
+  SendMsg(window, MsgDestroy, 0, 0);
+  window->alive = false;
+  window->shown = false;
+  std::erase(desktop.windows, window);
+  std::erase_if(desktop.queue, [window](const win32::QueuedMessage& q) { return q.message.window == window; });
+  if (desktop.focus == window) desktop.focus = nullptr;
+  if (desktop.caret.window == window) desktop.caret.window = nullptr;
+  if (window->hwnd) DestroyWindow(window->hwnd);
+  window->hwnd = nullptr;
+  desktop.graveyard.push_back(window);
+}
+
+void MovePopup(Window* window, int x, int y, int width, int height) {
+  if (!window || !window->alive) return;
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  Rect old = window->rect;
+  if (old.left == x && old.top == y && old.right - old.left == width && old.bottom - old.top == height) return;
+  Bitmap fresh = SeeThroughSurface(width, height);
+  // What overlaps the old rectangle keeps its content, in screen coordinates.
+  int left = std::max(x, old.left), right = std::min(x + width, old.right);
+  int top = std::max(y, old.top), bottom = std::min(y + height, old.bottom);
+  for (int sy = top; sy < bottom && left < right; ++sy)
+    std::memcpy(&fresh.at(left - x, sy - y), &window->surface.at(left - old.left, sy - old.top),
+                std::size_t(right - left) * sizeof(Pixel));
+  window->surface = std::move(fresh);
+  window->rect = {x, y, x + width, y + height};
+  window->touched = true;
+  if (width != old.right - old.left || height != old.bottom - old.top) {
+    window->pending = true;
+    window->paintSent = false;
+  }
+}
+
+void ShowPopup(Window* window, bool show) {
+  if (!window || !window->alive) return;
+  if (show && !window->shown) {
+    window->pending = true;
+    window->paintSent = false;
+  }
+  window->shown = show;
+  window->touched = true;
+}
+
+bool IsPopupShown(const Window* window) { return window && window->alive && window->shown; }
+
+Rect PopupRect(const Window* window) { return window ? window->rect : Rect{}; }
+
+void FocusPopup(Window* window) {
+  auto& desktop = TheDesktop();
+  if (!window || !window->alive) return;
+  // Front of the others, and the keyboard, once the window is on the screen.
+  desktop.focusRequest = true;
+  if (desktop.focus == window) return;
+  Window* old = desktop.focus;
+  desktop.focus = window;
+  if (old) SendMsg(old, MsgKillFocus, 0, 0);
+  SendMsg(window, MsgSetFocus, 0, 0);
+}
+
+Window* FocusedPopup() { return TheDesktop().focus; }
+
+bool HasPendingRepaint(const Window* window) { return window && window->alive && window->pending; }
+
+void ValidatePopup(Window* window) {
+  if (window) window->pending = false;
+}
+
+void InvalidatePopup(Window* window, Rect clientArea) {
+  if (!window || !window->alive) return;
+  if (clientArea.right > clientArea.left && clientArea.bottom > clientArea.top) {
+    window->pending = true;
+    window->paintSent = false;
+  }
+}
+
+Dc* GetWindowDc(Window* window) {
+  Dc* dc = MakeMemoryDc();
+  if (window && window->alive) {
+    SelectBitmap(dc, &window->surface);
+    ++window->dcsOut;
+    window->touched = true;
+  }
+  return dc;
+}
+
+void ReleaseWindowDc(Window* window, Dc* dc) {
+  if (window && SelectedBitmap(dc) == &window->surface && window->dcsOut > 0) --window->dcsOut;
+  FreeDc(dc);
+}
+
+}  // namespace plat

@@ -1,0 +1,26 @@
+// What the backend's tests observe of the real desktop, and the system
+// input they inject, without including system headers themselves.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/draw.h"
+#include "platform/window.h"
+
+namespace win32probe {
+
+// The screen's pixel at a point of game coordinates, as the desktop shows it.
+plat::Pixel ScreenPixel(int x, int y);
+// The clipboard's CF_TEXT, or empty.
+std::string ClipboardText();
+
+enum class Input { MouseMove, LeftDown, LeftUp, RightDown, KeyDown, Char, Close };
+// Posts the matching system message (WM_MOUSEMOVE, ...) to the window, as
+// Windows would deliver it.
+void PostInput(plat::Window* window, Input input, std::uintptr_t wParam, int x = 0, int y = 0);
+
+// Processor time this process has used, in milliseconds.
+double ProcessCpuMs();
+
+}  // namespace win32probe

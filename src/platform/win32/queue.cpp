@@ -1,0 +1,228 @@
+// The message queue: what Windows sends is turned into the game's messages
+// and queued with the posted ones, in arrival order; then the quit message;
+// then paints of windows with a pending repaint region.
+#include "platform/win32/win32_desktop.h"
+#include "resources/resources.h"
+
+namespace win32 {
+
+namespace {
+
+bool IsMouseMessage(std::uint32_t id) {
+  using namespace plat;
+  return id == MsgMouseMove || id == MsgLeftDown || id == MsgLeftUp || id == MsgRightDown || id == MsgRightUp;
+}
+
+void Queue(plat::Window* window, std::uint32_t id, WPARAM wParam, LPARAM lParam, bool activate = false) {
+  if (!window || !window->alive) return;
+  TheDesktop().queue.push_back({plat::Message{window, id, std::uintptr_t(wParam), std::intptr_t(lParam)}, activate});
+}
+
+// A paint goes out once per invalidation: a window whose procedure leaves the
+// region pending is not asked again and again, so an idle game can sleep.
+plat::Window* WindowToPaint() {
+  for (plat::Window* window : TheDesktop().windows)
+    if (window->shown && window->pending && !window->paintSent) return window;
+  return nullptr;
+}
+
+bool NextMessage(plat::Message* message, bool* fromQueue) {
+  auto& desktop = TheDesktop();
+  *fromQueue = false;
+  if (!desktop.queue.empty()) {
+    *message = desktop.queue.front().message;
+    *fromQueue = true;
+    return true;
+  }
+  if (desktop.quitPosted) {
+    *message = plat::Message{nullptr, plat::MsgQuit, std::uintptr_t(desktop.quitCode), 0};
+    return true;
+  }
+  if (plat::Window* window = WindowToPaint()) {
+    *message = plat::Message{window, plat::MsgPaint, 0, 0};
+    return true;
+  }
+  return false;
+}
+
+// The mouse stays with the window it was pressed on until every button is up.
+void Capture(HWND hwnd, WPARAM buttons) {
+  if (buttons & (MK_LBUTTON | MK_RBUTTON))
+    SetCapture(hwnd);
+  else if (GetCapture() == hwnd)
+    ReleaseCapture();
+}
+
+}  // namespace
+
+plat::Window* WindowOf(HWND hwnd) {
+  for (plat::Window* window : TheDesktop().windows)
+    if (window->hwnd == hwnd) return window;
+  return nullptr;
+}
+
+LRESULT CALLBACK SystemWindowProc(HWND hwnd, UINT id, WPARAM wParam, LPARAM lParam) {
+  plat::Window* window = WindowOf(hwnd);
+  if (!window) return DefWindowProcW(hwnd, id, wParam, lParam);
+  switch (id) {
+    case WM_MOUSEMOVE: Queue(window, plat::MsgMouseMove, wParam & 0x0F, lParam); return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      Capture(hwnd, wParam);
+      Queue(window, plat::MsgLeftDown, wParam & 0x0F, lParam, true);
+      return 0;
+    case WM_LBUTTONUP:
+      Capture(hwnd, wParam);
+      Queue(window, plat::MsgLeftUp, wParam & 0x0F, lParam);
+      return 0;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+      Capture(hwnd, wParam);
+      Queue(window, plat::MsgRightDown, wParam & 0x0F, lParam);
+      return 0;
+    case WM_RBUTTONUP:
+      Capture(hwnd, wParam);
+      Queue(window, plat::MsgRightUp, wParam & 0x0F, lParam);
+      return 0;
+    case WM_KEYDOWN: Queue(window, plat::MsgKeyDown, wParam, 0); return 0;
+    case WM_CHAR:
+      // The game's text is Latin-1, which is the first 256 code points.
+      if (wParam < 256) Queue(window, plat::MsgChar, wParam, 0);
+      return 0;
+    case WM_SETCURSOR:
+      if (LOWORD(lParam) == HTCLIENT) {
+        SetCursor(TheDesktop().cursor ? TheDesktop().cursor : LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW)));
+        return TRUE;
+      }
+      break;
+    case WM_CLOSE: Queue(window, plat::MsgClose, 0, 0); return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: {
+      // Layered windows are repainted by the system; a paint request still
+      // tells the game that its pixels were lost.
+      PAINTSTRUCT paint;
+      BeginPaint(hwnd, &paint);
+      EndPaint(hwnd, &paint);
+      window->pending = true;
+      window->paintSent = false;
+      window->touched = true;
+      return 0;
+    }
+    default: break;
+  }
+  return DefWindowProcW(hwnd, id, wParam, lParam);
+}
+
+void Pump() {
+  PresentAll();
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      plat::PostQuit(int(msg.wParam));
+      continue;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
+bool HasWaitingMessage() {
+  plat::Message message;
+  bool fromQueue = false;
+  return NextMessage(&message, &fromQueue);
+}
+
+}  // namespace win32
+
+namespace plat {
+
+using win32::TheDesktop;
+
+bool RegisterWindowClass(WindowProc proc, const char* iconName) {
+  auto& desktop = TheDesktop();
+  if (!proc) return false;
+  desktop.instance = GetModuleHandleW(nullptr);
+  if (const Bitmap* image = iconName ? res::FindIcon(iconName) : nullptr) {
+    desktop.icon = win32::MakeIconFrom(*image, true, 0, 0);
+    desktop.smallIcon = desktop.icon;
+  }
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  wc.style = CS_HREDRAW | CS_VREDRAW;
+  wc.lpfnWndProc = win32::SystemWindowProc;
+  wc.hInstance = desktop.instance;
+  wc.hIcon = desktop.icon;
+  wc.hIconSm = desktop.smallIcon;
+  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+  wc.lpszClassName = win32::kClassName;
+  if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
+  desktop.proc = proc;
+  return true;
+}
+
+void PostMsg(Window* window, std::uint32_t id, std::uintptr_t wParam, std::intptr_t lParam) {
+  if (window && !window->alive) return;
+  if (id == MsgQuit) {
+    PostQuit(int(wParam));
+    return;
+  }
+  TheDesktop().queue.push_back({Message{window, id, wParam, lParam}, false});
+}
+
+void PostQuit(int exitCode) {
+  TheDesktop().quitPosted = true;
+  TheDesktop().quitCode = exitCode;
+}
+
+bool PeekMsg(Message* message) {
+  win32::Pump();
+  bool fromQueue = false;
+  return win32::NextMessage(message, &fromQueue);
+}
+
+bool TakeMsg(Message* message) {
+  auto& desktop = TheDesktop();
+  bool fromQueue = false;
+  while (!win32::NextMessage(message, &fromQueue)) WaitForMessage(1000);
+  bool activate = false;
+  if (fromQueue) {
+    activate = desktop.queue.front().activate;
+    desktop.queue.pop_front();
+  }
+  if (message->id == MsgQuit) {
+    desktop.quitPosted = false;
+    return false;
+  }
+  if (message->id == MsgPaint) message->window->paintSent = true;
+  Window* window = message->window;
+  if (window && !window->alive) {
+    *message = Message{};
+    return true;
+  }
+  // A click gives the window the keyboard focus.
+  if (activate && window && desktop.focus != window) FocusPopup(window);
+  if (win32::IsMouseMessage(message->id) && window) SendMsg(window, MsgSetCursor, 0, 0);
+  return true;
+}
+
+std::intptr_t DispatchMsg(const Message& message) {
+  if (message.window == nullptr || !message.window->alive) return 0;
+  return SendMsg(message.window, message.id, message.wParam, message.lParam);
+}
+
+std::intptr_t SendMsg(Window* window, std::uint32_t id, std::uintptr_t wParam, std::intptr_t lParam) {
+  auto& desktop = TheDesktop();
+  if (!desktop.proc || !window) return 0;
+  return desktop.proc(window, id, wParam, lParam);
+}
+
+std::intptr_t DefaultProcessing(Window* window, std::uint32_t id, std::uintptr_t, std::intptr_t) {
+  switch (id) {
+    case MsgClose: DestroyPopup(window); return 0;
+    case MsgPaint: ValidatePopup(window); return 0;
+    case MsgEraseBackground: return 1;
+    default: return 0;
+  }
+}
+
+}  // namespace plat

@@ -1,0 +1,114 @@
+// The Windows backend's state, shared by the files of this folder.
+#pragma once
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/draw.h"
+#include "platform/messages.h"
+#include "platform/window.h"
+
+namespace plat {
+
+struct Window {
+  HWND hwnd = nullptr;
+  std::string title;
+  bool taskBarEntry = false;
+  bool alive = true;
+  // What the game asked for.
+  Rect rect;                // game coordinates (the work area's corner is (0, 0))
+  bool shown = false;
+  Bitmap surface;           // the window's content, its own size
+  bool pending = false;     // pending repaint region
+  bool paintSent = false;   // a paint went out for the current region
+  int dcsOut = 0;           // window contexts handed out and not released
+  bool touched = true;      // the surface may differ from what the desktop shows
+  // What the desktop has.
+  bool onScreen = false;    // visible with our pixels
+  Rect sentRect;            // geometry of the last pixels sent
+  // The pixels as last sent: a top-down 32-bit section, premultiplied
+  // (our opaque and see-through pixels already are).
+  HDC memDc = nullptr;
+  HBITMAP section = nullptr;
+  HGDIOBJ oldBitmap = nullptr;
+  Pixel* sent = nullptr;
+  int sectionWidth = 0, sectionHeight = 0;
+};
+
+}  // namespace plat
+
+namespace win32 {
+
+inline constexpr wchar_t kClassName[] = L"Dunkadoo";
+
+struct QueuedMessage {
+  plat::Message message;
+  bool activate = false;  // a button press: focus the window when it is taken
+};
+
+struct Caret {
+  plat::Window* window = nullptr;
+  int x = 0, y = 0, width = 0, height = 0;
+  bool shown = false;
+  std::uint32_t blinkStart = 0;
+};
+
+struct Desktop {
+  HINSTANCE instance = nullptr;
+  plat::WindowProc proc = nullptr;
+  HICON icon = nullptr;
+  HICON smallIcon = nullptr;
+  int originX = 0, originY = 0;  // the work area's corner on the screen
+  std::vector<plat::Window*> windows;    // live ones
+  std::vector<plat::Window*> graveyard;  // destroyed ones: messages already taken may name them
+  std::deque<QueuedMessage> queue;
+  bool quitPosted = false;
+  int quitCode = 0;
+  plat::Window* focus = nullptr;
+  bool focusRequest = false;  // focus must be given to `focus` once it is on the screen
+  HCURSOR cursor = nullptr;  // over our windows; null = the arrow
+  Caret caret;
+};
+
+Desktop& TheDesktop();
+plat::Window* WindowOf(HWND hwnd);
+
+// The class's window procedure (queue.cpp): turns what Windows sends into
+// queued messages for the game.
+LRESULT CALLBACK SystemWindowProc(HWND hwnd, UINT id, WPARAM wParam, LPARAM lParam);
+// Presents every change of the game's windows and reads what Windows sent
+// into the queue; never blocks.
+void Pump();
+bool HasWaitingMessage();
+
+// Presenting (present.cpp).
+void PresentAll();
+void TakeOffScreen(plat::Window* window);
+
+// The caret's blink (caret.cpp): whether it shows now, and when that changes.
+bool CaretVisibleNow(std::uint32_t now);
+int CaretDueInMs(std::uint32_t now);  // -1 when no caret blinks
+
+// Waits for a Windows message or at most ms milliseconds (waits.cpp).
+void WaitForSystem(std::uint32_t ms);
+
+// Images of the game as Windows icons and cursors (icons.cpp).
+HICON MakeIconFrom(const plat::Bitmap& image, bool isIcon, int hotX, int hotY);
+
+// Latin-1 text as UTF-16 and back.
+std::wstring Widen(const std::string& text);
+
+inline int ToScreenX(int x) { return x + TheDesktop().originX; }
+inline int ToScreenY(int y) { return y + TheDesktop().originY; }
+
+}  // namespace win32

@@ -1,0 +1,150 @@
+// The Windows backend on the real Win32 API: what the desktop shows of a
+// layered window, the frozen desktop, system input turned into the game's
+// messages, and the services.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/messages.h"
+#include "platform/services.h"
+#include "platform/win32/probe.h"
+#include "platform/window.h"
+
+namespace {
+
+struct Seen {
+  plat::Window* window;
+  std::uint32_t id;
+  std::uintptr_t wParam;
+  std::intptr_t lParam;
+};
+std::vector<Seen> seen;
+
+std::intptr_t Record(plat::Window* window, std::uint32_t id, std::uintptr_t wParam, std::intptr_t lParam) {
+  if (id != plat::MsgPaint) seen.push_back({window, id, wParam, lParam});
+  return plat::DefaultProcessing(window, id, wParam, lParam);
+}
+
+// Handles whatever waits, as the main loop does, until nothing does.
+void Drain() {
+  plat::Message message;
+  while (plat::PeekMsg(&message)) {
+    if (!plat::TakeMsg(&message)) break;
+    plat::DispatchMsg(message);
+  }
+}
+
+plat::Window* OpaqueBlock(int x, int y, int w, int h, plat::Colour colour, int filledWidth) {
+  plat::Window* window = plat::CreatePopup("Probe", x, y, w, h, true);
+  plat::Dc* dc = plat::GetWindowDc(window);
+  plat::FillBox(dc, 0, 0, filledWidth, h, colour);
+  plat::ReleaseWindowDc(window, dc);
+  return window;
+}
+
+class Win32Backend : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    int right = 0, bottom = 0;
+    plat::GetWorkArea(&right, &bottom);
+    ASSERT_GT(right, 300);
+    ASSERT_GT(bottom, 200);
+    ASSERT_TRUE(plat::RegisterWindowClass(Record, "BALL"));
+    seen.clear();
+  }
+};
+
+TEST_F(Win32Backend, OpaquePixelsShowAndSeeThroughPixelsShowWhatIsBeneath) {
+  const plat::Colour red{220, 20, 30}, blue{20, 40, 210};
+  plat::Pixel desktop = win32probe::ScreenPixel(105, 110);
+  // A backdrop of our own, so that what shows through is known.
+  plat::Window* backdrop = OpaqueBlock(80, 80, 120, 80, blue, 120);
+  plat::ShowPopup(backdrop, true);
+  plat::SleepMs(100);
+  plat::Window* window = OpaqueBlock(100, 100, 60, 40, red, 30);
+  EXPECT_EQ(seen.back().id, std::uint32_t(plat::MsgCreate));
+  EXPECT_EQ(seen.back().window, window);
+  plat::ShowPopup(window, true);
+  plat::FocusPopup(window);
+  EXPECT_TRUE(plat::HasPendingRepaint(window));
+  plat::SleepMs(150);  // presents, and gives the desktop time to show it
+  EXPECT_EQ(win32probe::ScreenPixel(105, 110), plat::OpaquePixel(red));
+  EXPECT_EQ(win32probe::ScreenPixel(145, 110), plat::OpaquePixel(blue));
+
+  // The frozen desktop leaves our own windows out, and they come back.
+  plat::Window* frozen = plat::CreatePopup("Frozen", 90, 90, 80, 60, false);
+  plat::FreezeDesktopUnder(frozen);
+  plat::Dc* dc = plat::GetWindowDc(frozen);
+  EXPECT_EQ(plat::GetPixel(dc, 15, 20), desktop);
+  plat::ReleaseWindowDc(frozen, dc);
+  plat::SleepMs(150);
+  EXPECT_EQ(win32probe::ScreenPixel(105, 110), plat::OpaquePixel(red));
+
+  // Moving keeps what overlaps and makes the rest see-through.
+  plat::MovePopup(window, 120, 100, 60, 40);
+  plat::SleepMs(150);
+  EXPECT_EQ(win32probe::ScreenPixel(125, 110), plat::OpaquePixel(red));
+  EXPECT_EQ(win32probe::ScreenPixel(145, 110), plat::OpaquePixel(blue));
+  EXPECT_EQ(win32probe::ScreenPixel(105, 110), plat::OpaquePixel(blue));
+
+  plat::DestroyPopup(frozen);
+  plat::DestroyPopup(window);
+  EXPECT_EQ(seen.back().id, std::uint32_t(plat::MsgDestroy));
+  EXPECT_EQ(seen.back().window, window);
+  plat::DestroyPopup(backdrop);
+}
+
+TEST_F(Win32Backend, SystemInputBecomesTheGamesMessages) {
+  plat::Window* window = OpaqueBlock(200, 150, 50, 50, {10, 200, 10}, 50);
+  plat::ShowPopup(window, true);
+  plat::SleepMs(50);
+  Drain();
+  seen.clear();
+  constexpr std::uintptr_t kMkLeft = 0x01, kMkShift = 0x04;
+  win32probe::PostInput(window, win32probe::Input::LeftDown, kMkLeft | kMkShift, 5, 7);
+  win32probe::PostInput(window, win32probe::Input::KeyDown, plat::KeyEscape);
+  win32probe::PostInput(window, win32probe::Input::Char, 0xE9);
+  win32probe::PostInput(window, win32probe::Input::Close, 0);
+  plat::SleepMs(20);
+  Drain();
+  std::vector<std::uint32_t> ids;
+  for (const Seen& s : seen) ids.push_back(s.id);
+  std::vector<std::uint32_t> expected{plat::MsgSetFocus, plat::MsgSetCursor, plat::MsgLeftDown, plat::MsgKeyDown,
+                                      plat::MsgChar, plat::MsgClose, plat::MsgDestroy};
+  ASSERT_EQ(ids, expected);
+  EXPECT_EQ(seen[2].wParam, plat::kLeftButton | plat::kShiftKey);
+  EXPECT_EQ(seen[2].lParam, plat::PackPosition(5, 7));
+  EXPECT_EQ(seen[3].wParam, std::uintptr_t(plat::KeyEscape));
+  EXPECT_EQ(seen[4].wParam, std::uintptr_t(0xE9));
+  EXPECT_EQ(plat::FocusedPopup(), nullptr);  // the close destroyed the focused window
+}
+
+TEST(Win32Services, ClipboardFolderSoundAndWaits) {
+  plat::SetClipboardText("Dunkadoo 21 pts");
+  EXPECT_EQ(win32probe::ClipboardText(), "Dunkadoo 21 pts");
+
+  std::string folder = plat::DataFolder();
+  ASSERT_GE(folder.size(), 10u);
+  EXPECT_EQ(folder.substr(folder.size() - 9), "\\Dunkadoo");
+  std::string file = folder + "\\probe.tmp";
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  ASSERT_NE(out, nullptr);
+  std::fclose(out);
+  EXPECT_EQ(std::remove(file.c_str()), 0);
+
+  // Without a sound device, and for unknown names, nothing happens.
+  plat::PlayNamedSound("BOUNCE");
+  plat::PlayNamedSound("NO SUCH SOUND");
+  plat::PlayNamedSound(nullptr);
+
+  // Waiting sleeps: the time passes, the processor is not kept busy.
+  std::uint32_t start = plat::TickCount();
+  double cpu = win32probe::ProcessCpuMs();
+  plat::WaitForMessage(300);
+  plat::WaitUntilTick(start + 400);
+  EXPECT_GE(std::int32_t(plat::TickCount() - start), 400);
+  EXPECT_LT(win32probe::ProcessCpuMs() - cpu, 150.0);
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Smoke test of dunkadoo.exe under Wine: it starts, shows the title, takes a
+# click on the title's ball into play, and quits with exit code 0 on Escape.
+# Needs DISPLAY (an X server), WINEPREFIX, xdotool and ImageMagick. Every
+# step is bounded in time.
+set -u
+exe="$1"
+shots="${SMOKE_SHOTS:-$(dirname "$exe")/smoke-shots}"
+mkdir -p "$shots"
+
+fail() { echo "smoke: FAILED: $*"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
+
+# The colour of a screen pixel as "R G B".
+pixel() {
+  import -window root "$shots/now.png" 2>/dev/null || return 1
+  convert "$shots/now.png" -format '%[fx:int(255*p{'"$1,$2"'}.r)] %[fx:int(255*p{'"$1,$2"'}.g)] %[fx:int(255*p{'"$1,$2"'}.b)]' info:
+}
+
+# Waits up to $1 seconds for the pixel at ($2, $3) to satisfy the test $4,
+# which reads the colour as $r $g $b.
+wait_for() {
+  local until=$((SECONDS + $1)) rgb=""
+  while [ $SECONDS -lt $until ]; do
+    if rgb="$(pixel "$2" "$3")"; then
+      read -r r g b <<<"$rgb"
+      eval "$4" && return 0
+    fi
+    sleep 0.5
+  done
+  echo "smoke: pixel ($2, $3) is ${rgb:-unreadable}"
+  return 1
+}
+
+read -r width height < <(xdotool getdisplaygeometry) || fail "no X display"
+# Without a task bar the work area is the screen; the title stands in its middle.
+left=$((width / 2 - 273)) top=$((height / 2 - 90))
+
+timeout 120 wine "$exe" &
+pid=$!
+
+# The title: the cream panel right of the ball.
+wait_for 40 $((left + 361)) $((top + 36)) '[ $r -gt 230 ] && [ $g -gt 230 ] && [ $b -gt 200 ]' || fail "no title"
+cp "$shots/now.png" "$shots/title.png"
+
+# A click on the ball leaves the title for play: the panel goes and the net
+# stands at the right edge.
+xdotool mousemove $((left + 148)) $((top + 114)) click 1
+wait_for 20 $((left + 361)) $((top + 36)) '! { [ $r -gt 230 ] && [ $g -gt 230 ] && [ $b -gt 200 ]; }' || fail "the click did not leave the title"
+sleep 2
+pixel 0 0 >/dev/null
+cp "$shots/now.png" "$shots/play.png"
+
+# Escape quits; the pointer rests on the net so the key reaches the game.
+xdotool mousemove $((width - 10)) $((height - 350))
+sleep 0.5
+xdotool key Escape
+code=124
+for _ in $(seq 1 40); do
+  if ! kill -0 "$pid" 2>/dev/null; then
+    wait "$pid"
+    code=$?
+    break
+  fi
+  sleep 0.5
+done
+[ $code = 0 ] || fail "exit code $code after Escape"
+pid=""
+echo "smoke: passed (title, click into play, Escape quits with 0; shots in $shots)"
