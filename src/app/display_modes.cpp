@@ -15,6 +15,7 @@
 #include "state/display.h"
 #include "state/menu.h"
 #include "state/settings.h"
+#include "state/throw.h"
 #include "state/windows.h"
 
 namespace {
@@ -99,6 +100,10 @@ void EnterFullScreen() {
 
 void ResumePlay() {
   Ball.bounceMute = 0;
+  // The ball is served anew: a drag cut short by a menu (a right click while
+  // the left button held the ball) is over, or the ball would follow the
+  // pointer with no button held.
+  Throw.dragging = 0;
   // The menus lend these contexts other pictures.
   plat::SelectBitmap(Art.maskDC, Art.net1Mask);
   plat::SelectBitmap(Art.workDC, Art.netPatch);

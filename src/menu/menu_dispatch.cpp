@@ -1,5 +1,13 @@
 #include "menu/menu_dispatch.h"
 
+#include "menu/customize_screen.h"
+#include "menu/games_menu.h"
+#include "menu/help_menu.h"
+#include "menu/help_pages.h"
+#include "menu/internet_menu.h"
+#include "menu/main_menu.h"
+#include "menu/name_prompt.h"
+#include "menu/standard_games_menu.h"
 #include "menu/title_screen.h"
 #include "platform/draw.h"
 #include "platform/window.h"
@@ -17,5 +25,15 @@ void HandleMenuMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr
     plat::ReleaseWindowDc(Windows.ball, dc);
     Menu.reopen = 0;
   }
+  // The screens in their fixed order; the first one that is up and takes
+  // this kind of message has it.
   if (Menu.titleShowing == 1 && HandleTitleMessage(message, wParam, lParam)) return;
+  if (Menu.mainMenu == 1 && HandleMainMenuMessage(message, wParam, lParam)) return;
+  if (Menu.games == 1 && HandleGamesMenuMessage(message, wParam, lParam)) return;
+  if (Menu.standardGames == 1 && HandleStandardGamesMessage(message, wParam, lParam)) return;
+  if (Menu.namePrompt == 1 && HandleNamePromptMessage(message, wParam, lParam)) return;
+  if (Menu.internet == 1 && HandleInternetMenuMessage(message, wParam, lParam)) return;
+  if (Menu.customize == 1 && HandleCustomizeMessage(message, wParam, lParam)) return;
+  if (Menu.help == 1 && HandleHelpMenuMessage(message, wParam, lParam)) return;
+  if (HelpPageShowing() && HandleHelpPageMessage(message, wParam, lParam)) return;
 }

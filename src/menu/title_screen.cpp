@@ -2,6 +2,7 @@
 
 #include "app/display_modes.h"
 #include "app/title.h"
+#include "menu/menu_framework.h"
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "platform/window.h"
@@ -10,14 +11,6 @@
 #include "state/windows.h"
 
 namespace {
-
-// How long the shrunk window leaves the desktop under the old panel to repaint.
-constexpr std::uint32_t kCollapseMs = 200;
-
-void CollapseTitle() {
-  plat::MovePopup(Windows.ball, 0, 0, 0, 0);
-  plat::SleepMs(kCollapseMs);
-}
 
 // Play begins: the title is gone and the main menu is the screen a right
 // click will open.
@@ -38,7 +31,7 @@ bool InPlayArea(int x, int y) { return 58 < x && x < 238 && 53 < y && y < 176; }
 bool HandleTitleMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
   switch (message) {
     case plat::MsgPaint:
-      CollapseTitle();
+      CollapsePanel();
       ShowTitle();
       return true;
     case plat::MsgSetCursor:
@@ -48,7 +41,7 @@ bool HandleTitleMessage(std::uint32_t message, std::uintptr_t wParam, std::intpt
       Menu.mouseX = plat::PositionX(lParam);
       Menu.mouseY = plat::PositionY(lParam);
       if (InPlayArea(Menu.mouseX, Menu.mouseY)) {
-        CollapseTitle();
+        CollapsePanel();
         LeaveTitle();
         plat::MovePopup(Windows.ball, Ball.windowX, Ball.windowY, Ball.size, Ball.size);
         ResumePlay();

@@ -75,6 +75,7 @@ class DisplayModes : public DisplayFixture {
 TEST_F(DisplayModes, DesktopResumeShowsTheNetAtTheRightEdgeAndServesFromTheMiddle) {
   Settings.backgroundPicture = Settings.freezeBackground = 0;
   Menu.active = 1;
+  Throw.dragging = 1;  // a menu opened while the ball was held
   std::uint32_t before = plat::TickCount();
   ResumePlay();
   EXPECT_GE(plat::TickCount() - before, 400u);  // two 200 ms waits for the desktop to repaint
@@ -88,6 +89,7 @@ TEST_F(DisplayModes, DesktopResumeShowsTheNetAtTheRightEdgeAndServesFromTheMiddl
   EXPECT_EQ(Display.fullScreen, 0);
   EXPECT_EQ(Menu.active, 0);
   EXPECT_EQ(Menu.reopen, 1);
+  EXPECT_EQ(Throw.dragging, 0);
   EXPECT_EQ(Ball.vx0, -400.0f);  // towards the upper left
   EXPECT_EQ(Ball.vy, 500.0f);
   EXPECT_EQ(Ball.x0, 512.0f);

@@ -1,0 +1,73 @@
+// What every panel of the menus is made of: placement on the desktop, the
+// panel background, circular row buttons, rectangular buttons, sliders and
+// the small waits that let a press be seen.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/draw.h"
+
+// Colours shared by the panels.
+constexpr plat::Colour kMenuBlack{0, 0, 0};
+constexpr plat::Colour kRowLabelPressed{224, 118, 137};
+constexpr plat::Colour kButtonCaption{234, 244, 38};
+constexpr plat::Colour kButtonCaptionPressed{100, 100, 100};
+constexpr plat::Colour kPanelFill{255, 255, 246};
+
+// Every hit test of the menus is strict on both ends.
+constexpr bool StrictlyBetween(int low, int value, int high) { return low < value && value < high; }
+
+// Panel corner from the ball window's place: the main menu opens beside the
+// ball, towards the middle of the work area. Stores Menu.panelX/panelY.
+void PlacePanelCorner();
+// Moves the ball window onto the panel at the shared corner.
+void MovePanel(int width, int height);
+// Takes the client position of a mouse message into Menu.mouseX/mouseY.
+void StorePointer(std::intptr_t lParam);
+// Asks the ball window to repaint the current screen.
+void RequestMenuPaint();
+
+// Background and five-line border of a width x height panel.
+void DrawPanel(int width, int height);
+// One-pixel frame, right and bottom exclusive, red derived from left.
+void DrawPanelFrame(int left, int top, int right, int bottom);
+// The same frame drawn into the off-screen canvas.
+void DrawPanelFrameOnCanvas(int left, int top, int right, int bottom);
+
+// Circular row buttons: row k has its icon at (10, 10 + 40k).
+constexpr int RowIconY(int row) { return 10 + 40 * row; }
+void DrawRowButton(int row, const char* label);
+// Pressed feedback of a selected row: the label recoloured, then the press.
+void SelectRow(int row, const char* label);
+
+// One entry of a row menu and its y band (x is never tested).
+struct MenuRow {
+  int row;  // icon at (10, 10 + 40 row)
+  const char* label;
+  int bandLow, bandHigh;
+};
+// The panel at the shared corner with its row buttons.
+void DrawRowMenu(int width, int height, const MenuRow rows[], int count);
+// A button-up on a row menu: every band is tested with the same y, each on
+// its own; a hit gives the pressed feedback and then runs the entry.
+void ClickRowMenu(std::intptr_t lParam, const MenuRow rows[], int count, void (*run)(int entry));
+// The pressed icon, the click sound when sound is on, and a 300 ms pause.
+void PressRowButton(int x, int y);
+
+// A rectangular button's face (normal or pressed) with its caption.
+struct RectButton {
+  int x, y;                  // face's top-left corner
+  const char* caption;
+  int captionX, captionY;
+  int captionHeight;         // 16, or 14 on the customize screen
+};
+void DrawRectButton(const RectButton& button);
+void DrawRectButtonPressed(const RectButton& button);
+// OK at the foot of the help menu and its pages.
+void DrawPageOkButton();
+
+// A 120 x 22 slider at client (x, y) with the knob centred on track x = knob.
+void DrawSlider(int x, int y, int knob);
+
+// Shrinks the ball window to nothing and lets the desktop under it repaint.
+void CollapsePanel();

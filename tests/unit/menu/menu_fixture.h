@@ -1,0 +1,83 @@
+// The whole game started on a simulated 1024 x 768 desktop (work area
+// 1024 x 738), put into menu mode with no screen up, so that a test can open
+// one screen and send it messages as the window procedure would.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/game_main.h"
+#include "art/art.h"
+#include "menu/menu_dispatch.h"
+#include "platform/messages.h"
+#include "platform/services.h"
+#include "platform/sim/sim.h"
+#include "platform/window.h"
+#include "state/menu.h"
+#include "state/session.h"
+#include "state/settings.h"
+#include "state/windows.h"
+
+namespace menu_test {
+
+class MenuFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = std::filesystem::temp_directory_path() /
+            ("dunkadoo-menu-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(home_);
+    sim::Config config;
+    config.home = home_.string();
+    sim::Reset(config);
+    Session = SessionRecord{};
+    Settings = SettingsRecord{};
+    int exitCode = 0;
+    ASSERT_TRUE(StartGame(&exitCode));
+    Menu = MenuRecord{};
+    Menu.titleShowing = 0;
+    Menu.mainMenu = 0;
+    Menu.reopen = 0;
+    Menu.active = 1;
+    sim::TakeSounds();
+    sim::TakeLinks();
+  }
+
+  void TearDown() override {
+    ReleaseArt();
+    sim::Reset(sim::Config{});
+    std::error_code error;
+    std::filesystem::remove_all(home_, error);
+  }
+
+  static void Send(std::uint32_t message, std::uintptr_t wParam = 0, std::intptr_t lParam = 0) {
+    HandleMenuMessage(message, wParam, lParam);
+  }
+  static void Click(int x, int y) { Send(plat::MsgLeftUp, 0, plat::PackPosition(x, y)); }
+  static void Move(int x, int y, std::uintptr_t keys) { Send(plat::MsgMouseMove, keys, plat::PackPosition(x, y)); }
+  // Shows a screen: its flag alone set and a paint.
+  static void Open(int* screen) {
+    *screen = 1;
+    Send(plat::MsgPaint);
+  }
+  // Takes every waiting message through the window procedure.
+  static void Drain(int most = 50) {
+    plat::Message message;
+    for (int i = 0; i < most && plat::PeekMsg(&message); ++i) {
+      if (!plat::TakeMsg(&message)) return;
+      plat::DispatchMsg(message);
+    }
+  }
+  // A pixel of the ball window as the screen shows it.
+  static plat::Pixel PanelPixel(int x, int y) {
+    plat::Rect r = plat::PopupRect(Windows.ball);
+    return sim::ScreenPixel(r.left + x, r.top + y);
+  }
+  static plat::Rect PanelRect() { return plat::PopupRect(Windows.ball); }
+
+  std::filesystem::path home_;
+};
+
+}  // namespace menu_test
