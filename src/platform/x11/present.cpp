@@ -151,6 +151,9 @@ bool Present(plat::Window* window) {
       XUnmapWindow(display, window->xid);
       window->xMapped = false;
       window->xFresh = true;
+      // X takes the focus from an unmapped window; a window shrunk to nothing
+      // for a moment keeps it, so it goes back once the window shows again.
+      if (desktop.focus == window) desktop.focusRequest = true;
       return true;
     }
     return false;
