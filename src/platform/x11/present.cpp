@@ -145,6 +145,16 @@ bool Present(plat::Window* window) {
   Desktop& desktop = TheDesktop();
   Display* display = desktop.display;
   int width = window->rect.right - window->rect.left, height = window->rect.bottom - window->rect.top;
+  // A shown window shrunk to nothing stays mapped with an empty shape: what
+  // lies under it repaints, and compositors see no unmap and map again.
+  if (window->shown && window->xMapped && (width <= 0 || height <= 0)) {
+    if (window->shapeEmpty) return false;
+    XShapeCombineRectangles(display, window->xid, ShapeBounding, 0, 0, nullptr, 0, ShapeSet, YXBanded);
+    window->shapeEmpty = true;
+    window->xFresh = true;
+    window->xRect = window->rect;
+    return true;
+  }
   bool wanted = window->shown && width > 0 && height > 0;
   if (!wanted) {
     if (window->xMapped) {
