@@ -4,6 +4,7 @@
 #include <poll.h>
 
 #include <cerrno>
+#include <initializer_list>
 
 #include "platform/services.h"
 #include "platform/x11/x11_desktop.h"
@@ -148,8 +149,9 @@ void PollConnection(int timeoutMs) {
     return;
   }
   pollfd fds[2] = {{ConnectionNumber(desktop.display), POLLIN, 0}, {SignalFd(), POLLIN, 0}};
-  int due = CaretDueInMs(plat::TickCount());
-  if (due >= 0 && (timeoutMs < 0 || due < timeoutMs)) timeoutMs = due;
+  std::uint32_t now = plat::TickCount();
+  for (int due : {CaretDueInMs(now), SoundDueInMs(now)})
+    if (due >= 0 && (timeoutMs < 0 || due < timeoutMs)) timeoutMs = due;
   int result = poll(fds, SignalFd() >= 0 ? 2 : 1, timeoutMs);
   // EINTR from a signal is as good as a wake-up.
   readable = result != 0 && (result < 0 || (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0);

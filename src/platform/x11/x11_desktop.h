@@ -25,8 +25,8 @@ struct Window {
   Bitmap surface;       // the window's content, its own size
   bool pending = false; // pending repaint region
   bool paintSent = false;  // a paint went out for the current region
-  int dcsOut = 0;          // window contexts handed out and not released
-  bool touched = false;    // a context was handed out since the last present
+  std::vector<Dc*> dcsOut; // window contexts handed out and not released
+  Rect drawn;              // where the surface may differ from what was sent
   // What the X server has.
   Rect xRect;              // last geometry sent
   bool xMapped = false;
@@ -73,6 +73,11 @@ struct Desktop {
 
 Desktop& TheDesktop();
 
+// The union of two rectangles; an empty one (right <= left) adds nothing.
+plat::Rect Union(const plat::Rect& a, const plat::Rect& b);
+// What a window context drew since last asked; asking clears it.
+plat::Rect TakeDrawn(plat::Dc* dc);
+
 // Connection (connection.cpp)
 bool OpenConnection(const char* displayName);  // false: no display
 void CloseConnection();  // at exit: windows, sound and the connection go
@@ -99,6 +104,7 @@ void OnSelectionClear();
 // Services that need regular attention while waiting.
 void ReapChildren();     // links.cpp
 void TendSound();        // sound.cpp
+int SoundDueInMs(std::uint32_t now);  // -1 when no sound needs tending
 void TendCaret(std::uint32_t now);  // cursors.cpp; returns nothing, blinks
 int CaretDueInMs(std::uint32_t now);  // -1 when no caret blinks
 void InstallSignalHandlers();  // signals.cpp
