@@ -116,7 +116,7 @@ namespace {
 bool readable = true;  // the last poll() saw data on the connection
 }
 
-void ReadEvents(bool afterWait) {
+void ReadEvents() {
   Desktop& desktop = TheDesktop();
   if (!desktop.display) return;
   if (TakeSignal()) {
@@ -127,9 +127,7 @@ void ReadEvents(bool afterWait) {
     else
       plat::PostQuit(0);
   }
-  // After a wait, poll() has said whether anything came: no need to ask the
-  // socket again (each system call counts when the game idles).
-  bool ask = !afterWait || readable || XEventsQueued(desktop.display, QueuedAlready) > 0;
+  bool ask = readable || XEventsQueued(desktop.display, QueuedAlready) > 0;
   readable = false;
   while (ask && XPending(desktop.display) > 0) {
     XEvent event;
@@ -141,9 +139,18 @@ void ReadEvents(bool afterWait) {
   TendCaret(plat::TickCount());
 }
 
+void FlushRequests() {
+  // Xlib's flush also reads the socket: skip it when no request was made.
+  static unsigned long flushedUpTo = 0;
+  Display* display = TheDesktop().display;
+  if (NextRequest(display) == flushedUpTo) return;
+  XFlush(display);
+  flushedUpTo = NextRequest(display);
+}
+
 void PollConnection(int timeoutMs) {
   Desktop& desktop = TheDesktop();
-  XFlush(desktop.display);
+  FlushRequests();
   if (XEventsQueued(desktop.display, QueuedAlready) > 0) {
     readable = true;
     return;

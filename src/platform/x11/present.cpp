@@ -238,7 +238,7 @@ void PresentAll() {
     XNoOp(desktop.display);
     for (plat::Window* window : changed) window->ownSerial = serial;
   }
-  XFlush(desktop.display);
+  FlushRequests();
 }
 
 void OnExpose(const XExposeEvent& expose) {

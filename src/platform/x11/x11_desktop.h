@@ -90,8 +90,13 @@ void DestroyXWindow(plat::Window* window);
 // An exposure of one of our windows: the server lost those pixels.
 void OnExpose(const XExposeEvent& expose);
 
-// Events (events.cpp): reads what the server has sent into the queue; never blocks.
-void ReadEvents(bool afterWait = false);
+// Events (events.cpp): reads what the server has sent into the queue; never
+// blocks. The socket is read only when the last wait saw data on it: every
+// wait watches the connection, so nothing is missed, and an idle frame makes
+// no needless system call.
+void ReadEvents();
+// Sends the requests made since the last flush, if there are any.
+void FlushRequests();
 // Waits for the X connection, a signal or the deadline (ms from now); -1 = no limit.
 void PollConnection(int timeoutMs);
 bool HasWaitingMessage();  // a posted message, a quit, or a paint not yet sent
