@@ -47,6 +47,7 @@ void SleepMs(std::uint32_t ms) { PumpUntil(TickCount() + ms); }
 void WaitUntilTick(std::uint32_t tick) { PumpUntil(tick); }
 
 void WaitForMessage(std::uint32_t maxMs) {
+  x11::TheDesktop().polled = true;
   std::uint32_t deadline = TickCount() + maxMs;
   x11::PresentAll();
   x11::ReadEvents();

@@ -69,6 +69,7 @@ struct Desktop {
   ::Cursor cursor = 0;           // over our windows; 0 = the arrow
   bool focusRequest = false;     // focus must be given to `focus` once it is viewable
   bool raiseRequest = false;
+  bool polled = false;           // the game has looked at the queue once
 };
 
 Desktop& TheDesktop();
