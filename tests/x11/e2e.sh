@@ -116,13 +116,12 @@ ball_flies() {
   done
   [ $good = 5 ]
 }
-# Waits until the ball shows on the court; at most 3 s.
+# Waits until the ball, and only the ball, shows on the court; at most about 5 s.
 wait_for_ball() {
   local seen
-  for _ in $(seq 30); do
-    read -r seen _ <<<"$(shot $court)"
-    [ "$seen" -gt 0 ] && return 0
-    sleep 0.1
+  for _ in $(seq 40); do
+    is_ball $(shot $court) && return 0
+    sleep 0.02
   done
   return 1
 }
