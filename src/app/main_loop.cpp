@@ -1,4 +1,6 @@
 // The main loop: each pass takes at most one message, then runs one frame.
+#include <cstdint>
+
 #include "app/game_frame.h"
 #include "app/game_main.h"
 #include "app/title.h"
@@ -8,8 +10,17 @@
 
 namespace {
 
-// How long an idle pass in a menu or while hidden may sleep for a message.
-constexpr std::uint32_t kIdleWaitMs = 10;
+// The longest sleep of an idle pass: hidden, or in a menu with nothing
+// animating, nothing else is due, so it only bounds the wait.
+constexpr std::uint32_t kLongestIdleMs = 1000;
+
+// How long an idle pass may sleep for a message: until the menu frame's next
+// step, if one is animating.
+std::uint32_t IdleWaitMs() {
+  if (Menu.active == 1)
+    if (std::uint32_t due = MenuFrameDueInMs()) return due;
+  return kLongestIdleMs;
+}
 
 }  // namespace
 
@@ -29,7 +40,7 @@ bool RunMainLoopPass(int* exitCode) {
     return true;
   }
   if (Menu.active == 1) RunMenuFrame();
-  if (!handled) plat::WaitForMessage(kIdleWaitMs);
+  if (!handled) plat::WaitForMessage(IdleWaitMs());
   return true;
 }
 

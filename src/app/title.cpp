@@ -83,3 +83,13 @@ void RunMenuFrame() {
     }
   }
 }
+
+std::uint32_t MenuFrameDueInMs() {
+  std::uint32_t step = 0;
+  if (Menu.ballSelect == 1) step = kPreviewStepMs;
+  if (Menu.highScores == 1 && Menu.resetConfirm == 0) step = kRollStepMs;
+  if (step == 0) return 0;
+  // A step is drawn once more than `step` ms have passed since the last one.
+  const std::uint32_t passed = plat::TickCount() - Menu.animTick;
+  return passed >= step ? 1 : step + 1 - passed;
+}

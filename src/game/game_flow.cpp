@@ -12,12 +12,14 @@
 #include "platform/window.h"
 #include "state/ball.h"
 #include "state/court.h"
+#include "state/high_scores.h"
 #include "state/menu.h"
 #include "state/physics.h"
 #include "state/players.h"
 #include "state/session.h"
 #include "state/throw.h"
 #include "state/windows.h"
+#include "storage/record_high_score.h"
 
 namespace {
 
@@ -26,8 +28,9 @@ enum GameType { kFreePlay = 0, kTwoMinClock = 1, kGameTo21 = 2, kConsecutiveShot
 // 2 MIN CLOCK: the clock runs out after 120 seconds; a ball still moving
 // gets five seconds more.
 constexpr int kClockGameSeconds = 120, kClockGameGrace = 5;
-// GAME TO 21: the points that end it and the longest game.
-constexpr int kTo21Points = 21, kTo21MaxSeconds = 1200;
+// GAME TO 21: the points that end it, the longest game, and the slowest
+// time the table takes.
+constexpr int kTo21Points = 21, kTo21MaxSeconds = 1200, kTo21RecordSeconds = 600;
 // A streak longer than this is offered to the table.
 constexpr int kShortestRecordedStreak = 2;
 // A shot is launched when the ball's left edge passes this far left of the
@@ -44,6 +47,7 @@ void CheckClockGame() {
   if (!ballStill && Session.clockSeconds <= kClockGameSeconds + kClockGameGrace) return;
   Whistle();
   Session.clockSeconds = 0;
+  RecordHighScore();
   EndGame();
 }
 
@@ -51,6 +55,7 @@ void CheckGameTo21() {
   if (Players.p1Score < kTo21Points && Session.clockSeconds <= kTo21MaxSeconds) return;
   Whistle();
   Players.p1Score = Session.clockSeconds;  // the result is the time taken
+  if (Session.clockSeconds < kTo21RecordSeconds) RecordHighScore();
   EndGame();
 }
 
@@ -87,11 +92,13 @@ void JudgeStreakShot() {
   if (Session.basketMade == 1 && PointsForRelease() != 0) {
     ++Players.p1Score;
     DrawScoreboard();
+    if (HighScores.inRow[0].score == Players.p1Score + 1) TickerStep(kTickerOneAway);
   } else {
     Session.missed = 1;
   }
   if (Session.missed == 0) return;
   if (Players.p1Score > kShortestRecordedStreak) {
+    RecordHighScore();
     if (Session.newHighScore == 1) {
       Whistle();
       EndGame();

@@ -5,8 +5,8 @@
 #
 #   e2e.sh none|picom demo|game PROGRAM TOOLS_DIR
 #
-# "demo" runs the backend's own demo program through every case; "game" runs
-# the cases the game supports so far. Exits 77 (skipped) without Xvfb.
+# "game" plays the game itself; "demo" runs the backend's demo program for
+# what the game cannot do yet (clipboard, links). Exits 77 (skipped) without Xvfb.
 set -u
 compositor="$1" profile="$2" program="$3" tools="$4"
 for tool in Xvfb openbox xdotool import xclip; do
@@ -52,7 +52,7 @@ chmod +x "$work/bin/xdg-open"
 export PATH="$work/bin:$PATH"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw"
 
-shot() { import -window root "$work/shot.png" 2>/dev/null; "$tools/shot_check" "$work/shot.png"; }
+shot() { import -window root "$work/shot.png" 2>/dev/null; "$tools/shot_check" "$work/shot.png" "$@"; }
 # Waits until the screen shows something besides the wallpaper; prints it.
 wait_for_drawing() {
   local result
@@ -87,6 +87,62 @@ wait_exit() {
   done
 }
 
+# --- Helpers for the game ----------------------------------------------
+
+options="$XDG_CONFIG_HOME/dunkadoo/Options.dat"
+# Sets one five-byte field of the options file (offsets as the file's layout).
+set_option() { printf '%s' "$2" | dd of="$options" bs=1 seek="$1" conv=notrunc 2>/dev/null; }
+shot_zone_field=95 background_picture_field=100
+
+# The screen left of the net picture: only the ball is drawn there.
+court="0 0 862 768"
+# The net picture stands at the right edge of the work area, 205 rows above
+# its bottom: 162 x 372 pixels.
+net="862 191 1024 563"
+# The ball (51 pixels across) in a screenshot of the court: a disc and nothing
+# else, so no square, no black corners, no trail of old balls.
+is_ball() { [ "$1" -ge 1900 ] && [ "$1" -le 2200 ] && [ $(($4 - $2)) -le 51 ] && [ $(($5 - $3)) -le 51 ]; }
+# Several screenshots in a row, each a clean ball in a new place.
+ball_flies() {
+  local last="" good=0 count left top right bottom
+  for i in 1 2 3 4 5; do
+    read -r count left top right bottom <<<"$(shot $court)"
+    if is_ball "$count" "$left" "$top" "$right" "$bottom" && [ "$last" != "$left $top" ]; then
+      good=$((good + 1))
+    else
+      echo "  shot $i: $count pixels in ($left,$top)-($right,$bottom)"
+    fi
+    last="$left $top"
+  done
+  [ $good = 5 ]
+}
+# Waits until the ball, and only the ball, shows on the court; at most about 5 s.
+wait_for_ball() {
+  local seen
+  for _ in $(seq 40); do
+    is_ball $(shot $court) && return 0
+    sleep 0.02
+  done
+  return 1
+}
+# Waits until two screenshots show the ball in the same place; sets ball_x, ball_y
+# to its centre. At most about 15 s.
+wait_for_rest() {
+  local previous="" count left top right bottom
+  for _ in $(seq 100); do
+    read -r count left top right bottom <<<"$(shot $court)"
+    if [ "$count" -gt 0 ] && [ "$previous" = "$left $top" ]; then
+      ball_x=$(((left + right) / 2)) ball_y=$(((top + bottom) / 2))
+      return 0
+    fi
+    previous="$left $top"
+    sleep 0.05
+  done
+  return 1
+}
+# Clicks the play area of the title picture (centred on the work area).
+click_play() { xdotool mousemove 387 408 click 1; }
+
 # --- The cases ---------------------------------------------------------
 
 # Without a display: a clear message and exit code 1.
@@ -108,57 +164,83 @@ if [ "$profile" = game ]; then
   wait_exit
   [ "$code" = 0 ] && pass "SIGTERM ends cleanly" || fail "SIGTERM: $code"
   [ "$(files_state)" = "$before" ] || fail "SIGTERM rewrote the game's files"
-else
+  [ "$(stat -c %s "$options" 2>/dev/null)" = 115 ] || fail "the first run wrote no options file"
+
+  # The full-screen display over the frozen desktop, the shot zone off so
+  # that the court shows only the ball.
+  set_option $shot_zone_field 00000
   start
-  # The title, centred on the work area.
-  read -r count left top right bottom <<<"$(wait_for_drawing)"
-  cx=$(((left + right) / 2)) cy=$(((top + bottom) / 2))
-  if [ "$count" = $(((right - left) * (bottom - top))) ] && [ $((cx - 512)) -ge -1 ] && [ $((cx - 512)) -le 1 ] &&
-     [ $((cy - 384)) -ge -1 ] && [ $((cy - 384)) -le 1 ]; then
-    pass "title centred ($left,$top)-($right,$bottom)"
-  else
-    fail "title: $count pixels in ($left,$top)-($right,$bottom)"
-  fi
-  # A click starts play: the ball flies over the wallpaper, nothing else.
-  xdotool mousemove 512 384 click 1
-  sleep 0.3
-  last=""
-  good=0
-  for i in 1 2 3 4 5; do
-    read -r count left top right bottom <<<"$(shot)"
-    # A disc of radius 25 in at most a 51-pixel square: no square, no trail, no corners.
-    if [ "$count" -ge 1800 ] && [ "$count" -le 2100 ] && [ $((right - left)) -le 51 ] && [ $((bottom - top)) -le 51 ] &&
-       [ "$last" != "$left $top" ]; then
-      good=$((good + 1))
-    else
-      echo "  shot $i: $count pixels in ($left,$top)-($right,$bottom)"
-    fi
-    last="$left $top"
-    sleep 0.07
-  done
-  [ $good = 5 ] && pass "ball flies with the wallpaper around it" || fail "ball flight: $good of 5 screenshots clean"
-  # The hide key hides and restores.
+  wait_for_drawing >/dev/null
+  click_play
+  wait_for_ball && ball_flies && pass "full screen: the ball flies over the frozen desktop" ||
+    fail "full screen: ball flight"
+  read -r count _ <<<"$(shot $net)"
+  [ "$count" -ge 10000 ] || fail "full screen: the net picture is missing ($count pixels)"
+  # The hide key hides the game and brings it back.
   xdotool key h
   sleep 0.3
   read -r count _ <<<"$(shot)"
   xdotool key h
-  sleep 0.5
-  read -r count2 _ <<<"$(shot)"
-  [ "$count" = 0 ] && [ "$count2" -ge 1800 ] && pass "hide key hides and restores" || fail "hide key: $count then $count2"
-  # The ball comes to rest; a right click on it opens a panel.
-  previous=""
-  for _ in $(seq 100); do
-    read -r count left top right bottom <<<"$(shot)"
-    [ "$previous" = "$left $top" ] && break
-    previous="$left $top"
-    sleep 0.1
-  done
-  xdotool mousemove $(((left + right) / 2)) $(((top + bottom) / 2)) click 3
-  sleep 0.3
-  read -r count left top right bottom <<<"$(shot)"
-  [ "$count" = 36000 ] && pass "right click opens the panel" || fail "panel: $count pixels in ($left,$top)-($right,$bottom)"
-  xdotool mousemove 512 384 click 1
-  sleep 0.3
+  wait_for_ball
+  read -r count2 _ <<<"$(shot $net)"
+  [ "$count" = 0 ] && [ "$count2" -ge 10000 ] && pass "hide key hides and restores" || fail "hide key: $count then $count2"
+  # Escape ends the game and writes the options file.
+  touch -d 2001-01-01 "$options"
+  xdotool key Escape
+  wait_exit
+  if [ "$code" = 0 ] && [ "$(stat -c %Y "$options")" -gt "$(date -d 2001-01-02 +%s)" ] && [ "$(stat -c %s "$options")" = 115 ]; then
+    pass "Escape exits 0 and writes the options file"
+  else
+    fail "Escape: code $code, options file $(stat -c '%s bytes, %y' "$options"): $(grep -A4 -m3 "ERROR\|leak of" "$work/err.log")"
+  fi
+
+  # The desktop display: the ball and the net are windows of their own over
+  # the live desktop.
+  set_option $background_picture_field 00000
+  rm -f "$work/audio.raw"
+  start
+  wait_for_drawing >/dev/null
+  click_play
+  wait_for_ball && ball_flies && pass "desktop: the ball flies with the wallpaper around it" || fail "desktop: ball flight"
+  read -r count left top right bottom <<<"$(shot $net)"
+  # The net window shows its picture, and the desktop through its see-through part.
+  [ "$count" -ge 10000 ] && [ "$count" -le 40000 ] && pass "desktop: the wallpaper shows around the net" ||
+    fail "desktop: net window shows $count pixels"
+  # The bounces were heard: the disk audio driver wrote samples that are not silence.
+  wait_for_rest
+  [ "$(tr -d '\0' <"$work/audio.raw" 2>/dev/null | wc -c)" -gt 1000 ] && pass "a bounce writes sound" ||
+    fail "sound: $(stat -c %s "$work/audio.raw" 2>&1)"
+  # A drag straight up, and the ball flies on from where it was let go.
+  if wait_for_rest; then
+    xdotool mousemove $ball_x $ball_y mousedown 1
+    for i in 1 2 3 4 5 6; do xdotool mousemove $ball_x $((ball_y - i * 30)); sleep 0.02; done
+    xdotool mouseup 1
+    read -r _ left1 top1 _ <<<"$(shot $court)"
+    read -r count left2 top2 right2 bottom2 <<<"$(shot $court)"
+    if is_ball "$count" "$left2" "$top2" "$right2" "$bottom2" && [ "$left1 $top1" != "$left2 $top2" ] &&
+       [ $((top2 + 25)) -lt $((ball_y - 180)) ]; then
+      pass "drag and release throws the ball"
+    else
+      fail "throw: released at ($ball_x,$((ball_y - 180))), ball at ($left1,$top1) then ($left2,$top2)"
+    fi
+  else
+    fail "throw: the ball never came to rest"
+  fi
+  # A right click on the resting ball opens menu mode: play stops, and the
+  # net window goes.
+  if wait_for_rest; then
+    xdotool mousemove $ball_x $ball_y click 3
+    sleep 0.3
+    read -r count _ <<<"$(shot $net)"
+    [ "$count" = 0 ] && pass "right click opens menu mode" || fail "right click: the net window still shows $count pixels"
+  else
+    fail "right click: the ball never came to rest"
+  fi
+  kill -TERM "$game"
+  wait_exit
+else
+  start
+  wait_for_drawing >/dev/null
   # The clipboard, as another program reads it.
   xdotool key t
   sleep 0.2
@@ -169,11 +251,8 @@ else
   sleep 0.5
   [ "$(cat "$work/links" 2>/dev/null)" = "1|https://dunkadoo.example/demo" ] && pass "link" || fail "link: $(cat "$work/links" 2>&1)"
   [ -z "$(ps -o stat= --ppid "$game" | grep Z)" ] || fail "a finished xdg-open is left as a zombie"
-  # Escape exits 0 and writes the file.
-  xdotool key Escape
+  kill -TERM "$game"
   wait_exit
-  [ "$code" = 0 ] && [ -s "$XDG_CONFIG_HOME/dunkadoo/demo-options.dat" ] && pass "Escape exits 0 and writes" ||
-    fail "Escape: code $code: $(grep -A4 -m3 "ERROR\|leak of" "$work/err.log")"
 fi
 
 # The X server goes away: a message, a non-zero exit, no hang.

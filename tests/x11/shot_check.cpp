@@ -2,6 +2,7 @@
 //   shot_check SHOT.png            -> "N LEFT TOP RIGHT BOTTOM" (pixels off the
 //                                     wallpaper and their bounding box; right,
 //                                     bottom exclusive; "0 0 0 0 0" when none)
+//   shot_check SHOT.png L T R B    -> the same, looking only inside that rectangle
 //   shot_check SHOT.png X Y        -> the pixel's colour as RRGGBB
 #include <png.h>
 
@@ -13,8 +14,8 @@
 #include "wallpaper.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2 && argc != 4) {
-    std::fputs("usage: shot_check SHOT.png [X Y]\n", stderr);
+  if (argc != 2 && argc != 4 && argc != 6) {
+    std::fputs("usage: shot_check SHOT.png [X Y | LEFT TOP RIGHT BOTTOM]\n", stderr);
     return 2;
   }
   png_image image{};
@@ -37,10 +38,17 @@ int main(int argc, char** argv) {
     std::printf("%06X\n", at(x, y));
     return 0;
   }
+  int fromX = 0, fromY = 0, toX = width, toY = height;
+  if (argc == 6) {
+    fromX = std::max(std::atoi(argv[2]), 0);
+    fromY = std::max(std::atoi(argv[3]), 0);
+    toX = std::min(std::atoi(argv[4]), width);
+    toY = std::min(std::atoi(argv[5]), height);
+  }
   long count = 0;
   int left = width, top = height, right = 0, bottom = 0;
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
+  for (int y = fromY; y < toY; ++y)
+    for (int x = fromX; x < toX; ++x)
       if (at(x, y) != WallpaperRgb(x, y)) {
         ++count;
         left = std::min(left, x);

@@ -51,6 +51,7 @@ void Blit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int sy, Ro
   w = std::min(w, to.width - x);
   h = std::min(h, to.height - y);
   if (w <= 0 || h <= 0) return;
+  NoteDrawn(dst, x, y, w, h);
   if (&to == &from) {
     // Overlapping copy within one surface: go through a copy of the source block.
     std::vector<Pixel> block(std::size_t(w) * std::size_t(h));
@@ -80,6 +81,7 @@ void StretchBlit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int
   const Bitmap& from = *src->bitmap;
   int x0 = std::max(x, 0), y0 = std::max(y, 0);
   int x1 = std::min(x + w, to.width), y1 = std::min(y + h, to.height);
+  NoteDrawn(dst, x0, y0, x1 - x0, y1 - y0);
   for (int ty = y0; ty < y1; ++ty) {
     int fy = sy + int((long long)(ty - y) * sh / h);
     if (fy < 0 || fy >= from.height) continue;
@@ -95,6 +97,7 @@ void FillBox(Dc* dc, int left, int top, int right, int bottom, Colour colour) {
   if (!dc || !dc->bitmap) return;
   int w = right - left, h = bottom - top;
   if (!ClipTo(*dc->bitmap, left, top, w, h)) return;
+  NoteDrawn(dc, left, top, w, h);
   Pixel p = OpaquePixel(colour);
   for (int row = 0; row < h; ++row) {
     Pixel* d = &dc->bitmap->at(left, top + row);

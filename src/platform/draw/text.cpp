@@ -191,6 +191,9 @@ int DrawTextAt(Dc* dc, int x, int y, const std::string& text) {
   for (unsigned char c : text) {
     const Glyph& glyph = GlyphOf(font, c);
     if (surface) {
+      int left = std::max(penX + glyph.left, 0), top = std::max(baseline - glyph.top, 0);
+      NoteDrawn(dc, left, top, std::min(penX + glyph.left + glyph.width, surface->width) - left,
+                std::min(baseline - glyph.top + glyph.height, surface->height) - top);
       for (int row = 0; row < glyph.height; ++row) {
         int py = baseline - glyph.top + row;
         if (py < 0 || py >= surface->height) continue;

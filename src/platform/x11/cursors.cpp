@@ -75,7 +75,6 @@ void SetCaretOn(bool on) {
                                                       std::max(repair.right, block.right),
                                                       std::max(repair.bottom, block.bottom)}
                                         : block;
-    caret.window->touched = true;
   }
   // The exposure this causes is our own doing, not damage.
   caret.window->ownSerial = NextRequest(desktop.display);

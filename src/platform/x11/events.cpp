@@ -4,6 +4,7 @@
 #include <poll.h>
 
 #include <cerrno>
+#include <initializer_list>
 
 #include "platform/services.h"
 #include "platform/x11/x11_desktop.h"
@@ -115,7 +116,7 @@ namespace {
 bool readable = true;  // the last poll() saw data on the connection
 }
 
-void ReadEvents(bool afterWait) {
+void ReadEvents() {
   Desktop& desktop = TheDesktop();
   if (!desktop.display) return;
   if (TakeSignal()) {
@@ -126,9 +127,7 @@ void ReadEvents(bool afterWait) {
     else
       plat::PostQuit(0);
   }
-  // After a wait, poll() has said whether anything came: no need to ask the
-  // socket again (each system call counts when the game idles).
-  bool ask = !afterWait || readable || XEventsQueued(desktop.display, QueuedAlready) > 0;
+  bool ask = readable || XEventsQueued(desktop.display, QueuedAlready) > 0;
   readable = false;
   while (ask && XPending(desktop.display) > 0) {
     XEvent event;
@@ -140,16 +139,26 @@ void ReadEvents(bool afterWait) {
   TendCaret(plat::TickCount());
 }
 
+void FlushRequests() {
+  // Xlib's flush also reads the socket: skip it when no request was made.
+  static unsigned long flushedUpTo = 0;
+  Display* display = TheDesktop().display;
+  if (NextRequest(display) == flushedUpTo) return;
+  XFlush(display);
+  flushedUpTo = NextRequest(display);
+}
+
 void PollConnection(int timeoutMs) {
   Desktop& desktop = TheDesktop();
-  XFlush(desktop.display);
+  FlushRequests();
   if (XEventsQueued(desktop.display, QueuedAlready) > 0) {
     readable = true;
     return;
   }
   pollfd fds[2] = {{ConnectionNumber(desktop.display), POLLIN, 0}, {SignalFd(), POLLIN, 0}};
-  int due = CaretDueInMs(plat::TickCount());
-  if (due >= 0 && (timeoutMs < 0 || due < timeoutMs)) timeoutMs = due;
+  std::uint32_t now = plat::TickCount();
+  for (int due : {CaretDueInMs(now), SoundDueInMs(now)})
+    if (due >= 0 && (timeoutMs < 0 || due < timeoutMs)) timeoutMs = due;
   int result = poll(fds, SignalFd() >= 0 ? 2 : 1, timeoutMs);
   // EINTR from a signal is as good as a wake-up.
   readable = result != 0 && (result < 0 || (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0);

@@ -116,7 +116,7 @@ void MovePopup(Window* window, int x, int y, int width, int height) {
                 std::size_t(right - left) * sizeof(Pixel));
   window->surface = std::move(fresh);
   window->rect = {x, y, x + width, y + height};
-  window->touched = true;
+  window->drawn = {0, 0, width, height};
   if (width != old.right - old.left || height != old.bottom - old.top) {
     window->pending = true;
     window->paintSent = false;
@@ -169,15 +169,18 @@ Dc* GetWindowDc(Window* window) {
   Dc* dc = MakeMemoryDc();
   if (window && window->alive) {
     SelectBitmap(dc, &window->surface);
-    ++window->dcsOut;
-    window->touched = true;
+    window->dcsOut.push_back(dc);
   }
   return dc;
 }
 
 void ReleaseWindowDc(Window* window, Dc* dc) {
-  if (window && SelectedBitmap(dc) == &window->surface && window->dcsOut > 0) --window->dcsOut;
+  if (window && dc && std::erase(window->dcsOut, dc) > 0)
+    window->drawn = x11::Union(window->drawn, x11::TakeDrawn(dc));
   FreeDc(dc);
+  // Start-up draws the title, then builds the art for a while: until the
+  // game first looks at the queue, what it draws goes to the screen at once.
+  if (!TheDesktop().polled) x11::PresentAll();
 }
 
 }  // namespace plat

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/draw/dc.h"
 #include "platform/x11/x11_desktop.h"
 
 namespace x11 {
@@ -17,12 +18,6 @@ using plat::Pixel;
 using plat::Rect;
 
 bool Empty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
-
-Rect Union(const Rect& a, const Rect& b) {
-  if (Empty(a)) return b;
-  if (Empty(b)) return a;
-  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
 
 GC TheGc() {
   static GC gc = nullptr;
@@ -107,19 +102,21 @@ void SendPixels(plat::Window* window, const Bitmap& pixels, const Rect& block) {
   XDestroyImage(image);
 }
 
-// The block where the surface differs from what was sent, and whether any
-// see-through mark changed in it.
-Rect ChangedBlock(const plat::Window* window, bool* marksChanged) {
+// The block inside `drawn` where the surface differs from what was sent, and
+// whether any see-through mark changed in it.
+Rect ChangedBlock(const plat::Window* window, const Rect& drawn, bool* marksChanged) {
   const Bitmap& now = window->surface;
   const Bitmap& sent = window->presented;
   Rect block{now.width, now.height, 0, 0};
   *marksChanged = false;
-  std::size_t rowBytes = std::size_t(now.width) * sizeof(Pixel);
-  for (int y = 0; y < now.height; ++y) {
+  int from = std::max(drawn.left, 0), to = std::min(drawn.right, now.width);
+  if (from >= to) return block;
+  std::size_t rowBytes = std::size_t(to - from) * sizeof(Pixel);
+  for (int y = std::max(drawn.top, 0); y < std::min(drawn.bottom, now.height); ++y) {
     const Pixel* a = &now.pixels[std::size_t(y) * std::size_t(now.width)];
     const Pixel* b = &sent.pixels[std::size_t(y) * std::size_t(now.width)];
-    if (std::memcmp(a, b, rowBytes) == 0) continue;
-    int left = 0, right = now.width;
+    if (std::memcmp(a + from, b + from, rowBytes) == 0) continue;
+    int left = from, right = to;
     while (a[left] == b[left]) ++left;
     while (a[right - 1] == b[right - 1]) --right;
     for (int x = left; x < right && !*marksChanged; ++x)
@@ -145,12 +142,25 @@ bool Present(plat::Window* window) {
   Desktop& desktop = TheDesktop();
   Display* display = desktop.display;
   int width = window->rect.right - window->rect.left, height = window->rect.bottom - window->rect.top;
+  // A shown window shrunk to nothing stays mapped with an empty shape: what
+  // lies under it repaints, and compositors see no unmap and map again.
+  if (window->shown && window->xMapped && (width <= 0 || height <= 0)) {
+    if (window->shapeEmpty) return false;
+    XShapeCombineRectangles(display, window->xid, ShapeBounding, 0, 0, nullptr, 0, ShapeSet, YXBanded);
+    window->shapeEmpty = true;
+    window->xFresh = true;
+    window->xRect = window->rect;
+    return true;
+  }
   bool wanted = window->shown && width > 0 && height > 0;
   if (!wanted) {
     if (window->xMapped) {
       XUnmapWindow(display, window->xid);
       window->xMapped = false;
       window->xFresh = true;
+      // X takes the focus from an unmapped window; a window shrunk to nothing
+      // for a moment keeps it, so it goes back once the window shows again.
+      if (desktop.focus == window) desktop.focusRequest = true;
       return true;
     }
     return false;
@@ -176,9 +186,11 @@ bool Present(plat::Window* window) {
     window->xFresh = false;
     window->repair = {};
   } else {
-    if (window->touched) {
+    Rect drawn = window->drawn;
+    for (plat::Dc* dc : window->dcsOut) drawn = Union(drawn, TakeDrawn(dc));
+    if (!Empty(drawn)) {
       bool marksChanged = false;
-      Rect block = ChangedBlock(window, &marksChanged);
+      Rect block = ChangedBlock(window, drawn, &marksChanged);
       if (!Empty(block)) {
         CopyBlock(&window->presented, window->surface, block);
         if (marksChanged) {
@@ -191,11 +203,23 @@ bool Present(plat::Window* window) {
     if (!Empty(window->repair) && !window->shapeEmpty) SendPixels(window, window->presented, window->repair);
     window->repair = {};
   }
-  window->touched = window->dcsOut > 0;
+  window->drawn = {};
   return changed;
 }
 
 }  // namespace
+
+Rect Union(const Rect& a, const Rect& b) {
+  if (Empty(a)) return b;
+  if (Empty(b)) return a;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+Rect TakeDrawn(plat::Dc* dc) {
+  Rect drawn{dc->drawnLeft, dc->drawnTop, dc->drawnRight, dc->drawnBottom};
+  dc->drawnLeft = dc->drawnTop = dc->drawnRight = dc->drawnBottom = 0;
+  return drawn;
+}
 
 void PresentAll() {
   Desktop& desktop = TheDesktop();
@@ -214,7 +238,7 @@ void PresentAll() {
     XNoOp(desktop.display);
     for (plat::Window* window : changed) window->ownSerial = serial;
   }
-  XFlush(desktop.display);
+  FlushRequests();
 }
 
 void OnExpose(const XExposeEvent& expose) {

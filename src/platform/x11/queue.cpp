@@ -71,6 +71,7 @@ void PostQuit(int exitCode) {
 }
 
 bool PeekMsg(Message* message) {
+  TheDesktop().polled = true;
   Pump();
   bool fromQueue = false;
   return NextMessage(message, &fromQueue);

@@ -96,6 +96,16 @@ void TendSound() {
   }
 }
 
+int SoundDueInMs(std::uint32_t now) {
+  Audio& audio = TheAudio();
+  if (!audio.playing) return -1;
+  // While samples are queued, look again now and then; once drained, when
+  // the device is to close.
+  if (SDL_GetQueuedAudioSize(audio.device) > 0) return 250;
+  std::int32_t ahead = std::int32_t(audio.drainedTick + 2001 - now);
+  return ahead > 0 ? int(ahead) : 0;
+}
+
 void CloseSound() {
   Audio& audio = TheAudio();
   if (audio.device) SDL_CloseAudioDevice(audio.device);

@@ -26,11 +26,11 @@ int MsUntil(std::uint32_t tick) {
 
 void PumpUntil(std::uint32_t tick) {
   x11::PresentAll();
-  x11::ReadEvents(true);
+  x11::ReadEvents();
   for (int left = MsUntil(tick); left > 0; left = MsUntil(tick)) {
     x11::PollConnection(left);
     x11::PresentAll();
-    x11::ReadEvents(true);
+    x11::ReadEvents();
   }
 }
 
@@ -47,15 +47,16 @@ void SleepMs(std::uint32_t ms) { PumpUntil(TickCount() + ms); }
 void WaitUntilTick(std::uint32_t tick) { PumpUntil(tick); }
 
 void WaitForMessage(std::uint32_t maxMs) {
+  x11::TheDesktop().polled = true;
   std::uint32_t deadline = TickCount() + maxMs;
   x11::PresentAll();
-  x11::ReadEvents(true);
+  x11::ReadEvents();
   while (!x11::HasWaitingMessage()) {
     int left = MsUntil(deadline);
     if (left <= 0) return;
     x11::PollConnection(left);
     x11::PresentAll();
-    x11::ReadEvents(true);
+    x11::ReadEvents();
   }
 }
 

@@ -25,8 +25,8 @@ struct Window {
   Bitmap surface;       // the window's content, its own size
   bool pending = false; // pending repaint region
   bool paintSent = false;  // a paint went out for the current region
-  int dcsOut = 0;          // window contexts handed out and not released
-  bool touched = false;    // a context was handed out since the last present
+  std::vector<Dc*> dcsOut; // window contexts handed out and not released
+  Rect drawn;              // where the surface may differ from what was sent
   // What the X server has.
   Rect xRect;              // last geometry sent
   bool xMapped = false;
@@ -69,9 +69,15 @@ struct Desktop {
   ::Cursor cursor = 0;           // over our windows; 0 = the arrow
   bool focusRequest = false;     // focus must be given to `focus` once it is viewable
   bool raiseRequest = false;
+  bool polled = false;           // the game has looked at the queue once
 };
 
 Desktop& TheDesktop();
+
+// The union of two rectangles; an empty one (right <= left) adds nothing.
+plat::Rect Union(const plat::Rect& a, const plat::Rect& b);
+// What a window context drew since last asked; asking clears it.
+plat::Rect TakeDrawn(plat::Dc* dc);
 
 // Connection (connection.cpp)
 bool OpenConnection(const char* displayName);  // false: no display
@@ -85,8 +91,13 @@ void DestroyXWindow(plat::Window* window);
 // An exposure of one of our windows: the server lost those pixels.
 void OnExpose(const XExposeEvent& expose);
 
-// Events (events.cpp): reads what the server has sent into the queue; never blocks.
-void ReadEvents(bool afterWait = false);
+// Events (events.cpp): reads what the server has sent into the queue; never
+// blocks. The socket is read only when the last wait saw data on it: every
+// wait watches the connection, so nothing is missed, and an idle frame makes
+// no needless system call.
+void ReadEvents();
+// Sends the requests made since the last flush, if there are any.
+void FlushRequests();
 // Waits for the X connection, a signal or the deadline (ms from now); -1 = no limit.
 void PollConnection(int timeoutMs);
 bool HasWaitingMessage();  // a posted message, a quit, or a paint not yet sent
@@ -99,6 +110,7 @@ void OnSelectionClear();
 // Services that need regular attention while waiting.
 void ReapChildren();     // links.cpp
 void TendSound();        // sound.cpp
+int SoundDueInMs(std::uint32_t now);  // -1 when no sound needs tending
 void TendCaret(std::uint32_t now);  // cursors.cpp; returns nothing, blinks
 int CaretDueInMs(std::uint32_t now);  // -1 when no caret blinks
 void InstallSignalHandlers();  // signals.cpp

@@ -40,30 +40,11 @@ class GameTest : public ::testing::Test {
             (std::string("dunkadoo-game-") + test->test_suite_name() + "-" + test->name());
     std::filesystem::remove_all(home_);
     std::filesystem::create_directories(home_);
-    sim::Config config;
-    config.home = home_.string();
-    sim::Reset(config);
-    Art = ArtRecord{};
-    Ball = BallRecord{};
-    Court = CourtRecord{};
-    Display = DisplayRecord{};
-    Menu = MenuRecord{};
-    Physics = PhysicsRecord{};
-    Players = PlayersRecord{};
-    Session = SessionRecord{};
-    Settings = SettingsRecord{};
-    Throw = ThrowRecord{};
-    Windows = WindowsRecord{};
-    int exitCode = 0;
-    ASSERT_TRUE(StartGame(&exitCode));
-    MakePictures();
-    sim::TakeSounds();
+    Boot();
   }
 
   void TearDown() override {
-    ReleaseArt();
-    Windows = WindowsRecord{};
-    sim::Reset(sim::Config{});  // frees the windows
+    ShutDown();
     std::error_code error;
     std::filesystem::remove_all(home_, error);
   }
@@ -72,6 +53,23 @@ class GameTest : public ::testing::Test {
   void Restart() {
     TearDown();
     SetUp();
+  }
+
+  // The game closed and started again on the same files, as the next run
+  // of the program would.
+  void RunAgain(std::uint32_t seed) {
+    ShutDown();
+    Boot(seed);
+  }
+
+  const std::filesystem::path& Home() const { return home_; }
+
+  // Main-loop passes; false once the game has quit.
+  static bool Pump(int most = 200) {
+    int exitCode = 0;
+    for (int i = 0; i < most; ++i)
+      if (!RunMainLoopPass(&exitCode)) return false;
+    return true;
   }
 
   // What a window's surface holds at (x, y).
@@ -105,6 +103,35 @@ class GameTest : public ::testing::Test {
   }
 
  private:
+  // Start-up on a fresh desktop whose data folder is home_.
+  void Boot(std::uint32_t seed = sim::Config{}.seed) {
+    sim::Config config;
+    config.home = home_.string();
+    config.seed = seed;
+    sim::Reset(config);
+    Art = ArtRecord{};
+    Ball = BallRecord{};
+    Court = CourtRecord{};
+    Display = DisplayRecord{};
+    Menu = MenuRecord{};
+    Physics = PhysicsRecord{};
+    Players = PlayersRecord{};
+    Session = SessionRecord{};
+    Settings = SettingsRecord{};
+    Throw = ThrowRecord{};
+    Windows = WindowsRecord{};
+    int exitCode = 0;
+    ASSERT_TRUE(StartGame(&exitCode));
+    MakePictures();
+    sim::TakeSounds();
+  }
+
+  static void ShutDown() {
+    ReleaseArt();
+    Windows = WindowsRecord{};
+    sim::Reset(sim::Config{});  // frees the windows
+  }
+
   // Puts a picture in place of one start-up loaded, in the same context.
   static void Replace(plat::Bitmap*& field, plat::Dc* dc, plat::Bitmap* picture) {
     plat::FreeBitmap(field);

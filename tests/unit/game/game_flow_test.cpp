@@ -7,6 +7,7 @@
 
 #include "game/ticker.h"
 #include "game_fixture.h"
+#include "state/high_scores.h"
 
 namespace {
 
@@ -121,14 +122,23 @@ TEST_F(GameFlow, TwoMinuteClockEndsAfter120SecondsWithFiveMoreForAMovingBall) {
     EXPECT_EQ(GameEnded(), c.ends);
     EXPECT_EQ(Session.clockSeconds, c.ends ? 0 : c.seconds);
     EXPECT_EQ(Sounds(), c.ends ? std::vector<std::string>{"WHISTLE"} : std::vector<std::string>{});
+    // 30 points beats entry 9 of the default table.
+    EXPECT_EQ(Session.newHighScore, c.ends ? 1 : 0);
+    if (c.ends) {
+      EXPECT_EQ(HighScores.clock[2].score, 30);  // after 41 and 31
+    }
   }
 }
 
-TEST_F(GameFlow, GameTo21EndsAt21PointsOrAfter1200SecondsWithTheTimeAsResult) {
+TEST_F(GameFlow, GameTo21EndsAt21PointsOrAfter1200SecondsAndRecordsTheTime) {
   struct Case {
     int score, seconds;
-    bool ends;
-  } cases[] = {{20, 1200, false}, {21, 100, true}, {23, 599, true}, {21, 600, true}, {5, 1201, true}};
+    bool ends, recorded;
+    int position;  // in the default table: 56 66 83 98 115, then 600
+  } cases[] = {
+      {20, 1200, false, false, 0}, {21, 100, true, true, 4}, {23, 599, true, true, 5},
+      {21, 600, true, false, 0},   {5, 1201, true, false, 0},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seconds);
     Restart();
@@ -139,18 +149,52 @@ TEST_F(GameFlow, GameTo21EndsAt21PointsOrAfter1200SecondsWithTheTimeAsResult) {
     EXPECT_EQ(GameEnded(), c.ends);
     EXPECT_EQ(Players.p1Score, c.ends ? c.seconds : c.score);
     EXPECT_EQ(Sounds(), c.ends ? std::vector<std::string>{"WHISTLE"} : std::vector<std::string>{});
+    EXPECT_EQ(Session.newHighScore, c.recorded ? 1 : 0);
+    if (c.recorded) {
+      EXPECT_EQ(HighScores.to21[c.position].score, c.seconds);
+      EXPECT_EQ(HighScores.to21[9].score, 600);  // the old entry 8 moved down
+    }
   }
 }
 
-TEST_F(GameFlow, ShortStreakEndsSilently) {
+TEST_F(GameFlow, ShortStreaksEndSilentlyAndLongOnesAreOffered) {
   Session.gameType = 3;
   Basket(kThreeX, kInsideY);
   Basket(kTwoX, kInsideY);
   EXPECT_EQ(Players.p1Score, 2);
   Miss();
   EXPECT_EQ(Players.p1Score, 0);
+  EXPECT_EQ(Session.newHighScore, 0);
   EXPECT_TRUE(Sounds().empty());
   EXPECT_FALSE(GameEnded());
+
+  for (int i = 0; i < 3; ++i) Basket(kTwoX, kInsideY);
+  Miss();  // three beats the default entry 9 (2 baskets)
+  EXPECT_EQ(Session.newHighScore, 1);
+  EXPECT_EQ(HighScores.inRow[5].score, 3);  // below the equal default entry 4
+  EXPECT_EQ(Sounds(), std::vector<std::string>{"WHISTLE"});
+  EXPECT_TRUE(GameEnded());
+  EXPECT_EQ(Players.p1Score, 0);
+}
+
+TEST_F(GameFlow, StreakThatDoesNotEnterTheTableGoesOnWithoutAnEnd) {
+  Session.gameType = 3;
+  for (HighScoreEntry& entry : HighScores.inRow) entry.score = 50;
+  for (int i = 0; i < 5; ++i) Basket(kTwoX, kInsideY);
+  Miss();
+  EXPECT_EQ(Session.newHighScore, 0);
+  EXPECT_TRUE(Sounds().empty());
+  EXPECT_FALSE(GameEnded());
+  EXPECT_EQ(Players.p1Score, 0);
+}
+
+TEST_F(GameFlow, TickerSaysWhenTheStreakIsOneBelowTheRecord) {
+  Session.gameType = 3;
+  HighScores.inRow[0].score = 3;
+  Basket(kTwoX, kInsideY);
+  EXPECT_FALSE(TickerForced());
+  Basket(kTwoX, kInsideY);  // 2, one below 3
+  EXPECT_TRUE(TickerForced());
 }
 
 TEST_F(GameFlow, BasketFromOutsideTheZoneEndsAStreakLikeAMiss) {

@@ -1,0 +1,56 @@
+// The game's files over more than one run: the first start writes both,
+// Escape saves the options, a game's result is kept, and the next start
+// reads them all back instead of building defaults afresh.
+#include <filesystem>
+#include <string>
+
+#include "game/game_flow.h"
+#include "game_fixture.h"
+#include "platform/messages.h"
+#include "state/high_scores.h"
+#include "storage/high_score_file.h"
+#include "storage/options_file.h"
+
+namespace {
+
+class FilesAcrossRuns : public GameTest {
+ public:
+  std::uintmax_t SizeOf(const char* name) const { return std::filesystem::file_size(Home() / name); }
+};
+
+TEST_F(FilesAcrossRuns, FirstRunWritesBothAndEscapeSavesWhatTheNextRunReads) {
+  EXPECT_EQ(SizeOf(kOptionsFileName), 115u);
+  EXPECT_EQ(SizeOf(kHighScoreFileName), 1200u);
+  const HighScoresRecord tables = HighScores;
+
+  sim::PressKey(plat::KeyEscape);  // leave the title
+  ASSERT_TRUE(Pump());
+  sim::PressKey(plat::KeyM);  // the help panel off
+  ASSERT_TRUE(Pump());
+  ASSERT_EQ(Settings.showMessage, 0);
+  sim::PressKey(plat::KeyEscape);  // quit
+  EXPECT_FALSE(Pump());
+  EXPECT_EQ(SizeOf(kOptionsFileName), 115u);
+
+  // Another seed would give the "Anonymous" rows other colours.
+  RunAgain(sim::Config{}.seed + 1);
+  EXPECT_EQ(Settings.showMessage, 0);
+  EXPECT_EQ(std::string(Players.p1Name), "Player 1            ");
+  EXPECT_EQ(HighScores, tables);
+}
+
+TEST_F(FilesAcrossRuns, FinishedGameIsInTheTableAfterARestart) {
+  Session.gameType = 1;  // 2 MIN CLOCK, run out with the ball at rest
+  Session.clockSeconds = 121;
+  Players.p1Score = 30;
+  Ball.vx = 0.0f;
+  CheckGame();
+  ASSERT_EQ(Session.newHighScore, 1);
+
+  RunAgain(sim::Config{}.seed + 1);
+  EXPECT_EQ(HighScores.clock[2].score, 30);  // after 41 and 31
+  EXPECT_EQ(std::string(HighScores.clock[2].name), "Player 1            ");
+  EXPECT_EQ(HighScores.clock[3].score, 23);
+}
+
+}  // namespace
