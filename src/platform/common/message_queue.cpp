@@ -67,6 +67,21 @@ void RequestCursor(const plat::Message& message) {
   if (IsMouseMessage(message.id) && message.window) plat::SendMsg(message.window, plat::MsgSetCursor, 0, 0);
 }
 
+bool AfterTake(const plat::Message& message, bool activate) {
+  if (message.id == plat::MsgQuit) return false;
+  if (activate && message.window && plat::FocusedPopup() != message.window) plat::FocusPopup(message.window);
+  RequestCursor(message);
+  return true;
+}
+
+void HandFocus(plat::Window** focus, plat::Window* window) {
+  if (*focus == window) return;
+  plat::Window* old = *focus;
+  *focus = window;
+  if (old) plat::SendMsg(old, plat::MsgKillFocus, 0, 0);
+  plat::SendMsg(window, plat::MsgSetFocus, 0, 0);
+}
+
 std::intptr_t Send(const MessageQueue& queue, plat::Window* window, std::uint32_t id, std::uintptr_t wParam,
                    std::intptr_t lParam) {
   if (!queue.proc || !window) return 0;

@@ -41,6 +41,15 @@ bool Take(MessageQueue& queue, plat::Window* toPaint, plat::Message* message, bo
 // Before a mouse message reaches the game, its window is asked for the
 // cursor, as desktops do.
 void RequestCursor(const plat::Message& message);
+// What the real desktops do with a message just taken: a quit ends the main
+// loop (false); a click gives its window the keyboard focus unless it has it;
+// a mouse message asks for the cursor first.
+bool AfterTake(const plat::Message& message, bool activate);
+
+// Gives the keyboard focus to `window` (`focus` is the backend's record of
+// it): the old window hears MsgKillFocus, then the new one MsgSetFocus.
+// Nothing happens when it has the focus already.
+void HandFocus(plat::Window** focus, plat::Window* window);
 
 // The window procedure's answer; 0 without a procedure or a window.
 std::intptr_t Send(const MessageQueue& queue, plat::Window* window, std::uint32_t id, std::uintptr_t wParam,

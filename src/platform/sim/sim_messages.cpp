@@ -47,6 +47,8 @@ bool TakeMsg(Message* message) {
     return true;
   }
   if (message->id == MsgQuit) return false;
+  // A left click focuses its window and raises it, here even when it has
+  // the focus already.
   if (activate) FocusPopup(message->window);
   if (message->window && message->window->alive) common::RequestCursor(*message);
   return true;

@@ -2,6 +2,7 @@
 // simulated desktop.
 #include <algorithm>
 
+#include "platform/common/message_queue.h"
 #include "platform/common/surface_move.h"
 #include "platform/sim/sim_desktop.h"
 
@@ -60,11 +61,7 @@ void FocusPopup(Window* window) {
   if (!window || !window->alive) return;
   std::erase(desktop.windows, window);
   desktop.windows.insert(desktop.windows.begin(), window);
-  if (desktop.focus == window) return;
-  Window* old = desktop.focus;
-  desktop.focus = window;
-  if (old) SendMsg(old, MsgKillFocus, 0, 0);
-  SendMsg(window, MsgSetFocus, 0, 0);
+  common::HandFocus(&desktop.focus, window);
 }
 
 Window* FocusedPopup() { return TheDesktop().focus; }

@@ -85,11 +85,7 @@ void FocusPopup(Window* window) {
   if (!window || !window->alive) return;
   // Front of the others, and the keyboard, once the window is on the screen.
   desktop.focusRequest = true;
-  if (desktop.focus == window) return;
-  Window* old = desktop.focus;
-  desktop.focus = window;
-  if (old) SendMsg(old, MsgKillFocus, 0, 0);
-  SendMsg(window, MsgSetFocus, 0, 0);
+  common::HandFocus(&desktop.focus, window);
 }
 
 Window* FocusedPopup() { return TheDesktop().focus; }

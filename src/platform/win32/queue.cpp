@@ -153,20 +153,11 @@ bool PeekMsg(Message* message) {
 }
 
 bool TakeMsg(Message* message) {
-  auto& desktop = TheDesktop();
   bool activate = false;
-  while (!common::Take(desktop.queue, win32::WindowToPaint(), message, &activate)) WaitForMessage(1000);
-  if (message->id == MsgQuit) return false;
+  while (!common::Take(TheDesktop().queue, win32::WindowToPaint(), message, &activate)) WaitForMessage(1000);
   if (message->id == MsgPaint) message->window->paintSent = true;
-  Window* window = message->window;
-  if (window && !window->alive) {
-    *message = Message{};
-    return true;
-  }
-  // A click gives the window the keyboard focus.
-  if (activate && window && desktop.focus != window) FocusPopup(window);
-  common::RequestCursor(*message);
-  return true;
+  if (message->window && !message->window->alive) *message = Message{};
+  return common::AfterTake(*message, activate);
 }
 
 std::intptr_t DispatchMsg(const Message& message) {

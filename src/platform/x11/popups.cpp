@@ -123,11 +123,7 @@ void FocusPopup(Window* window) {
   // Front of the others: raise now, in request order with the moves.
   XRaiseWindow(desktop.display, window->xid);
   desktop.focusRequest = true;
-  if (desktop.focus == window) return;
-  Window* old = desktop.focus;
-  desktop.focus = window;
-  if (old) SendMsg(old, MsgKillFocus, 0, 0);
-  SendMsg(window, MsgSetFocus, 0, 0);
+  common::HandFocus(&desktop.focus, window);
 }
 
 Window* FocusedPopup() { return TheDesktop().focus; }
