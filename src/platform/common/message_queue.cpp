@@ -42,6 +42,13 @@ void PostQuit(MessageQueue& queue, int exitCode) {
   queue.quitCode = exitCode;
 }
 
+void PostFromGame(MessageQueue& queue, const plat::Message& message) {
+  if (message.id == plat::MsgQuit)
+    PostQuit(queue, int(message.wParam));
+  else
+    Post(queue, message);
+}
+
 void Forget(MessageQueue& queue, const plat::Window* window) {
   std::erase_if(queue.messages, [window](const QueuedMessage& q) { return q.message.window == window; });
 }

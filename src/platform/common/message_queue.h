@@ -27,6 +27,9 @@ bool IsMouseMessage(std::uint32_t id);
 
 void Post(MessageQueue& queue, const plat::Message& message, bool activate = false);
 void PostQuit(MessageQueue& queue, int exitCode);
+// A message the game posts on a real desktop: a quit among them waits behind
+// every queued message, as PostQuit's does.
+void PostFromGame(MessageQueue& queue, const plat::Message& message);
 // Drops every queued message for a window that goes away.
 void Forget(MessageQueue& queue, const plat::Window* window);
 

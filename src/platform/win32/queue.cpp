@@ -138,11 +138,7 @@ bool RegisterWindowClass(WindowProc proc, const char* iconName) {
 
 void PostMsg(Window* window, std::uint32_t id, std::uintptr_t wParam, std::intptr_t lParam) {
   if (window && !window->alive) return;
-  if (id == MsgQuit) {
-    PostQuit(int(wParam));
-    return;
-  }
-  common::Post(TheDesktop().queue, Message{window, id, wParam, lParam});
+  common::PostFromGame(TheDesktop().queue, Message{window, id, wParam, lParam});
 }
 
 void PostQuit(int exitCode) { common::PostQuit(TheDesktop().queue, exitCode); }
