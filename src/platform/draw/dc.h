@@ -29,4 +29,10 @@ inline void NoteDrawn(Dc* dc, int x, int y, int w, int h) {
   if (y + h > dc->drawnBottom) dc->drawnBottom = y + h;
 }
 
+// Lays a width x height block of coverage (0 none .. 255 full, row by row)
+// into the surface at (x, y) in the colour, clipped to the surface: blended
+// over opaque pixels, and inked over see-through ones where it covers at
+// least half (coverage.cpp).
+void LayCoverage(Bitmap* surface, int x, int y, const unsigned char* coverage, int width, int height, Colour colour);
+
 }  // namespace plat

@@ -108,21 +108,6 @@ const Glyph& GlyphOf(Font& font, unsigned char code) {
   return glyph;
 }
 
-void BlendPixel(Pixel& pixel, Colour colour, int coverage) {
-  if (coverage <= 0) return;
-  if (!IsOpaque(pixel)) {
-    // Nothing to blend with under a see-through pixel: ink it where the
-    // glyph covers at least half.
-    if (coverage >= 128) pixel = OpaquePixel(colour);
-    return;
-  }
-  int r = int((pixel >> 16) & 255), g = int((pixel >> 8) & 255), b = int(pixel & 255);
-  r += (colour.r - r) * coverage / 255;
-  g += (colour.g - g) * coverage / 255;
-  b += (colour.b - b) * coverage / 255;
-  pixel = OpaquePixel({r, g, b});
-}
-
 Font& Resolve(const Font* font) { return const_cast<Font&>(font ? *font : *SystemFont()); }
 
 }  // namespace
@@ -194,15 +179,8 @@ int DrawTextAt(Dc* dc, int x, int y, const std::string& text) {
       int left = std::max(penX + glyph.left, 0), top = std::max(baseline - glyph.top, 0);
       NoteDrawn(dc, left, top, std::min(penX + glyph.left + glyph.width, surface->width) - left,
                 std::min(baseline - glyph.top + glyph.height, surface->height) - top);
-      for (int row = 0; row < glyph.height; ++row) {
-        int py = baseline - glyph.top + row;
-        if (py < 0 || py >= surface->height) continue;
-        for (int col = 0; col < glyph.width; ++col) {
-          int px = penX + glyph.left + col;
-          if (px < 0 || px >= surface->width) continue;
-          BlendPixel(surface->at(px, py), dc->textColour, glyph.coverage[std::size_t(row) * glyph.width + col]);
-        }
-      }
+      LayCoverage(surface, penX + glyph.left, baseline - glyph.top, glyph.coverage.data(), glyph.width, glyph.height,
+                  dc->textColour);
     }
     penX += glyph.advance;
   }

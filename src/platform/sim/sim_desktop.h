@@ -2,10 +2,10 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
+#include "platform/common/message_queue.h"
 #include "platform/draw.h"
 #include "platform/messages.h"
 #include "platform/sim/sim.h"
@@ -32,19 +32,13 @@ struct ForeignWindow {
   std::uint32_t until;
 };
 
-struct QueuedMessage {
-  plat::Message message;
-  bool activate = false;  // a left press: focus the window when the message is taken
-};
-
 struct Desktop {
   Config config;
   std::uint32_t now = 1000;
   bool waitedSincePoll = true;
-  plat::WindowProc proc = nullptr;
   std::vector<plat::Window*> windows;  // front to back, live ones only
   std::vector<plat::Window*> graveyard;
-  std::deque<QueuedMessage> queue;
+  common::MessageQueue queue;  // a left press activates its window when taken
   plat::Window* focus = nullptr;
   plat::Window* capture = nullptr;
   int pointerX = 0, pointerY = 0;

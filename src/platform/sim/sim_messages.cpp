@@ -1,4 +1,6 @@
-// The message queue and injected input of the simulated desktop.
+// The message queue and injected input of the simulated desktop. The queue
+// itself and the default processing are in platform/common/message_queue.
+#include "platform/common/message_queue.h"
 #include "platform/sim/sim_desktop.h"
 
 namespace plat {
@@ -7,40 +9,27 @@ using sim::TheDesktop;
 
 namespace {
 
-bool IsMouseMessage(std::uint32_t id) {
-  return id == MsgMouseMove || id == MsgLeftDown || id == MsgLeftUp || id == MsgRightDown || id == MsgRightUp;
-}
-
-// The message the next take would return: the queue's head, or a paint for a
-// shown window with a pending repaint region when nothing is queued.
-bool NextMessage(Message* message, bool* fromQueue) {
-  auto& desktop = TheDesktop();
-  if (!desktop.queue.empty()) {
-    *message = desktop.queue.front().message;
-    *fromQueue = true;
-    return true;
-  }
-  for (Window* window : desktop.windows)
-    if (window->shown && window->pending) {
-      *message = Message{window, MsgPaint, 0, 0};
-      *fromQueue = false;
-      return true;
-    }
-  return false;
+// A paint for a shown window with a pending repaint region, when nothing is
+// queued. Here it comes again at every take while the region stays pending.
+Window* WindowToPaint() {
+  for (Window* window : TheDesktop().windows)
+    if (window->shown && window->pending) return window;
+  return nullptr;
 }
 
 }  // namespace
 
 bool RegisterWindowClass(WindowProc proc, const char*) {
-  TheDesktop().proc = proc;
+  TheDesktop().queue.proc = proc;
   return proc != nullptr;
 }
 
 void PostMsg(Window* window, std::uint32_t id, std::uintptr_t wParam, std::intptr_t lParam) {
   if (window && !window->alive) return;
-  TheDesktop().queue.push_back({Message{window, id, wParam, lParam}, false});
+  common::Post(TheDesktop().queue, Message{window, id, wParam, lParam});
 }
 
+// Here a quit waits in line with the posted messages.
 void PostQuit(int exitCode) { PostMsg(nullptr, MsgQuit, std::uintptr_t(exitCode), 0); }
 
 bool PeekMsg(Message* message) {
@@ -48,26 +37,20 @@ bool PeekMsg(Message* message) {
   // A pass of the main loop that waited for nothing still takes a moment.
   if (!desktop.waitedSincePoll) sim::AdvanceClock(1);
   desktop.waitedSincePoll = false;
-  bool fromQueue = false;
-  return NextMessage(message, &fromQueue);
+  return common::Next(desktop.queue, WindowToPaint(), message);
 }
 
 bool TakeMsg(Message* message) {
-  auto& desktop = TheDesktop();
-  bool fromQueue = false;
-  if (!NextMessage(message, &fromQueue)) {
+  bool activate = false;
+  if (!common::Take(TheDesktop().queue, WindowToPaint(), message, &activate)) {
     *message = Message{};
     return true;
   }
-  bool activate = false;
-  if (fromQueue) {
-    activate = desktop.queue.front().activate;
-    desktop.queue.pop_front();
-  }
   if (message->id == MsgQuit) return false;
+  // A left click focuses its window and raises it, here even when it has
+  // the focus already.
   if (activate) FocusPopup(message->window);
-  if (IsMouseMessage(message->id) && message->window && message->window->alive)
-    SendMsg(message->window, MsgSetCursor, 0, 0);
+  if (message->window && message->window->alive) common::RequestCursor(*message);
   return true;
 }
 
@@ -77,25 +60,13 @@ std::intptr_t DispatchMsg(const Message& message) {
 }
 
 std::intptr_t SendMsg(Window* window, std::uint32_t id, std::uintptr_t wParam, std::intptr_t lParam) {
-  auto& desktop = TheDesktop();
-  if (!desktop.proc || !window) return 0;
-  return desktop.proc(window, id, wParam, lParam);
-}
-
-std::intptr_t DefaultProcessing(Window* window, std::uint32_t id, std::uintptr_t, std::intptr_t) {
-  switch (id) {
-    case MsgClose: DestroyPopup(window); return 0;
-    case MsgPaint: ValidatePopup(window); return 0;
-    case MsgEraseBackground: return 1;
-    default: return 0;
-  }
+  return common::Send(TheDesktop().queue, window, id, wParam, lParam);
 }
 
 void WaitForMessage(std::uint32_t maxMs) {
   auto& desktop = TheDesktop();
-  bool fromQueue = false;
   Message next;
-  if (!NextMessage(&next, &fromQueue)) sim::AdvanceClock(maxMs < 1 ? maxMs : 1);
+  if (!common::Next(desktop.queue, WindowToPaint(), &next)) sim::AdvanceClock(maxMs < 1 ? maxMs : 1);
   desktop.waitedSincePoll = true;
 }
 
@@ -110,8 +81,8 @@ void PostMouse(std::uint32_t id, bool activate) {
   plat::Window* target = desktop.capture ? desktop.capture : WindowAt(desktop.pointerX, desktop.pointerY);
   if (!target) return;
   int x = desktop.pointerX - target->rect.left, y = desktop.pointerY - target->rect.top;
-  desktop.queue.push_back(
-      {plat::Message{target, id, desktop.buttons | desktop.modifiers, plat::PackPosition(x, y)}, activate});
+  common::Post(desktop.queue, plat::Message{target, id, desktop.buttons | desktop.modifiers, plat::PackPosition(x, y)},
+               activate);
 }
 
 }  // namespace
@@ -142,12 +113,12 @@ void SetModifiers(std::uintptr_t bits) { TheDesktop().modifiers = bits & (plat::
 
 void PressKey(int virtualKey) {
   auto& desktop = TheDesktop();
-  if (desktop.focus) desktop.queue.push_back({plat::Message{desktop.focus, plat::MsgKeyDown, std::uintptr_t(virtualKey), 0}});
+  if (desktop.focus) common::Post(desktop.queue, plat::Message{desktop.focus, plat::MsgKeyDown, std::uintptr_t(virtualKey), 0});
 }
 
 void TypeChar(unsigned char code) {
   auto& desktop = TheDesktop();
-  if (desktop.focus) desktop.queue.push_back({plat::Message{desktop.focus, plat::MsgChar, code, 0}});
+  if (desktop.focus) common::Post(desktop.queue, plat::Message{desktop.focus, plat::MsgChar, code, 0});
 }
 
 }  // namespace sim

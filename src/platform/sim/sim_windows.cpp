@@ -2,6 +2,8 @@
 // simulated desktop.
 #include <algorithm>
 
+#include "platform/common/message_queue.h"
+#include "platform/common/surface_move.h"
 #include "platform/sim/sim_desktop.h"
 
 namespace plat {
@@ -18,9 +20,7 @@ Window* CreatePopup(const char* title, int x, int y, int width, int height, bool
   window->title = title ? title : "";
   window->rect = {x, y, x + std::max(width, 0), y + std::max(height, 0)};
   window->taskBarEntry = taskBarEntry;
-  window->surface.width = std::max(width, 0);
-  window->surface.height = std::max(height, 0);
-  window->surface.pixels.assign(std::size_t(window->surface.width) * window->surface.height, kSeeThrough);
+  window->surface = common::SeeThroughSurface(std::max(width, 0), std::max(height, 0));
   auto& desktop = TheDesktop();
   desktop.windows.insert(desktop.windows.begin(), window);
   SendMsg(window, MsgCreate, 0, 0);
@@ -35,7 +35,7 @@ void DestroyPopup(Window* window) {
   window->shown = false;
   std::erase(desktop.windows, window);
   desktop.graveyard.push_back(window);
-  std::erase_if(desktop.queue, [window](const sim::QueuedMessage& q) { return q.message.window == window; });
+  common::Forget(desktop.queue, window);
   if (desktop.focus == window) desktop.focus = nullptr;
   if (desktop.capture == window) desktop.capture = nullptr;
   if (desktop.caretWindow == window) desktop.caretWindow = nullptr;
@@ -43,21 +43,7 @@ void DestroyPopup(Window* window) {
 
 void MovePopup(Window* window, int x, int y, int width, int height) {
   if (!window || !window->alive) return;
-  width = std::max(width, 0);
-  height = std::max(height, 0);
-  Rect old = window->rect;
-  Bitmap fresh;
-  fresh.width = width;
-  fresh.height = height;
-  fresh.pixels.assign(std::size_t(width) * height, kSeeThrough);
-  // What overlaps the old rectangle keeps its content, in screen coordinates.
-  int left = std::max(x, old.left), right = std::min(x + width, old.right);
-  int top = std::max(y, old.top), bottom = std::min(y + height, old.bottom);
-  for (int sy = top; sy < bottom; ++sy)
-    for (int sx = left; sx < right; ++sx) fresh.at(sx - x, sy - y) = window->surface.at(sx - old.left, sy - old.top);
-  window->surface = std::move(fresh);
-  window->rect = {x, y, x + width, y + height};
-  if (width != old.right - old.left || height != old.bottom - old.top) window->pending = true;
+  if (common::MoveSurface(&window->surface, &window->rect, x, y, width, height).resized) window->pending = true;
 }
 
 void ShowPopup(Window* window, bool show) {
@@ -75,11 +61,7 @@ void FocusPopup(Window* window) {
   if (!window || !window->alive) return;
   std::erase(desktop.windows, window);
   desktop.windows.insert(desktop.windows.begin(), window);
-  if (desktop.focus == window) return;
-  Window* old = desktop.focus;
-  desktop.focus = window;
-  if (old) SendMsg(old, MsgKillFocus, 0, 0);
-  SendMsg(window, MsgSetFocus, 0, 0);
+  common::HandFocus(&desktop.focus, window);
 }
 
 Window* FocusedPopup() { return TheDesktop().focus; }

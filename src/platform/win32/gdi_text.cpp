@@ -136,21 +136,6 @@ int Extent(const Font& font, const std::wstring& text) {
   return int(size.cx);
 }
 
-void BlendPixel(Pixel& pixel, Colour colour, int coverage) {
-  if (coverage <= 0) return;
-  if (!IsOpaque(pixel)) {
-    // Nothing to blend with under a see-through pixel: ink it where the
-    // glyph covers at least half.
-    if (coverage >= 128) pixel = OpaquePixel(colour);
-    return;
-  }
-  int r = int((pixel >> 16) & 255), g = int((pixel >> 8) & 255), b = int(pixel & 255);
-  r += (colour.r - r) * coverage / 255;
-  g += (colour.g - g) * coverage / 255;
-  b += (colour.b - b) * coverage / 255;
-  pixel = OpaquePixel({r, g, b});
-}
-
 }  // namespace
 
 Font* MakeFont(const char* face, int height, int width, int weight, bool underline) {
@@ -213,18 +198,17 @@ int DrawTextAt(Dc* dc, int x, int y, const std::string& text) {
   TextOutW(textDc, pad, 0, wide.c_str(), int(wide.size()));
   SelectObject(textDc, old);
   GdiFlush();
+  // White on black: the brightest channel of a pixel is its coverage.
+  std::vector<unsigned char> coverage(std::size_t(boxW) * std::size_t(boxH));
   for (int row = 0; row < boxH; ++row) {
-    int py = y + row;
-    if (py < 0 || py >= surface->height) continue;
     const Pixel* from = scratch.bits + std::size_t(row) * std::size_t(scratch.width);
     for (int col = 0; col < boxW; ++col) {
-      int px = x - pad + col;
-      if (px < 0 || px >= surface->width) continue;
       Pixel p = from[col];
-      int coverage = std::max({int((p >> 16) & 255), int((p >> 8) & 255), int(p & 255)});
-      BlendPixel(surface->at(px, py), dc->textColour, coverage);
+      coverage[std::size_t(row) * std::size_t(boxW) + std::size_t(col)] =
+          (unsigned char)std::max({(p >> 16) & 255u, (p >> 8) & 255u, p & 255u});
     }
   }
+  LayCoverage(surface, x - pad, y, coverage.data(), boxW, boxH, dc->textColour);
   return width;
 }
 

@@ -2,25 +2,13 @@
 // regions and window contexts. Changes are recorded here and reach the
 // screen at the next present (present.cpp).
 #include <algorithm>
-#include <cstring>
 
+#include "platform/common/surface_move.h"
 #include "platform/win32/win32_desktop.h"
 
 namespace plat {
 
 using win32::TheDesktop;
-
-namespace {
-
-Bitmap SeeThroughSurface(int width, int height) {
-  Bitmap surface;
-  surface.width = width;
-  surface.height = height;
-  surface.pixels.assign(std::size_t(width) * std::size_t(height), kSeeThrough);
-  return surface;
-}
-
-}  // namespace
 
 void GetWorkArea(int* right, int* bottom) {
   auto& desktop = TheDesktop();
@@ -40,7 +28,7 @@ Window* CreatePopup(const char* title, int x, int y, int width, int height, bool
   window->title = title ? title : "";
   window->taskBarEntry = taskBarEntry;
   window->rect = {x, y, x + width, y + height};
-  window->surface = SeeThroughSurface(width, height);
+  window->surface = common::SeeThroughSurface(width, height);
   // Layered: the pixels come from our surface, alpha 0 where see-through,
   // and clicks there reach the window beneath.
   DWORD style = WS_EX_LAYERED | (taskBarEntry ? 0 : WS_EX_TOOLWINDOW);
@@ -59,7 +47,7 @@ void DestroyPopup(Window* window) {
   window->alive = false;
   window->shown = false;
   std::erase(desktop.windows, window);
-  std::erase_if(desktop.queue, [window](const win32::QueuedMessage& q) { return q.message.window == window; });
+  common::Forget(desktop.queue, window);
   if (desktop.focus == window) desktop.focus = nullptr;
   if (desktop.caret.window == window) desktop.caret.window = nullptr;
   if (window->hwnd) DestroyWindow(window->hwnd);
@@ -69,21 +57,10 @@ void DestroyPopup(Window* window) {
 
 void MovePopup(Window* window, int x, int y, int width, int height) {
   if (!window || !window->alive) return;
-  width = std::max(width, 0);
-  height = std::max(height, 0);
-  Rect old = window->rect;
-  if (old.left == x && old.top == y && old.right - old.left == width && old.bottom - old.top == height) return;
-  Bitmap fresh = SeeThroughSurface(width, height);
-  // What overlaps the old rectangle keeps its content, in screen coordinates.
-  int left = std::max(x, old.left), right = std::min(x + width, old.right);
-  int top = std::max(y, old.top), bottom = std::min(y + height, old.bottom);
-  for (int sy = top; sy < bottom && left < right; ++sy)
-    std::memcpy(&fresh.at(left - x, sy - y), &window->surface.at(left - old.left, sy - old.top),
-                std::size_t(right - left) * sizeof(Pixel));
-  window->surface = std::move(fresh);
-  window->rect = {x, y, x + width, y + height};
+  common::SurfaceMove move = common::MoveSurface(&window->surface, &window->rect, x, y, width, height);
+  if (!move.moved) return;
   window->touched = true;
-  if (width != old.right - old.left || height != old.bottom - old.top) {
+  if (move.resized) {
     window->pending = true;
     window->paintSent = false;
   }
@@ -108,11 +85,7 @@ void FocusPopup(Window* window) {
   if (!window || !window->alive) return;
   // Front of the others, and the keyboard, once the window is on the screen.
   desktop.focusRequest = true;
-  if (desktop.focus == window) return;
-  Window* old = desktop.focus;
-  desktop.focus = window;
-  if (old) SendMsg(old, MsgKillFocus, 0, 0);
-  SendMsg(window, MsgSetFocus, 0, 0);
+  common::HandFocus(&desktop.focus, window);
 }
 
 Window* FocusedPopup() { return TheDesktop().focus; }

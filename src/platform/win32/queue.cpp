@@ -1,6 +1,7 @@
 // The message queue: what Windows sends is turned into the game's messages
 // and queued with the posted ones, in arrival order; then the quit message;
-// then paints of windows with a pending repaint region.
+// then paints of windows with a pending repaint region. The queue itself and
+// the default processing are in platform/common/message_queue.
 #include "platform/win32/win32_desktop.h"
 #include "resources/resources.h"
 
@@ -8,14 +9,9 @@ namespace win32 {
 
 namespace {
 
-bool IsMouseMessage(std::uint32_t id) {
-  using namespace plat;
-  return id == MsgMouseMove || id == MsgLeftDown || id == MsgLeftUp || id == MsgRightDown || id == MsgRightUp;
-}
-
 void Queue(plat::Window* window, std::uint32_t id, WPARAM wParam, LPARAM lParam, bool activate = false) {
   if (!window || !window->alive) return;
-  TheDesktop().queue.push_back({plat::Message{window, id, std::uintptr_t(wParam), std::intptr_t(lParam)}, activate});
+  common::Post(TheDesktop().queue, plat::Message{window, id, std::uintptr_t(wParam), std::intptr_t(lParam)}, activate);
 }
 
 // A paint goes out once per invalidation: a window whose procedure leaves the
@@ -24,25 +20,6 @@ plat::Window* WindowToPaint() {
   for (plat::Window* window : TheDesktop().windows)
     if (window->shown && window->pending && !window->paintSent) return window;
   return nullptr;
-}
-
-bool NextMessage(plat::Message* message, bool* fromQueue) {
-  auto& desktop = TheDesktop();
-  *fromQueue = false;
-  if (!desktop.queue.empty()) {
-    *message = desktop.queue.front().message;
-    *fromQueue = true;
-    return true;
-  }
-  if (desktop.quitPosted) {
-    *message = plat::Message{nullptr, plat::MsgQuit, std::uintptr_t(desktop.quitCode), 0};
-    return true;
-  }
-  if (plat::Window* window = WindowToPaint()) {
-    *message = plat::Message{window, plat::MsgPaint, 0, 0};
-    return true;
-  }
-  return false;
 }
 
 // The mouse stays with the window it was pressed on until every button is up.
@@ -128,8 +105,7 @@ void Pump() {
 
 bool HasWaitingMessage() {
   plat::Message message;
-  bool fromQueue = false;
-  return NextMessage(&message, &fromQueue);
+  return common::Next(TheDesktop().queue, WindowToPaint(), &message);
 }
 
 }  // namespace win32
@@ -156,53 +132,28 @@ bool RegisterWindowClass(WindowProc proc, const char* iconName) {
   wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
   wc.lpszClassName = win32::kClassName;
   if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
-  desktop.proc = proc;
+  desktop.queue.proc = proc;
   return true;
 }
 
 void PostMsg(Window* window, std::uint32_t id, std::uintptr_t wParam, std::intptr_t lParam) {
   if (window && !window->alive) return;
-  if (id == MsgQuit) {
-    PostQuit(int(wParam));
-    return;
-  }
-  TheDesktop().queue.push_back({Message{window, id, wParam, lParam}, false});
+  common::PostFromGame(TheDesktop().queue, Message{window, id, wParam, lParam});
 }
 
-void PostQuit(int exitCode) {
-  TheDesktop().quitPosted = true;
-  TheDesktop().quitCode = exitCode;
-}
+void PostQuit(int exitCode) { common::PostQuit(TheDesktop().queue, exitCode); }
 
 bool PeekMsg(Message* message) {
   win32::Pump();
-  bool fromQueue = false;
-  return win32::NextMessage(message, &fromQueue);
+  return common::Next(TheDesktop().queue, win32::WindowToPaint(), message);
 }
 
 bool TakeMsg(Message* message) {
-  auto& desktop = TheDesktop();
-  bool fromQueue = false;
-  while (!win32::NextMessage(message, &fromQueue)) WaitForMessage(1000);
   bool activate = false;
-  if (fromQueue) {
-    activate = desktop.queue.front().activate;
-    desktop.queue.pop_front();
-  }
-  if (message->id == MsgQuit) {
-    desktop.quitPosted = false;
-    return false;
-  }
+  while (!common::Take(TheDesktop().queue, win32::WindowToPaint(), message, &activate)) WaitForMessage(1000);
   if (message->id == MsgPaint) message->window->paintSent = true;
-  Window* window = message->window;
-  if (window && !window->alive) {
-    *message = Message{};
-    return true;
-  }
-  // A click gives the window the keyboard focus.
-  if (activate && window && desktop.focus != window) FocusPopup(window);
-  if (win32::IsMouseMessage(message->id) && window) SendMsg(window, MsgSetCursor, 0, 0);
-  return true;
+  if (message->window && !message->window->alive) *message = Message{};
+  return common::AfterTake(*message, activate);
 }
 
 std::intptr_t DispatchMsg(const Message& message) {
@@ -211,18 +162,7 @@ std::intptr_t DispatchMsg(const Message& message) {
 }
 
 std::intptr_t SendMsg(Window* window, std::uint32_t id, std::uintptr_t wParam, std::intptr_t lParam) {
-  auto& desktop = TheDesktop();
-  if (!desktop.proc || !window) return 0;
-  return desktop.proc(window, id, wParam, lParam);
-}
-
-std::intptr_t DefaultProcessing(Window* window, std::uint32_t id, std::uintptr_t, std::intptr_t) {
-  switch (id) {
-    case MsgClose: DestroyPopup(window); return 0;
-    case MsgPaint: ValidatePopup(window); return 0;
-    case MsgEraseBackground: return 1;
-    default: return 0;
-  }
+  return common::Send(TheDesktop().queue, window, id, wParam, lParam);
 }
 
 }  // namespace plat

@@ -10,10 +10,10 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
+#include "platform/common/message_queue.h"
 #include "platform/draw.h"
 #include "platform/messages.h"
 #include "platform/window.h"
@@ -51,11 +51,6 @@ namespace win32 {
 
 inline constexpr wchar_t kClassName[] = L"Dunkadoo";
 
-struct QueuedMessage {
-  plat::Message message;
-  bool activate = false;  // a button press: focus the window when it is taken
-};
-
 struct Caret {
   plat::Window* window = nullptr;
   int x = 0, y = 0, width = 0, height = 0;
@@ -65,15 +60,12 @@ struct Caret {
 
 struct Desktop {
   HINSTANCE instance = nullptr;
-  plat::WindowProc proc = nullptr;
   HICON icon = nullptr;
   HICON smallIcon = nullptr;
   int originX = 0, originY = 0;  // the work area's corner on the screen
   std::vector<plat::Window*> windows;    // live ones
   std::vector<plat::Window*> graveyard;  // destroyed ones: messages already taken may name them
-  std::deque<QueuedMessage> queue;
-  bool quitPosted = false;
-  int quitCode = 0;
+  common::MessageQueue queue;
   plat::Window* focus = nullptr;
   bool focusRequest = false;  // focus must be given to `focus` once it is on the screen
   HCURSOR cursor = nullptr;  // over our windows; null = the arrow

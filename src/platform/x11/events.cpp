@@ -29,7 +29,7 @@ std::uintptr_t ButtonBits(unsigned state) {
 }
 
 void Post(plat::Window* window, std::uint32_t id, std::uintptr_t wParam, std::intptr_t lParam, bool activate = false) {
-  TheDesktop().queue.push_back({plat::Message{window, id, wParam, lParam}, activate});
+  common::Post(TheDesktop().queue, plat::Message{window, id, wParam, lParam}, activate);
 }
 
 void OnButton(const XButtonEvent& event, bool down) {
@@ -49,7 +49,7 @@ void OnMotion(const XMotionEvent& event) {
   std::intptr_t position = plat::PackPosition(event.x, event.y);
   std::uintptr_t bits = ButtonBits(event.state);
   // One waiting move per window is enough: a newer one replaces it.
-  auto& queue = TheDesktop().queue;
+  auto& queue = TheDesktop().queue.messages;
   if (!queue.empty() && queue.back().message.window == window && queue.back().message.id == plat::MsgMouseMove) {
     queue.back().message.wParam = bits;
     queue.back().message.lParam = position;

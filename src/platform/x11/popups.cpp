@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
 
+#include "platform/common/surface_move.h"
 #include "platform/x11/x11_desktop.h"
 #include "resources/resources.h"
 
@@ -48,14 +48,6 @@ void Describe(Display* display, ::Window xid, const std::string& title, const ch
   SetIcon(display, xid, iconName);
 }
 
-Bitmap SeeThroughSurface(int width, int height) {
-  Bitmap surface;
-  surface.width = width;
-  surface.height = height;
-  surface.pixels.assign(std::size_t(width) * std::size_t(height), kSeeThrough);
-  return surface;
-}
-
 }  // namespace
 
 Window* CreatePopup(const char* title, int x, int y, int width, int height, bool taskBarEntry) {
@@ -66,7 +58,7 @@ Window* CreatePopup(const char* title, int x, int y, int width, int height, bool
   window->title = title ? title : "";
   window->taskBarEntry = taskBarEntry;
   window->rect = {x, y, x + width, y + height};
-  window->surface = SeeThroughSurface(width, height);
+  window->surface = common::SeeThroughSurface(width, height);
   window->xRect = window->rect;
 
   XSetWindowAttributes attributes{};
@@ -94,7 +86,7 @@ void DestroyPopup(Window* window) {
   window->alive = false;
   window->shown = false;
   std::erase(desktop.windows, window);
-  std::erase_if(desktop.queue, [window](const x11::QueuedMessage& q) { return q.message.window == window; });
+  common::Forget(desktop.queue, window);
   if (desktop.focus == window) desktop.focus = nullptr;
   if (desktop.ball == window) desktop.ball = nullptr;
   x11::DestroyXWindow(window);
@@ -103,21 +95,10 @@ void DestroyPopup(Window* window) {
 
 void MovePopup(Window* window, int x, int y, int width, int height) {
   if (!window || !window->alive) return;
-  width = std::max(width, 0);
-  height = std::max(height, 0);
-  Rect old = window->rect;
-  if (old.left == x && old.top == y && old.right - old.left == width && old.bottom - old.top == height) return;
-  Bitmap fresh = SeeThroughSurface(width, height);
-  // What overlaps the old rectangle keeps its content, in screen coordinates.
-  int left = std::max(x, old.left), right = std::min(x + width, old.right);
-  int top = std::max(y, old.top), bottom = std::min(y + height, old.bottom);
-  for (int sy = top; sy < bottom && left < right; ++sy)
-    std::memcpy(&fresh.at(left - x, sy - y), &window->surface.at(left - old.left, sy - old.top),
-                std::size_t(right - left) * sizeof(Pixel));
-  window->surface = std::move(fresh);
-  window->rect = {x, y, x + width, y + height};
-  window->drawn = {0, 0, width, height};
-  if (width != old.right - old.left || height != old.bottom - old.top) {
+  common::SurfaceMove move = common::MoveSurface(&window->surface, &window->rect, x, y, width, height);
+  if (!move.moved) return;
+  window->drawn = {0, 0, window->surface.width, window->surface.height};
+  if (move.resized) {
     window->pending = true;
     window->paintSent = false;
   }
@@ -142,11 +123,7 @@ void FocusPopup(Window* window) {
   // Front of the others: raise now, in request order with the moves.
   XRaiseWindow(desktop.display, window->xid);
   desktop.focusRequest = true;
-  if (desktop.focus == window) return;
-  Window* old = desktop.focus;
-  desktop.focus = window;
-  if (old) SendMsg(old, MsgKillFocus, 0, 0);
-  SendMsg(window, MsgSetFocus, 0, 0);
+  common::HandFocus(&desktop.focus, window);
 }
 
 Window* FocusedPopup() { return TheDesktop().focus; }

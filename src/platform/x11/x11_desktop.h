@@ -4,10 +4,10 @@
 #include <X11/Xlib.h>
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
+#include "platform/common/message_queue.h"
 #include "platform/draw.h"
 #include "platform/messages.h"
 #include "platform/window.h"
@@ -41,11 +41,6 @@ struct Window {
 
 namespace x11 {
 
-struct QueuedMessage {
-  plat::Message message;
-  bool activate = false;  // a button press: focus the window when it is taken
-};
-
 struct Desktop {
   Display* display = nullptr;
   int screen = 0;
@@ -56,13 +51,10 @@ struct Desktop {
   bool shm = false;
   int originX = 0, originY = 0;  // the work area's corner on the X screen
   int workWidth = 0, workHeight = 0;
-  plat::WindowProc proc = nullptr;
   std::string iconName;
   std::vector<plat::Window*> windows;  // live ones
   std::vector<plat::Window*> graveyard;  // destroyed ones: messages already taken may name them
-  std::deque<QueuedMessage> queue;
-  bool quitPosted = false;
-  int quitCode = 0;
+  common::MessageQueue queue;
   plat::Window* focus = nullptr;
   plat::Window* ball = nullptr;  // the first window with a task-bar entry: the one a close request goes to
   ::Window helper = 0;           // unmapped: owns the clipboard

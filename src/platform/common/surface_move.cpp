@@ -1,0 +1,34 @@
+#include "platform/common/surface_move.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace common {
+
+plat::Bitmap SeeThroughSurface(int width, int height) {
+  plat::Bitmap surface;
+  surface.width = width;
+  surface.height = height;
+  surface.pixels.assign(std::size_t(width) * std::size_t(height), plat::kSeeThrough);
+  return surface;
+}
+
+SurfaceMove MoveSurface(plat::Bitmap* surface, plat::Rect* rect, int x, int y, int width, int height) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  plat::Rect old = *rect;
+  int oldWidth = old.right - old.left, oldHeight = old.bottom - old.top;
+  if (old.left == x && old.top == y && oldWidth == width && oldHeight == height) return {};
+  plat::Bitmap fresh = SeeThroughSurface(width, height);
+  // What overlaps the old rectangle keeps its content, in screen coordinates.
+  int left = std::max(x, old.left), right = std::min(x + width, old.right);
+  int top = std::max(y, old.top), bottom = std::min(y + height, old.bottom);
+  for (int sy = top; sy < bottom && left < right; ++sy)
+    std::memcpy(&fresh.at(left - x, sy - y), &surface->at(left - old.left, sy - old.top),
+                std::size_t(right - left) * sizeof(plat::Pixel));
+  *surface = std::move(fresh);
+  *rect = {x, y, x + width, y + height};
+  return {true, width != oldWidth || height != oldHeight};
+}
+
+}  // namespace common

@@ -1,0 +1,25 @@
+// A window's surface when the window moves or changes size, the same on every
+// backend: the part that overlaps the old rectangle keeps its content in
+// screen coordinates, and the rest becomes see-through.
+#pragma once
+
+#include "platform/draw.h"
+#include "platform/window.h"
+
+namespace common {
+
+// A surface of the given size, all see-through.
+plat::Bitmap SeeThroughSurface(int width, int height);
+
+// What a move changed.
+struct SurfaceMove {
+  bool moved = false;    // the rectangle is another one
+  bool resized = false;  // its size changed too: the window wants a repaint
+};
+
+// Rebuilds `surface` for the rectangle at (x, y), width x height (sizes below
+// 0 count as 0), keeping the overlap with the old `rect`, and stores the new
+// rectangle. Nothing happens when the rectangle stays the same.
+SurfaceMove MoveSurface(plat::Bitmap* surface, plat::Rect* rect, int x, int y, int width, int height);
+
+}  // namespace common
