@@ -204,10 +204,13 @@ std::string FormatField(const FieldRef& field) {
       std::snprintf(buffer, sizeof buffer, "%u", *static_cast<const unsigned*>(field.address));
       return buffer;
     case FieldType::Char:
-      return std::string("\"") + *static_cast<const char*>(field.address) + "\"";
     case FieldType::Text: {
       const char* text = static_cast<const char*>(field.address);
-      return "\"" + std::string(text, strnlen(text, std::size_t(field.textSize))) + "\"";
+      std::size_t length = field.type == FieldType::Char ? 1 : strnlen(text, std::size_t(field.textSize));
+      std::string quoted(1, '"');
+      quoted.append(text, length);
+      quoted.push_back('"');
+      return quoted;
     }
   }
   return "";
