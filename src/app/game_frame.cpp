@@ -11,6 +11,7 @@
 #include "physics/flight.h"
 #include "physics/throw.h"
 #include "platform/draw.h"
+#include "platform/messages.h"
 #include "platform/services.h"
 #include "platform/window.h"
 #include "state/art.h"
@@ -96,4 +97,6 @@ void RunGameFrame() {
   if (Display.fullScreen == 0) KeepNetWindow();
   // Waiting, not spinning: the frame lasts at least 15 ms either way.
   plat::WaitUntilTick(frameTick + kFrameMs);
+  if (Ball.atRest == 1 && Throw.dragging == 0 && Display.netRepairPending == 0)
+    plat::WaitForMessage(kRestFrameMs - kFrameMs);
 }

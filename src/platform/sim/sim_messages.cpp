@@ -64,9 +64,14 @@ std::intptr_t SendMsg(Window* window, std::uint32_t id, std::uintptr_t wParam, s
 }
 
 void WaitForMessage(std::uint32_t maxMs) {
+  // Scripts inject input between passes, so a wait here could only sleep to
+  // its end. An idle pass takes 1 ms, as one that waited for nothing does; a
+  // pass that has already waited (a resting frame's paced part) takes no
+  // more, so frames keep the 15 ms rhythm that scripts are written against.
   auto& desktop = TheDesktop();
   Message next;
-  if (!common::Next(desktop.queue, WindowToPaint(), &next)) sim::AdvanceClock(maxMs < 1 ? maxMs : 1);
+  if (!desktop.waitedSincePoll && !common::Next(desktop.queue, WindowToPaint(), &next))
+    sim::AdvanceClock(maxMs < 1 ? maxMs : 1);
   desktop.waitedSincePoll = true;
 }
 
