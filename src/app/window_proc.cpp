@@ -3,8 +3,6 @@
 // table. The default processing follows whatever is not answered here.
 #include "app/window_proc.h"
 
-#include "storage/options_file.h"
-
 #include "app/display_modes.h"
 #include "app/hide_key.h"
 #include "art/art.h"
