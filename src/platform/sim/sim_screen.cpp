@@ -57,12 +57,15 @@ plat::Pixel ScreenPixel(int x, int y) {
     if (!window->shown) continue;
     const plat::Rect& r = window->rect;
     if (x < r.left || x >= r.right || y < r.top || y >= r.bottom) continue;
-    if (window == desktop.caretWindow && desktop.caretShown) {
-      int cx = x - r.left - desktop.caretX, cy = y - r.top - desktop.caretY;
-      if (cx >= 0 && cx < desktop.caretWidth && cy >= 0 && cy < desktop.caretHeight)
-        return plat::OpaquePixel({0, 0, 0});
-    }
     plat::Pixel pixel = window->surface.at(x - r.left, y - r.top);
+    if (window == desktop.caretWindow && desktop.caretShown) {
+      // The caret inverts what it covers, so it shows on dark and light alike.
+      int cx = x - r.left - desktop.caretX, cy = y - r.top - desktop.caretY;
+      if (cx >= 0 && cx < desktop.caretWidth && cy >= 0 && cy < desktop.caretHeight) {
+        plat::Pixel under = plat::IsOpaque(pixel) ? pixel : Wallpaper(x, y);
+        return plat::kOpaque | (~under & 0x00FFFFFFu);
+      }
+    }
     if (plat::IsOpaque(pixel)) return pixel;
   }
   return Wallpaper(x, y);
