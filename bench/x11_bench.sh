@@ -161,14 +161,21 @@ sleep 0.3
 x key Escape
 wait_gone "$game" || notes+=("the game did not end on Escape")
 
-# What merely waking costs on this machine, for reading the figures above.
-for ms in 10 15; do
+# What merely waking costs on this machine, for reading the figures above:
+# every 15 ms (a frame), every 60 ms (a resting frame, a ticker step), and a
+# bare program that moves a round 51-pixel window and draws it every 15 ms.
+for ms in 15 60; do
   "$probe" idle $ms &
   idle=$!
   pids+=("$idle")
   measure "$idle" "bare wake every $ms ms"
   kill "$idle"
 done
+"$probe" mover 15 &
+mover=$!
+pids+=("$mover")
+measure "$mover" "bare ball mover, 15 ms"
+kill "$mover"
 
 oneko="$(command -v oneko || echo /usr/games/oneko)"
 if [ -x "$oneko" ]; then

@@ -7,8 +7,12 @@
 //                                      must wake that often
 //   x11_probe frames TITLE SECONDS      ms between moves of the window called
 //                                      TITLE: count, mean and 99th percentile
+//   x11_probe mover MS                  a 51-pixel round window that moves and
+//                                      is drawn anew every MS ms: the floor
+//                                      for a program that does the same
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/shape.h>
 #include <poll.h>
 #include <spawn.h>
 #include <time.h>
@@ -95,6 +99,55 @@ int Frames(Display* display, const char* title, double seconds) {
   return 0;
 }
 
+// The least a program can do to show a ball flying: move a shaped window
+// and send its picture, once a frame, sleeping in between.
+int Mover(Display* display, int frameMs) {
+  constexpr int kSize = 51;
+  int screen = DefaultScreen(display);
+  int width = DisplayWidth(display, screen), height = DisplayHeight(display, screen);
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;
+  attributes.background_pixmap = None;
+  ::Window window = XCreateWindow(display, RootWindow(display, screen), 0, 0, kSize, kSize, 0, CopyFromParent,
+                                  InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixmap, &attributes);
+  std::vector<XRectangle> disc;
+  for (int y = 0; y < kSize; ++y) {
+    int dy = 2 * y + 1 - kSize, half = 0;
+    while ((2 * half + 2) * (2 * half + 2) + dy * dy <= kSize * kSize) ++half;
+    disc.push_back({short(kSize / 2 - half), short(y), (unsigned short)(2 * half + 1), 1});
+  }
+  XShapeCombineRectangles(display, window, ShapeBounding, 0, 0, disc.data(), int(disc.size()), ShapeSet, YXBanded);
+  XMapWindow(display, window);
+  std::vector<std::uint32_t> pixels(kSize * kSize);
+  XImage* image = XCreateImage(display, DefaultVisual(display, screen), unsigned(DefaultDepth(display, screen)),
+                               ZPixmap, 0, reinterpret_cast<char*>(pixels.data()), kSize, kSize, 32, kSize * 4);
+  GC gc = XCreateGC(display, window, 0, nullptr);
+  int x = 100, y = 100, dx = 7, dy = 5;
+  for (std::uint32_t frame = 0;; ++frame) {
+    double deadline = NowMs() + frameMs;
+    if (x + dx < 0 || x + dx + kSize > width) dx = -dx;
+    if (y + dy < 0 || y + dy + kSize > height) dy = -dy;
+    x += dx;
+    y += dy;
+    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0xC06020u + ((frame + i) & 15u);
+    XMoveWindow(display, window, x, y);
+    XPutImage(display, window, gc, image, 0, 0, 0, 0, kSize, kSize);
+    XFlush(display);
+    while (XPending(display) > 0) {
+      XEvent event;
+      XNextEvent(display, &event);
+    }
+    for (double left = deadline - NowMs(); left > 0; left = deadline - NowMs()) {
+      pollfd fd{ConnectionNumber(display), POLLIN, 0};
+      poll(&fd, 1, int(left) + 1);
+      while (XPending(display) > 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,5 +157,6 @@ int main(int argc, char** argv) {
   if (!display || argc < 3) return 2;
   if (std::strcmp(argv[1], "title") == 0) return Title(display, argv + 2);
   if (std::strcmp(argv[1], "frames") == 0 && argc == 4) return Frames(display, argv[2], std::atof(argv[3]));
+  if (std::strcmp(argv[1], "mover") == 0) return Mover(display, std::atoi(argv[2]));
   return 2;
 }

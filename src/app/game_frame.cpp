@@ -95,8 +95,12 @@ void RunGameFrame() {
   TickerStep(0);
   if (Session.gameType > 0) CheckGame();
   if (Display.fullScreen == 0) KeepNetWindow();
-  // Waiting, not spinning: the frame lasts at least 15 ms either way.
+  // Waiting, not spinning: the frame lasts at least 15 ms either way. A
+  // resting ball's frame first sleeps until a message or the ticker's next
+  // step, so that an idle game wakes once a frame and not twice.
+  if (Ball.atRest == 1 && Throw.dragging == 0 && Display.netRepairPending == 0) {
+    std::uint32_t spent = plat::TickCount() - frameTick;
+    if (spent < kRestFrameMs) plat::WaitForMessage(kRestFrameMs - spent);
+  }
   plat::WaitUntilTick(frameTick + kFrameMs);
-  if (Ball.atRest == 1 && Throw.dragging == 0 && Display.netRepairPending == 0)
-    plat::WaitForMessage(kRestFrameMs - kFrameMs);
 }

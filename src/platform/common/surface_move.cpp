@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace common {
 
@@ -19,14 +20,19 @@ SurfaceMove MoveSurface(plat::Bitmap* surface, plat::Rect* rect, int x, int y, i
   plat::Rect old = *rect;
   int oldWidth = old.right - old.left, oldHeight = old.bottom - old.top;
   if (old.left == x && old.top == y && oldWidth == width && oldHeight == height) return {};
-  plat::Bitmap fresh = SeeThroughSurface(width, height);
+  // A moving ball changes its window every frame: the new surface is built
+  // in a buffer kept from the last move, so no frame allocates.
+  static thread_local std::vector<plat::Pixel> spare;
+  spare.assign(std::size_t(width) * std::size_t(height), plat::kSeeThrough);
   // What overlaps the old rectangle keeps its content, in screen coordinates.
   int left = std::max(x, old.left), right = std::min(x + width, old.right);
   int top = std::max(y, old.top), bottom = std::min(y + height, old.bottom);
   for (int sy = top; sy < bottom && left < right; ++sy)
-    std::memcpy(&fresh.at(left - x, sy - y), &surface->at(left - old.left, sy - old.top),
-                std::size_t(right - left) * sizeof(plat::Pixel));
-  *surface = std::move(fresh);
+    std::memcpy(&spare[std::size_t(sy - y) * std::size_t(width) + std::size_t(left - x)],
+                &surface->at(left - old.left, sy - old.top), std::size_t(right - left) * sizeof(plat::Pixel));
+  surface->pixels.swap(spare);
+  surface->width = width;
+  surface->height = height;
   *rect = {x, y, x + width, y + height};
   return {true, width != oldWidth || height != oldHeight};
 }

@@ -8,22 +8,32 @@
 namespace plat {
 namespace {
 
-Pixel Combine(Pixel dst, Pixel src, Rop rop) {
+// One pixel of the raster operations that mix: the marks as the design
+// gives them, in plain integer arithmetic so that the row loops vectorise.
+// NonZero(v) is 1 for 0 < v < 2^24, else 0 for v = 0.
+inline Pixel NonZero(Pixel v) { return (v + 0x00FFFFFFu) >> 24; }
+inline Pixel MarkSet(Pixel p) { return NonZero(p >> 24); }
+
+inline Pixel OrPixel(Pixel dst, Pixel src) {
+  Pixel opaque = MarkSet(dst) | (MarkSet(src) & NonZero(RgbOf(src)));
+  return (0u - opaque) & (kOpaque | RgbOf(dst | src));
+}
+
+inline Pixel AndNotPixel(Pixel dst, Pixel src) {
+  Pixel opaque = MarkSet(dst) | NonZero(RgbOf(src));
+  return (0u - opaque) & (kOpaque | RgbOf(dst & ~src));
+}
+
+void CombineRow(Pixel* __restrict d, const Pixel* __restrict s, int w, Rop rop) {
   switch (rop) {
-    case Rop::Copy:
-      return src;
-    case Rop::Or: {
-      Pixel rgb = RgbOf(dst) | RgbOf(src);
-      bool opaque = IsOpaque(dst) || (IsOpaque(src) && RgbOf(src) != 0);
-      return opaque ? (kOpaque | rgb) : kSeeThrough;
-    }
-    case Rop::AndNot: {
-      Pixel rgb = RgbOf(dst) & ~RgbOf(src);
-      bool opaque = IsOpaque(dst) || RgbOf(src) != 0;
-      return opaque ? (kOpaque | rgb) : kSeeThrough;
-    }
+    case Rop::Copy: std::copy(s, s + w, d); return;
+    case Rop::Or:
+      for (int col = 0; col < w; ++col) d[col] = OrPixel(d[col], s[col]);
+      return;
+    case Rop::AndNot:
+      for (int col = 0; col < w; ++col) d[col] = AndNotPixel(d[col], s[col]);
+      return;
   }
-  return dst;
 }
 
 // Clips the rectangle (x, y, w, h) to a surface; false when nothing is left.
@@ -57,22 +67,12 @@ void Blit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int sy, Ro
     std::vector<Pixel> block(std::size_t(w) * std::size_t(h));
     for (int row = 0; row < h; ++row)
       for (int col = 0; col < w; ++col) block[std::size_t(row) * w + col] = from.at(sx + col, sy + row);
-    for (int row = 0; row < h; ++row)
-      for (int col = 0; col < w; ++col) {
-        Pixel& d = to.at(x + col, y + row);
-        d = Combine(d, block[std::size_t(row) * w + col], rop);
-      }
+    for (int row = 0; row < h; ++row) CombineRow(&to.at(x, y + row), &block[std::size_t(row) * w], w, rop);
     return;
   }
-  for (int row = 0; row < h; ++row) {
-    Pixel* d = &to.at(x, y + row);
-    const Pixel* s = from.pixels.data() + std::size_t(sy + row) * std::size_t(from.width) + std::size_t(sx);
-    if (rop == Rop::Copy) {
-      std::copy(s, s + w, d);
-    } else {
-      for (int col = 0; col < w; ++col) d[col] = Combine(d[col], s[col], rop);
-    }
-  }
+  for (int row = 0; row < h; ++row)
+    CombineRow(&to.at(x, y + row),
+               from.pixels.data() + std::size_t(sy + row) * std::size_t(from.width) + std::size_t(sx), w, rop);
 }
 
 void StretchBlit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int sy, int sw, int sh) {

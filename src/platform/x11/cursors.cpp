@@ -91,6 +91,12 @@ void TendCaret(std::uint32_t now) {
   caret.nextBlink = now + kBlinkMs;
 }
 
+void PlaceCaret(const plat::Window* window) {
+  Caret& caret = TheCaret();
+  if (caret.xid && caret.window == window)
+    XMoveWindow(TheDesktop().display, caret.xid, caret.x - window->boxX, caret.y - window->boxY);
+}
+
 int CaretDueInMs(std::uint32_t now) {
   Caret& caret = TheCaret();
   if (!caret.xid || !caret.shown) return -1;
@@ -138,7 +144,7 @@ void CreateCaret(Window* window, int width, int height) {
   x11::Caret& caret = x11::TheCaret();
   XSetWindowAttributes attributes{};
   attributes.background_pixel = BlackPixel(desktop.display, desktop.screen);
-  caret.xid = XCreateWindow(desktop.display, window->xid, 0, 0, unsigned(width), unsigned(height), 0, CopyFromParent,
+  caret.xid = XCreateWindow(desktop.display, window->xid, -window->boxX, -window->boxY, unsigned(width), unsigned(height), 0, CopyFromParent,
                             InputOutput, CopyFromParent, CWBackPixel, &attributes);
   caret.window = window;
   caret.x = caret.y = 0;
@@ -153,7 +159,7 @@ void MoveCaret(int x, int y) {
   if (caret.on) x11::SetCaretOn(false);
   caret.x = x;
   caret.y = y;
-  XMoveWindow(TheDesktop().display, caret.xid, x, y);
+  x11::PlaceCaret(caret.window);
   caret.nextBlink = TickCount();  // shows at once where it went
 }
 

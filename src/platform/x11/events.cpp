@@ -28,6 +28,12 @@ std::uintptr_t ButtonBits(unsigned state) {
   return bits;
 }
 
+// A pointer position in the game's window: from the screen position, as the
+// X window covers only part of the game's rectangle (present.cpp).
+std::intptr_t PositionIn(const plat::Window* window, int rootX, int rootY) {
+  return plat::PackPosition(rootX - ToScreenX(window->rect.left), rootY - ToScreenY(window->rect.top));
+}
+
 void Post(plat::Window* window, std::uint32_t id, std::uintptr_t wParam, std::intptr_t lParam, bool activate = false) {
   common::Post(TheDesktop().queue, plat::Message{window, id, wParam, lParam}, activate);
 }
@@ -40,13 +46,13 @@ void OnButton(const XButtonEvent& event, bool down) {
   std::uintptr_t bit = left ? plat::kLeftButton : plat::kRightButton;
   bits = down ? (bits | bit) : (bits & ~bit);  // the state after this event, as the game expects
   std::uint32_t id = left ? (down ? plat::MsgLeftDown : plat::MsgLeftUp) : (down ? plat::MsgRightDown : plat::MsgRightUp);
-  Post(window, id, bits, plat::PackPosition(event.x, event.y), down);
+  Post(window, id, bits, PositionIn(window, event.x_root, event.y_root), down);
 }
 
 void OnMotion(const XMotionEvent& event) {
   plat::Window* window = WindowOf(event.window);
   if (!window) return;
-  std::intptr_t position = plat::PackPosition(event.x, event.y);
+  std::intptr_t position = PositionIn(window, event.x_root, event.y_root);
   std::uintptr_t bits = ButtonBits(event.state);
   // One waiting move per window is enough: a newer one replaces it.
   auto& queue = TheDesktop().queue.messages;

@@ -66,7 +66,7 @@ Window* CreatePopup(const char* title, int x, int y, int width, int height, bool
   attributes.background_pixmap = None;  // the server never paints over our pixels
   attributes.bit_gravity = NorthWestGravity;
   attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
-                          FocusChangeMask | StructureNotifyMask;
+                          FocusChangeMask;
   attributes.cursor = desktop.cursor;
   window->xid = XCreateWindow(desktop.display, desktop.root, x11::ToScreenX(x), x11::ToScreenY(y),
                               unsigned(std::max(width, 1)), unsigned(std::max(height, 1)), 0, desktop.depth,

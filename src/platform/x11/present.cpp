@@ -25,14 +25,27 @@ GC TheGc() {
   return gc;
 }
 
-// The opaque pixels as rectangles, row runs merged into bands of equal rows.
-std::vector<XRectangle> ShapeOf(const Bitmap& surface) {
+// The opaque pixels as rectangles, row runs merged into bands of equal
+// rows, and the box that holds them all (empty when there are none).
+struct Outline {
   std::vector<XRectangle> rects;
+  Rect box{0, 0, 0, 0};
+};
+
+Outline OutlineOf(const Bitmap& surface) {
+  Outline outline;
   std::vector<std::pair<int, int>> runs, bandRuns;
   int bandTop = 0;
-  auto flush = [&](int bottom) {
-    for (auto [from, to] : bandRuns)
-      rects.push_back({short(from), short(bandTop), (unsigned short)(to - from), (unsigned short)(bottom - bandTop)});
+  int left = surface.width, top = surface.height, right = 0, bottom = 0;
+  auto flush = [&](int end) {
+    for (auto [from, to] : bandRuns) {
+      outline.rects.push_back(
+          {short(from), short(bandTop), (unsigned short)(to - from), (unsigned short)(end - bandTop)});
+      left = std::min(left, from);
+      right = std::max(right, to);
+      top = std::min(top, bandTop);
+      bottom = std::max(bottom, end);
+    }
   };
   for (int y = 0; y < surface.height; ++y) {
     runs.clear();
@@ -53,29 +66,88 @@ std::vector<XRectangle> ShapeOf(const Bitmap& surface) {
     }
   }
   flush(surface.height);
-  return rects;
+  if (!outline.rects.empty()) outline.box = {left, top, right, bottom};
+  return outline;
 }
 
-void SendShape(plat::Window* window) {
-  Desktop& desktop = TheDesktop();
-  std::vector<XRectangle> rects = ShapeOf(window->surface);
-  XShapeCombineRectangles(desktop.display, window->xid, ShapeBounding, 0, 0, rects.data(), int(rects.size()),
-                          ShapeSet, YXBanded);
-  window->shapeEmpty = rects.empty();
+bool SameRect(const Rect& a, const Rect& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-// Sends a block of `pixels` (a surface of the window's size) to the window.
-void SendPixels(plat::Window* window, const Bitmap& pixels, const Rect& block) {
+bool SameShape(const std::vector<XRectangle>& a, const std::vector<XRectangle>& b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](const XRectangle& p, const XRectangle& q) {
+           return p.x == q.x && p.y == q.y && p.width == q.width && p.height == q.height;
+         });
+}
+
+// Puts the X window over the box of the surface's opaque pixels and gives it
+// their shape; either is sent only when it changed. Returns true when the
+// window moved or changed size: then its content must go again whole.
+bool Place(plat::Window* window) {
   Desktop& desktop = TheDesktop();
+  Outline outline = OutlineOf(window->surface);
+  if (outline.rects.empty()) {
+    if (!window->shapeEmpty)
+      XShapeCombineRectangles(desktop.display, window->xid, ShapeBounding, 0, 0, nullptr, 0, ShapeSet, YXBanded);
+    window->shapeEmpty = true;
+    window->shape.clear();
+    return false;
+  }
+  const Rect& box = outline.box;
+  Rect geometry{window->rect.left + box.left, window->rect.top + box.top, window->rect.left + box.right,
+                window->rect.top + box.bottom};
+  bool moved = !SameRect(geometry, window->xRect);
+  if (moved) {
+    int width = geometry.right - geometry.left, height = geometry.bottom - geometry.top;
+    if (width == window->xRect.right - window->xRect.left && height == window->xRect.bottom - window->xRect.top)
+      XMoveWindow(desktop.display, window->xid, ToScreenX(geometry.left), ToScreenY(geometry.top));
+    else
+      XMoveResizeWindow(desktop.display, window->xid, ToScreenX(geometry.left), ToScreenY(geometry.top),
+                        unsigned(width), unsigned(height));
+    window->xRect = geometry;
+  }
+  bool shifted = box.left != window->boxX || box.top != window->boxY;
+  window->boxX = box.left;
+  window->boxY = box.top;
+  if (shifted) PlaceCaret(window);
+  for (XRectangle& r : outline.rects) {
+    r.x = short(r.x - box.left);
+    r.y = short(r.y - box.top);
+  }
+  if (window->shapeEmpty || !SameShape(outline.rects, window->shape)) {
+    XShapeCombineRectangles(desktop.display, window->xid, ShapeBounding, 0, 0, outline.rects.data(),
+                            int(outline.rects.size()), ShapeSet, YXBanded);
+    window->shape = std::move(outline.rects);
+    window->shapeEmpty = false;
+  }
+  return moved;
+}
+
+// The part of the surface that the X window shows.
+Rect BoxOf(const plat::Window* window) {
+  return {window->boxX, window->boxY, window->boxX + (window->xRect.right - window->xRect.left),
+          window->boxY + (window->xRect.bottom - window->xRect.top)};
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+// Sends a block of `pixels` (a surface of the window's size, so surface
+// coordinates) to the part of it that the X window shows.
+void SendPixels(plat::Window* window, const Bitmap& pixels, Rect block) {
+  Desktop& desktop = TheDesktop();
+  block = Intersection(block, BoxOf(window));
   int w = block.right - block.left, h = block.bottom - block.top;
   if (w <= 0 || h <= 0) return;
+  int toX = block.left - window->boxX, toY = block.top - window->boxY;
   if (desktop.directPixels) {
     // 0x00RRGGBB in 32 bits, and the mark byte is padding to a 24-bit visual.
     XImage* image = XCreateImage(desktop.display, desktop.visual, unsigned(desktop.depth), ZPixmap, 0,
                                  reinterpret_cast<char*>(const_cast<Pixel*>(pixels.pixels.data())),
                                  unsigned(pixels.width), unsigned(pixels.height), 32, pixels.width * 4);
-    XPutImage(desktop.display, window->xid, TheGc(), image, block.left, block.top, block.left, block.top, unsigned(w),
-              unsigned(h));
+    XPutImage(desktop.display, window->xid, TheGc(), image, block.left, block.top, toX, toY, unsigned(w), unsigned(h));
     image->data = nullptr;
     XDestroyImage(image);
     return;
@@ -98,7 +170,7 @@ void SendPixels(plat::Window* window, const Bitmap& pixels, const Rect& block) {
                 scale((p >> 16) & 255, desktop.visual->red_mask) | scale((p >> 8) & 255, desktop.visual->green_mask) |
                     scale(p & 255, desktop.visual->blue_mask));
     }
-  XPutImage(desktop.display, window->xid, TheGc(), image, 0, 0, block.left, block.top, unsigned(w), unsigned(h));
+  XPutImage(desktop.display, window->xid, TheGc(), image, 0, 0, toX, toY, unsigned(w), unsigned(h));
   XDestroyImage(image);
 }
 
@@ -132,10 +204,6 @@ void CopyBlock(Bitmap* to, const Bitmap& from, const Rect& block) {
                 std::size_t(block.right - block.left) * sizeof(Pixel));
 }
 
-bool SameRect(const Rect& a, const Rect& b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 // Returns true when the server was asked to change the window's geometry,
 // shape or mapping (its exposures then are our own doing).
 bool Present(plat::Window* window) {
@@ -148,8 +216,8 @@ bool Present(plat::Window* window) {
     if (window->shapeEmpty) return false;
     XShapeCombineRectangles(display, window->xid, ShapeBounding, 0, 0, nullptr, 0, ShapeSet, YXBanded);
     window->shapeEmpty = true;
+    window->shape.clear();
     window->xFresh = true;
-    window->xRect = window->rect;
     return true;
   }
   bool wanted = window->shown && width > 0 && height > 0;
@@ -166,43 +234,38 @@ bool Present(plat::Window* window) {
     return false;
   }
   bool changed = false;
-  if (!SameRect(window->rect, window->xRect)) {
-    XMoveResizeWindow(display, window->xid, ToScreenX(window->rect.left), ToScreenY(window->rect.top), unsigned(width),
-                      unsigned(height));
-    window->xRect = window->rect;
-    window->xFresh = true;
-    changed = true;
-  }
-  bool fresh = window->xFresh || !window->xMapped;
-  if (fresh) {
-    SendShape(window);
+  Rect drawn = window->drawn;
+  for (plat::Dc* dc : window->dcsOut) drawn = Union(drawn, TakeDrawn(dc));
+  bool moved = window->xFresh || !window->xMapped || !SameRect(window->rect, window->placedFor);
+  if (moved || (!Empty(drawn) && !window->presentedValid)) {
+    // New, shown again or moved: place the X window afresh and send it all.
+    // A window drawn on in place keeps a copy to compare the next drawing with.
+    window->presentedValid = !moved;
+    if (!moved) window->presented = window->surface;
+    window->placedFor = window->rect;
+    Place(window);
     changed = true;
     if (!window->xMapped) {
       XMapWindow(display, window->xid);
       window->xMapped = true;
     }
-    window->presented = window->surface;
-    if (!window->shapeEmpty) SendPixels(window, window->presented, {0, 0, width, height});
     window->xFresh = false;
-    window->repair = {};
-  } else {
-    Rect drawn = window->drawn;
-    for (plat::Dc* dc : window->dcsOut) drawn = Union(drawn, TakeDrawn(dc));
-    if (!Empty(drawn)) {
-      bool marksChanged = false;
-      Rect block = ChangedBlock(window, drawn, &marksChanged);
-      if (!Empty(block)) {
-        CopyBlock(&window->presented, window->surface, block);
-        if (marksChanged) {
-          SendShape(window);
-          changed = true;
-        }
-        window->repair = Union(window->repair, block);
+    window->repair = BoxOf(window);
+  } else if (!Empty(drawn)) {
+    bool marksChanged = false;
+    Rect block = ChangedBlock(window, drawn, &marksChanged);
+    if (!Empty(block)) {
+      CopyBlock(&window->presented, window->surface, block);
+      window->repair = Union(window->repair, block);
+      if (marksChanged) {
+        if (Place(window)) window->repair = BoxOf(window);
+        changed = true;
       }
     }
-    if (!Empty(window->repair) && !window->shapeEmpty) SendPixels(window, window->presented, window->repair);
-    window->repair = {};
   }
+  // What was sent, or found changed, now equals the surface: send from it.
+  if (!Empty(window->repair) && !window->shapeEmpty) SendPixels(window, window->surface, window->repair);
+  window->repair = {};
   window->drawn = {};
   return changed;
 }
@@ -246,9 +309,9 @@ void OnExpose(const XExposeEvent& expose) {
   for (plat::Window* window : desktop.windows) {
     if (window->xid != expose.window) continue;
     if (expose.serial <= window->ownSerial || !window->xMapped) return;
-    int w = window->presented.width, h = window->presented.height;
-    Rect area{std::max(expose.x, 0), std::max(expose.y, 0), std::min(expose.x + expose.width, w),
-              std::min(expose.y + expose.height, h)};
+    int w = window->surface.width, h = window->surface.height;
+    int x = expose.x + window->boxX, y = expose.y + window->boxY;
+    Rect area{std::max(x, 0), std::max(y, 0), std::min(x + expose.width, w), std::min(y + expose.height, h)};
     if (Empty(area)) return;
     // Another window uncovered ours: show our pixels again, and let the game
     // know, as its repair logic looks for exactly this.

@@ -27,14 +27,22 @@ struct Window {
   bool paintSent = false;  // a paint went out for the current region
   std::vector<Dc*> dcsOut; // window contexts handed out and not released
   Rect drawn;              // where the surface may differ from what was sent
-  // What the X server has.
-  Rect xRect;              // last geometry sent
+  // What the X server has. The X window covers only the box round the
+  // surface's opaque pixels: a moving ball is a small window whose shape
+  // stays the same, however large the rectangle the game moves.
+  Rect xRect;              // last geometry sent, game coordinates
+  int boxX = 0, boxY = 0;  // the X window's corner in the surface
+  Rect placedFor;          // the game's rectangle when the X window was placed
   bool xMapped = false;
   bool xFresh = true;      // content must be sent whole (new, moved, resized, mapped)
   bool shapeEmpty = true;  // last shape sent had no pixel
-  Bitmap presented;        // the surface as last sent
+  std::vector<XRectangle> shape;  // last shape sent, X window coordinates
+  // The surface as last sent, to find what a drawing changed; made only when
+  // the window is drawn on without moving (a moving window is sent whole).
+  Bitmap presented;
+  bool presentedValid = false;
   unsigned long ownSerial = 0;  // exposures up to this request come from our own changes
-  Rect repair;                  // exposed by others: to send again from `presented`
+  Rect repair;                  // surface pixels to send again
 };
 
 }  // namespace plat
@@ -105,6 +113,7 @@ void TendSound();        // sound.cpp
 int SoundDueInMs(std::uint32_t now);  // -1 when no sound needs tending
 void TendCaret(std::uint32_t now);  // cursors.cpp; returns nothing, blinks
 int CaretDueInMs(std::uint32_t now);  // -1 when no caret blinks
+void PlaceCaret(const plat::Window* window);  // after the window's X placement changed
 void InstallSignalHandlers();  // signals.cpp
 bool TakeSignal();             // true once after SIGINT or SIGTERM
 int SignalFd();                // readable when a signal arrived
