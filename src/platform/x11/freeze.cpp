@@ -3,6 +3,7 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/services.h"
 #include "platform/x11/x11_desktop.h"
@@ -47,7 +48,14 @@ void FreezeDesktopUnder(Window* window) {
   if (right <= left || bottom <= top) return;
   XImage* image = XGetImage(display, desktop.root, left, top, unsigned(right - left), unsigned(bottom - top), AllPlanes,
                             ZPixmap);
-  if (!image) return;
+  if (!image) {
+    // Under XWayland the root window holds no picture of the desktop (the
+    // request fails): the frozen desktop stays black.
+    static bool told = false;
+    if (!told) std::fputs("dunkadoo: the desktop cannot be read; the frozen desktop shows black\n", stderr);
+    told = true;
+    return;
+  }
   const Visual* visual = desktop.visual;
   auto channel = [](unsigned long value, unsigned long mask) {
     if (!mask) return 0u;

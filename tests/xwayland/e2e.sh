@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+# End-to-end test of the desktop program under XWayland: weston (nested in an
+# Xvfb, which gives it a seat) runs Xwayland, xdotool clicks through XTEST.
+# Weston draws override-redirect windows without their shape and lags a frame
+# behind, so the checks read the windows' geometry, not screenshots. Weston
+# takes the X focus from override-redirect windows: no key reaches the game.
+#
+#   e2e.sh PROGRAM
+#
+# Exits 77 (skipped) without Xvfb, weston or Xwayland.
+set -u
+program="$1"
+for tool in Xvfb weston Xwayland xdotool xwininfo; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+
+number=120
+while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+Xvfb ":$number" -noreset -nolisten tcp -screen 0 1024x768x24 >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do DISPLAY=":$number" xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
+DISPLAY=":$number" weston --backend=x11-backend.so --use-pixman --xwayland --no-config --socket=dunkadoo-wl \
+  --width=1024 --height=768 --log="$work/weston.log" >"$work/weston.out" 2>&1 &
+weston=$!
+pids+=("$weston")
+# Weston picks the X display number of its Xwayland itself.
+DISPLAY=
+for _ in $(seq 100); do
+  DISPLAY="$(grep -o 'listening on display :[0-9]*' "$work/weston.log" 2>/dev/null | grep -o ':[0-9]*' | head -1)"
+  [ -n "$DISPLAY" ] && break
+  sleep 0.05
+done
+[ -n "$DISPLAY" ] || { echo "FAIL: weston started no Xwayland: $(tail -5 "$work/weston.log" "$work/weston.out")"; exit 1; }
+export DISPLAY
+export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
+options="$XDG_CONFIG_HOME/dunkadoo/Options.dat"
+
+start() {
+  "$program" >"$work/out.log" 2>>"$work/err.log" &
+  game=$!
+  pids+=("$game")
+}
+# Waits for the program to end; sets code to its exit code (or "running").
+wait_exit() {
+  code=running
+  for _ in $(seq 60); do
+    if ! kill -0 "$game" 2>/dev/null || [ "$(ps -o stat= -p "$game")" = Z ]; then
+      wait "$game"
+      code=$?
+      return
+    fi
+    sleep 0.05
+  done
+}
+# "WIDTHxHEIGHT+X+Y" of the named window when it is mapped, else "unmapped".
+geometry() {
+  local id
+  id="$(xwininfo -root -tree 2>/dev/null | grep "\"$1\": (\"dunkadoo\"" | awk '{print $1}' | head -1)"
+  [ -n "$id" ] || { echo none; return; }
+  xwininfo -id "$id" 2>/dev/null | awk '
+    /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF } /Map State/ { state = $NF }
+    END { if (state == "IsViewable") print w "x" h "+" x "+" y; else print "unmapped" }'
+}
+# Waits up to about 5 s until the named window has the geometry matching the pattern.
+wait_geometry() {
+  for _ in $(seq 100); do
+    [[ "$(geometry "$1")" =~ $2 ]] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+ball_rests() {
+  local previous="" now
+  for _ in $(seq 150); do
+    now="$(geometry Dunkadoo)"
+    [ "$now" = "$previous" ] && [[ "$now" =~ ^5[0-9]x5[0-9]\+ ]] && return 0
+    previous="$now"
+    sleep 0.1
+  done
+  return 1
+}
+click_play() { xdotool mousemove 387 408 click 1; }
+
+# The title (546 pixels wide, 181 high) centred on the whole screen: XWayland
+# has no work area.
+start
+if wait_geometry Dunkadoo '^546x[0-9]+\+239\+29[34]$'; then pass "title centred on the screen"; else fail "title at $(geometry Dunkadoo)"; fi
+
+# A click on the title starts play full screen over the frozen desktop, which
+# XWayland cannot show: black, and a note, no crash.
+click_play
+if wait_geometry Dunkadoo '^1024x768\+0\+0$' && sleep 1 && kill -0 "$game" && grep -q "desktop cannot be read" "$work/err.log"; then
+  pass "a click starts play full screen"
+else
+  fail "full screen: window $(geometry Dunkadoo), $(cat "$work/err.log")"
+fi
+kill -TERM "$game"
+wait_exit
+[ "$code" = 0 ] || fail "SIGTERM: $code"
+
+# On the desktop: the ball and the net are windows of their own.
+printf 00000 | dd of="$options" bs=1 seek=100 conv=notrunc 2>/dev/null
+start
+wait_geometry Dunkadoo '^546x' && click_play
+if wait_geometry "Dunkadoo Net" '^162x372\+862\+' && wait_geometry Dunkadoo '^5[0-9]x5[0-9]\+'; then
+  first="$(geometry Dunkadoo)"
+  sleep 0.2
+  [ "$(geometry Dunkadoo)" != "$first" ] && pass "desktop: the ball flies beside the net" || fail "desktop: the ball stays at $first"
+else
+  fail "desktop: ball $(geometry Dunkadoo), net $(geometry "Dunkadoo Net")"
+fi
+# A right click on the resting ball opens the menu and the net window goes;
+# its QUIT ends the game with exit code 0, the options file written.
+if ball_rests; then
+  IFS='x+' read -r w h x y <<<"$(geometry Dunkadoo)"
+  xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
+  if wait_geometry "Dunkadoo Net" '^unmapped$' && wait_geometry Dunkadoo '^160x300\+'; then
+    pass "right click opens the menu"
+    touch -d 2001-01-01 "$options"
+    IFS='x+' read -r w h x y <<<"$(geometry Dunkadoo)"
+    xdotool mousemove $((x + 64)) $((y + 227)) click 1
+    wait_exit
+    if [ "$code" = 0 ] && [ "$(stat -c %Y "$options")" -gt "$(date -d 2001-01-02 +%s)" ]; then
+      pass "QUIT exits 0 and writes the options file"
+    else
+      fail "QUIT: code $code, options file $(stat -c '%s bytes, %y' "$options")"
+    fi
+  else
+    fail "right click: menu $(geometry Dunkadoo), net $(geometry "Dunkadoo Net")"
+  fi
+else
+  fail "the ball never came to rest"
+fi
+kill -TERM "$game" 2>/dev/null
+wait_exit
+
+grep -q "X Error\|BadMatch\|BadWindow" "$work/err.log" && fail "X errors: $(cat "$work/err.log")"
+
+# The compositor goes, and Xwayland with it: a message, a non-zero exit, no hang.
+start
+wait_geometry Dunkadoo '^546x'
+kill "$weston"
+wait_exit
+if [ "$code" != running ] && [ "$code" != 0 ] && grep -q "lost" "$work/err.log"; then
+  pass "lost XWayland"
+else
+  fail "lost XWayland: code $code, $(cat "$work/err.log")"
+fi
+
+[ $failures = 0 ] && echo "all passed" || echo "$failures failed"
+exit $((failures > 0))
