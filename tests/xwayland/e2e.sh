@@ -95,16 +95,25 @@ ball_rests() {
   return 1
 }
 click_play() { xdotool mousemove 387 408 click 1; }
+# The X window covers the opaque part of the game's window: for the title,
+# its cream plate, over 500 pixels wide.
+title_shown() { wait_geometry Dunkadoo '^[5-9][0-9][0-9]x[0-9]+\+'; }
 
-# The title (546 pixels wide, 181 high) centred on the whole screen: XWayland
-# has no work area.
+# The title centred on the whole screen: XWayland has no work area.
 start
-if wait_geometry Dunkadoo '^546x[0-9]+\+239\+29[34]$'; then pass "title centred on the screen"; else fail "title at $(geometry Dunkadoo)"; fi
+if title_shown; then
+  IFS='x+' read -r w h x y <<<"$(geometry Dunkadoo)"
+  centre=$((x + w / 2))
+  [ "$centre" -ge 496 ] && [ "$centre" -le 528 ] && pass "title centred on the screen" || fail "title at $(geometry Dunkadoo)"
+else
+  fail "no title: $(geometry Dunkadoo)"
+fi
 
 # A click on the title starts play full screen over the frozen desktop, which
-# XWayland cannot show: black, and a note, no crash.
+# XWayland cannot show: the live desktop shows through instead, with a note,
+# and the game's own drawing spans the screen from side to side.
 click_play
-if wait_geometry Dunkadoo '^1024x768\+0\+0$' && sleep 1 && kill -0 "$game" && grep -q "desktop cannot be read" "$work/err.log"; then
+if wait_geometry Dunkadoo '^1024x[0-9]+\+0\+' && sleep 1 && kill -0 "$game" && grep -q "desktop cannot be read" "$work/err.log"; then
   pass "a click starts play full screen"
 else
   fail "full screen: window $(geometry Dunkadoo), $(cat "$work/err.log")"
@@ -116,8 +125,8 @@ wait_exit
 # On the desktop: the ball and the net are windows of their own.
 printf 00000 | dd of="$options" bs=1 seek=100 conv=notrunc 2>/dev/null
 start
-wait_geometry Dunkadoo '^546x' && click_play
-if wait_geometry "Dunkadoo Net" '^162x372\+862\+' && wait_geometry Dunkadoo '^5[0-9]x5[0-9]\+'; then
+title_shown && click_play
+if wait_geometry "Dunkadoo Net" '^162x37[0-9]\+862\+' && wait_geometry Dunkadoo '^5[0-9]x5[0-9]\+'; then
   first="$(geometry Dunkadoo)"
   sleep 0.2
   [ "$(geometry Dunkadoo)" != "$first" ] && pass "desktop: the ball flies beside the net" || fail "desktop: the ball stays at $first"
@@ -153,7 +162,7 @@ grep -q "X Error\|BadMatch\|BadWindow" "$work/err.log" && fail "X errors: $(cat 
 
 # The compositor goes, and Xwayland with it: a message, a non-zero exit, no hang.
 start
-wait_geometry Dunkadoo '^546x'
+title_shown
 kill "$weston"
 wait_exit
 if [ "$code" != running ] && [ "$code" != 0 ] && grep -q "lost" "$work/err.log"; then

@@ -128,9 +128,19 @@ bool OpenConnection(const char* displayName) {
   desktop.depth = DefaultDepth(display, desktop.screen);
   XSetErrorHandler(IgnoreError);
   XSetIOErrorHandler(LostServer);
-  desktop.directPixels = desktop.depth == 24 && desktop.visual->red_mask == 0xFF0000 &&
-                         desktop.visual->green_mask == 0xFF00 && desktop.visual->blue_mask == 0xFF &&
-                         ImageByteOrder(display) == LSBFirst;
+  desktop.windowVisual = desktop.visual;
+  desktop.windowDepth = desktop.depth;
+  XVisualInfo argb{};
+  if (XMatchVisualInfo(display, desktop.screen, 32, TrueColor, &argb) && argb.red_mask == 0xFF0000 &&
+      argb.green_mask == 0xFF00 && argb.blue_mask == 0xFF) {
+    desktop.windowVisual = argb.visual;
+    desktop.windowDepth = 32;
+    desktop.windowColormap = XCreateColormap(display, desktop.root, argb.visual, AllocNone);
+    desktop.argb = true;
+  }
+  const Visual* visual = desktop.windowVisual;
+  desktop.directPixels = (desktop.windowDepth == 24 || desktop.windowDepth == 32) && visual->red_mask == 0xFF0000 &&
+                         visual->green_mask == 0xFF00 && visual->blue_mask == 0xFF && ImageByteOrder(display) == LSBFirst;
   int shapeEvent, shapeError;
   if (!XShapeQueryExtension(display, &shapeEvent, &shapeError))
     std::fputs("dunkadoo: the X server has no SHAPE extension; the windows will look square\n", stderr);

@@ -143,7 +143,8 @@ void CreateCaret(Window* window, int width, int height) {
   auto& desktop = TheDesktop();
   x11::Caret& caret = x11::TheCaret();
   XSetWindowAttributes attributes{};
-  attributes.background_pixel = BlackPixel(desktop.display, desktop.screen);
+  // Black, and opaque in an ARGB window.
+  attributes.background_pixel = desktop.argb ? 0xFF000000ul : BlackPixel(desktop.display, desktop.screen);
   caret.xid = XCreateWindow(desktop.display, window->xid, -window->boxX, -window->boxY, unsigned(width), unsigned(height), 0, CopyFromParent,
                             InputOutput, CopyFromParent, CWBackPixel, &attributes);
   caret.window = window;

@@ -50,13 +50,16 @@ void FreezeDesktopUnder(Window* window) {
                             ZPixmap);
   if (!image) {
     // Under XWayland the root window holds no picture of the desktop (the
-    // request fails): the frozen desktop stays black.
+    // request fails): the window lets the live desktop show through instead.
+    std::fill(surface.pixels.begin(), surface.pixels.end(), kSeeThrough);
     static bool told = false;
-    if (!told) std::fputs("dunkadoo: the desktop cannot be read; the frozen desktop shows black\n", stderr);
+    if (!told) std::fputs("dunkadoo: the desktop cannot be read; the live desktop shows through instead\n", stderr);
     told = true;
     return;
   }
   const Visual* visual = desktop.visual;
+  bool rootDirect = visual->red_mask == 0xFF0000 && visual->green_mask == 0xFF00 && visual->blue_mask == 0xFF &&
+                    image->byte_order == LSBFirst;
   auto channel = [](unsigned long value, unsigned long mask) {
     if (!mask) return 0u;
     int shift = 0;
@@ -66,7 +69,7 @@ void FreezeDesktopUnder(Window* window) {
   };
   for (int y = 0; y < bottom - top; ++y) {
     Pixel* row = &surface.at(left - r.left, y + top - r.top);
-    if (desktop.directPixels && image->bits_per_pixel == 32) {
+    if (rootDirect && image->bits_per_pixel == 32) {
       const auto* from = reinterpret_cast<const std::uint32_t*>(image->data + std::size_t(y) * image->bytes_per_line);
       for (int x = 0; x < right - left; ++x) row[x] = kOpaque | (from[x] & 0xFFFFFFu);
     } else {

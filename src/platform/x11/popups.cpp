@@ -68,10 +68,16 @@ Window* CreatePopup(const char* title, int x, int y, int width, int height, bool
   attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
                           FocusChangeMask;
   attributes.cursor = desktop.cursor;
+  unsigned long mask = CWOverrideRedirect | CWBackPixmap | CWBitGravity | CWEventMask | CWCursor;
+  if (desktop.argb) {
+    // A visual other than the root's needs its own colormap and border.
+    attributes.colormap = desktop.windowColormap;
+    attributes.border_pixel = 0;
+    mask |= CWColormap | CWBorderPixel;
+  }
   window->xid = XCreateWindow(desktop.display, desktop.root, x11::ToScreenX(x), x11::ToScreenY(y),
-                              unsigned(std::max(width, 1)), unsigned(std::max(height, 1)), 0, desktop.depth,
-                              InputOutput, desktop.visual,
-                              CWOverrideRedirect | CWBackPixmap | CWBitGravity | CWEventMask | CWCursor, &attributes);
+                              unsigned(std::max(width, 1)), unsigned(std::max(height, 1)), 0, desktop.windowDepth,
+                              InputOutput, desktop.windowVisual, mask, &attributes);
   Describe(desktop.display, window->xid, window->title, desktop.iconName.c_str());
   desktop.windows.push_back(window);
   if (taskBarEntry && !desktop.ball) desktop.ball = window;

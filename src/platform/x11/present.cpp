@@ -19,9 +19,10 @@ using plat::Rect;
 
 bool Empty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
 
-GC TheGc() {
+// One graphics context for all our windows: they share depth and root.
+GC TheGc(::Window any) {
   static GC gc = nullptr;
-  if (!gc) gc = XCreateGC(TheDesktop().display, TheDesktop().root, 0, nullptr);
+  if (!gc) gc = XCreateGC(TheDesktop().display, any, 0, nullptr);
   return gc;
 }
 
@@ -142,17 +143,35 @@ void SendPixels(plat::Window* window, const Bitmap& pixels, Rect block) {
   int w = block.right - block.left, h = block.bottom - block.top;
   if (w <= 0 || h <= 0) return;
   int toX = block.left - window->boxX, toY = block.top - window->boxY;
-  if (desktop.directPixels) {
+  if (desktop.directPixels && !desktop.argb) {
     // 0x00RRGGBB in 32 bits, and the mark byte is padding to a 24-bit visual.
-    XImage* image = XCreateImage(desktop.display, desktop.visual, unsigned(desktop.depth), ZPixmap, 0,
+    XImage* image = XCreateImage(desktop.display, desktop.windowVisual, unsigned(desktop.windowDepth), ZPixmap, 0,
                                  reinterpret_cast<char*>(const_cast<Pixel*>(pixels.pixels.data())),
                                  unsigned(pixels.width), unsigned(pixels.height), 32, pixels.width * 4);
-    XPutImage(desktop.display, window->xid, TheGc(), image, block.left, block.top, toX, toY, unsigned(w), unsigned(h));
+    XPutImage(desktop.display, window->xid, TheGc(window->xid), image, block.left, block.top, toX, toY, unsigned(w),
+              unsigned(h));
     image->data = nullptr;
     XDestroyImage(image);
     return;
   }
-  XImage* image = XCreateImage(desktop.display, desktop.visual, unsigned(desktop.depth), ZPixmap, 0, nullptr,
+  if (desktop.directPixels) {
+    // ARGB with premultiplied alpha: opaque pixels get alpha 255, the
+    // see-through ones are nothing at all.
+    static std::vector<Pixel> block32;
+    block32.resize(std::size_t(w) * std::size_t(h));
+    for (int y = 0; y < h; ++y) {
+      const Pixel* from = &pixels.pixels[std::size_t(block.top + y) * std::size_t(pixels.width) + std::size_t(block.left)];
+      Pixel* to = &block32[std::size_t(y) * std::size_t(w)];
+      for (int x = 0; x < w; ++x) to[x] = plat::IsOpaque(from[x]) ? (plat::kOpaque | from[x]) : plat::kSeeThrough;
+    }
+    XImage* image = XCreateImage(desktop.display, desktop.windowVisual, 32, ZPixmap, 0,
+                                 reinterpret_cast<char*>(block32.data()), unsigned(w), unsigned(h), 32, w * 4);
+    XPutImage(desktop.display, window->xid, TheGc(window->xid), image, 0, 0, toX, toY, unsigned(w), unsigned(h));
+    image->data = nullptr;
+    XDestroyImage(image);
+    return;
+  }
+  XImage* image = XCreateImage(desktop.display, desktop.windowVisual, unsigned(desktop.windowDepth), ZPixmap, 0, nullptr,
                                unsigned(w), unsigned(h), 32, 0);
   if (!image) return;
   image->data = static_cast<char*>(std::malloc(std::size_t(image->bytes_per_line) * std::size_t(h)));
@@ -167,10 +186,10 @@ void SendPixels(plat::Window* window, const Bitmap& pixels, Rect block) {
     for (int x = 0; x < w; ++x) {
       Pixel p = pixels.at(block.left + x, block.top + y);
       XPutPixel(image, x, y,
-                scale((p >> 16) & 255, desktop.visual->red_mask) | scale((p >> 8) & 255, desktop.visual->green_mask) |
-                    scale(p & 255, desktop.visual->blue_mask));
+                scale((p >> 16) & 255, desktop.windowVisual->red_mask) |
+                    scale((p >> 8) & 255, desktop.windowVisual->green_mask) | scale(p & 255, desktop.windowVisual->blue_mask));
     }
-  XPutImage(desktop.display, window->xid, TheGc(), image, 0, 0, toX, toY, unsigned(w), unsigned(h));
+  XPutImage(desktop.display, window->xid, TheGc(window->xid), image, 0, 0, toX, toY, unsigned(w), unsigned(h));
   XDestroyImage(image);
 }
 

@@ -53,9 +53,16 @@ struct Desktop {
   Display* display = nullptr;
   int screen = 0;
   ::Window root = 0;
-  Visual* visual = nullptr;
+  Visual* visual = nullptr;   // the screen's: what the root window's pixels mean
   int depth = 0;
-  bool directPixels = false;  // the visual is 0x00RRGGBB in 32 bits: surfaces go out as they are
+  // Our windows': 32-bit ARGB where the server has it, so that a compositor
+  // that ignores the bounding shape still shows the see-through pixels as
+  // such; else the screen's visual.
+  Visual* windowVisual = nullptr;
+  int windowDepth = 0;
+  Colormap windowColormap = 0;
+  bool argb = false;
+  bool directPixels = false;  // the window visual is [A]RGB in 32 bits: surfaces go out as they are
   bool shm = false;
   int originX = 0, originY = 0;  // the work area's corner on the X screen
   int workWidth = 0, workHeight = 0;
