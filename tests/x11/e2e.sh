@@ -26,14 +26,25 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
 
-# A display number nobody uses.
+# Whether a process we started still runs (an ended one we did not wait for is a zombie).
+running() { kill -0 "$1" 2>/dev/null && [ "$(ps -o stat= -p "$1")" != Z ]; }
+# A display of our own: Xvfb writes its number to fd 3 once it accepts
+# connections, and exits at once when another run took the number since we
+# looked; then the next number is tried.
 number=90
-while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
-export DISPLAY=":$number"
-Xvfb "$DISPLAY" -noreset -nolisten tcp -screen 0 1024x768x24 >"$work/xvfb.log" 2>&1 &
-xvfb=$!
+while :; do
+  while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+  Xvfb ":$number" -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 200); do { [ -s "$work/display" ] || ! running $xvfb; } && break; sleep 0.05; done
+  [ -s "$work/display" ] && break
+  kill $xvfb 2>/dev/null
+  wait $xvfb 2>/dev/null
+  number=$((number + 1))
+  [ $number -lt 110 ] || { echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
+done
 pids+=("$xvfb")
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+export DISPLAY=":$number"
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
@@ -78,7 +89,7 @@ files_state() {
 wait_exit() {
   code=running
   for _ in $(seq 60); do
-    if ! kill -0 "$game" 2>/dev/null || [ "$(ps -o stat= -p "$game")" = Z ]; then
+    if ! running "$game"; then
       wait "$game"
       code=$?
       return
@@ -219,8 +230,11 @@ read -r count _ <<<"$(shot $net)"
 [ "$count" -ge 10000 ] || fail "full screen: the net picture is missing ($count pixels)"
 # The hide key hides the game and brings it back.
 xdotool key h
-sleep 0.3
-read -r count _ <<<"$(shot)"
+for _ in $(seq 40); do
+  read -r count _ <<<"$(shot)"
+  [ "$count" = 0 ] && break
+  sleep 0.05
+done
 xdotool key h
 wait_for_ball
 read -r count2 _ <<<"$(shot $net)"
@@ -301,7 +315,7 @@ wait_exit
 # The X server goes away: a message, a non-zero exit, no hang.
 rm -rf "$XDG_CONFIG_HOME"
 start
-sleep 0.5
+wait_for_drawing >/dev/null
 before="$(files_state)"
 kill "$xvfb"
 wait_exit
