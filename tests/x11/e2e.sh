@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# End-to-end tests of the desktop program on a real X server (Xvfb) with a
-# window manager, optionally with a compositor, xdotool as the player and
+# End-to-end tests of the game on a real X server (Xvfb) with a window
+# manager, optionally with a compositor, xdotool as the player and
 # screenshots taken with `import -window root`.
 #
-#   e2e.sh none|picom demo|game PROGRAM TOOLS_DIR
+#   e2e.sh none|picom PROGRAM TOOLS_DIR SITE
 #
-# "game" plays the game itself; "demo" runs the backend's demo program for
-# what the game cannot do yet (clipboard, links). Exits 77 (skipped) without Xvfb.
+# SITE is the web-site address the game was built with. Exits 77 (skipped)
+# without Xvfb.
 set -u
-compositor="$1" profile="$2" program="$3" tools="$4"
-for tool in Xvfb openbox xdotool import xclip; do
+compositor="$1" program="$2" tools="$3" site="$4"
+for tool in Xvfb openbox xdotool import xclip iconv; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 if [ "$compositor" = picom ] && ! command -v picom >/dev/null; then echo "SKIP: picom is not installed"; exit 77; fi
@@ -26,14 +26,25 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
 
-# A display number nobody uses.
+# Whether a process we started still runs (an ended one we did not wait for is a zombie).
+running() { kill -0 "$1" 2>/dev/null && [ "$(ps -o stat= -p "$1")" != Z ]; }
+# A display of our own: Xvfb writes its number to fd 3 once it accepts
+# connections, and exits at once when another run took the number since we
+# looked; then the next number is tried.
 number=90
-while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
-export DISPLAY=":$number"
-Xvfb "$DISPLAY" -noreset -nolisten tcp -screen 0 1024x768x24 >"$work/xvfb.log" 2>&1 &
-xvfb=$!
+while :; do
+  while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+  Xvfb ":$number" -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 200); do { [ -s "$work/display" ] || ! running $xvfb; } && break; sleep 0.05; done
+  [ -s "$work/display" ] && break
+  kill $xvfb 2>/dev/null
+  wait $xvfb 2>/dev/null
+  number=$((number + 1))
+  [ $number -lt 110 ] || { echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
+done
 pids+=("$xvfb")
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+export DISPLAY=":$number"
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
@@ -78,7 +89,7 @@ files_state() {
 wait_exit() {
   code=running
   for _ in $(seq 60); do
-    if ! kill -0 "$game" 2>/dev/null || [ "$(ps -o stat= -p "$game")" = Z ]; then
+    if ! running "$game"; then
       wait "$game"
       code=$?
       return
@@ -142,6 +153,48 @@ wait_for_rest() {
 }
 # Clicks the play area of the title picture (centred on the work area).
 click_play() { xdotool mousemove 387 408 click 1; }
+# Waits until the only thing on the screen is a W x H panel: a menu in the
+# ball window, the net window gone. Sets panel_x, panel_y to its corner and
+# shown to what the last screenshot held. At most about 5 s.
+wait_for_panel() {
+  local count left top right bottom
+  for _ in $(seq 50); do
+    read -r count left top right bottom <<<"$(shot)"
+    shown="$count pixels in ($left,$top)-($right,$bottom)"
+    if [ $((right - left)) = "$1" ] && [ $((bottom - top)) = "$2" ] && [ "$count" -ge $(($1 * $2 * 9 / 10)) ]; then
+      panel_x=$left panel_y=$top
+      return 0
+    fi
+    sleep 0.05
+  done
+  return 1
+}
+# Clicks a row of the menu panel; X, Y relative to the panel's corner.
+click_panel() { xdotool mousemove $((panel_x + $1)) $((panel_y + $2)) click 1; }
+# Waits until the stand-in browser has been asked for N links; at most about 5 s.
+wait_for_links() {
+  for _ in $(seq 100); do
+    [ "$(cat "$work/links" 2>/dev/null | wc -l)" -ge "$1" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+# The game's child processes (the browsers it started), with their states.
+children() { ps -o pid=,stat=,args= --ppid "$game"; }
+# The score transfer with the built-in high-score lists, as Latin-1, without
+# its 13 random characters after "&QZT211": the leaders' names, padded to 20
+# and with the top bit set, and their scores 0, 600, 0 as shifted digits.
+high() { printf '%-20s' "$1" | LC_ALL=C tr '\000-\177' '\200-\377'; }
+transfer_tail="$(high 'Rim Rocket')~AAAAA~$(high 'Fast Break')~AAGAA~$(high '..STREAKER..')~AAAAA~....STEP 2 Done."
+# Whether the clipboard, read as Latin-1 (STRING) and as UTF-8, holds that text.
+clipboard_is_transfer() {
+  local LC_ALL=C latin1 utf8
+  latin1="$(timeout 5 xclip -o -selection clipboard -t STRING 2>&1)"
+  utf8="$(timeout 5 xclip -o -selection clipboard 2>&1)"
+  clipboard="$utf8"
+  [[ "$latin1" =~ ^\&QZT211[A-r]{13}(.*)$ ]] && [ "${BASH_REMATCH[1]}" = "$transfer_tail" ] &&
+    [ "$utf8" = "$(printf '%s' "$latin1" | iconv -f ISO-8859-1 -t UTF-8)" ]
+}
 
 # --- The cases ---------------------------------------------------------
 
@@ -149,116 +202,123 @@ click_play() { xdotool mousemove 387 408 click 1; }
 out="$(DISPLAY= "$program" 2>&1)"; code=$?
 [ $code = 1 ] && [[ "$out" == *display* ]] && pass "no display" || fail "no display: code $code, '$out'"
 
-if [ "$profile" = game ]; then
-  # The title picture (546 x 181) in the middle of the work area, the
-  # desktop around and through it: nothing drawn outside that rectangle.
-  start
-  read -r count left top right bottom <<<"$(wait_for_drawing)"
-  if [ "$count" -ge 20000 ] && [ "$left" -ge 239 ] && [ "$right" -le 785 ] && [ "$top" -ge 293 ] && [ "$bottom" -le 474 ]; then
-    pass "title centred, desktop around it ($left,$top)-($right,$bottom)"
-  else
-    fail "title: $count pixels in ($left,$top)-($right,$bottom)"
-  fi
-  before="$(files_state)"
-  kill -TERM "$game"
-  wait_exit
-  [ "$code" = 0 ] && pass "SIGTERM ends cleanly" || fail "SIGTERM: $code"
-  [ "$(files_state)" = "$before" ] || fail "SIGTERM rewrote the game's files"
-  [ "$(stat -c %s "$options" 2>/dev/null)" = 115 ] || fail "the first run wrote no options file"
-
-  # The full-screen display over the frozen desktop, the shot zone off so
-  # that the court shows only the ball.
-  set_option $shot_zone_field 00000
-  start
-  wait_for_drawing >/dev/null
-  click_play
-  wait_for_ball && ball_flies && pass "full screen: the ball flies over the frozen desktop" ||
-    fail "full screen: ball flight"
-  read -r count _ <<<"$(shot $net)"
-  [ "$count" -ge 10000 ] || fail "full screen: the net picture is missing ($count pixels)"
-  # The hide key hides the game and brings it back.
-  xdotool key h
-  sleep 0.3
-  read -r count _ <<<"$(shot)"
-  xdotool key h
-  wait_for_ball
-  read -r count2 _ <<<"$(shot $net)"
-  [ "$count" = 0 ] && [ "$count2" -ge 10000 ] && pass "hide key hides and restores" || fail "hide key: $count then $count2"
-  # Escape ends the game and writes the options file.
-  touch -d 2001-01-01 "$options"
-  xdotool key Escape
-  wait_exit
-  if [ "$code" = 0 ] && [ "$(stat -c %Y "$options")" -gt "$(date -d 2001-01-02 +%s)" ] && [ "$(stat -c %s "$options")" = 115 ]; then
-    pass "Escape exits 0 and writes the options file"
-  else
-    fail "Escape: code $code, options file $(stat -c '%s bytes, %y' "$options"): $(grep -A4 -m3 "ERROR\|leak of" "$work/err.log")"
-  fi
-
-  # The desktop display: the ball and the net are windows of their own over
-  # the live desktop.
-  set_option $background_picture_field 00000
-  rm -f "$work/audio.raw"
-  start
-  wait_for_drawing >/dev/null
-  click_play
-  wait_for_ball && ball_flies && pass "desktop: the ball flies with the wallpaper around it" || fail "desktop: ball flight"
-  read -r count left top right bottom <<<"$(shot $net)"
-  # The net window shows its picture, and the desktop through its see-through part.
-  [ "$count" -ge 10000 ] && [ "$count" -le 40000 ] && pass "desktop: the wallpaper shows around the net" ||
-    fail "desktop: net window shows $count pixels"
-  # The bounces were heard: the disk audio driver wrote samples that are not silence.
-  wait_for_rest
-  [ "$(tr -d '\0' <"$work/audio.raw" 2>/dev/null | wc -c)" -gt 1000 ] && pass "a bounce writes sound" ||
-    fail "sound: $(stat -c %s "$work/audio.raw" 2>&1)"
-  # A drag straight up, and the ball flies on from where it was let go.
-  if wait_for_rest; then
-    xdotool mousemove $ball_x $ball_y mousedown 1
-    for i in 1 2 3 4 5 6; do xdotool mousemove $ball_x $((ball_y - i * 30)); sleep 0.02; done
-    xdotool mouseup 1
-    read -r _ left1 top1 _ <<<"$(shot $court)"
-    read -r count left2 top2 right2 bottom2 <<<"$(shot $court)"
-    if is_ball "$count" "$left2" "$top2" "$right2" "$bottom2" && [ "$left1 $top1" != "$left2 $top2" ] &&
-       [ $((top2 + 25)) -lt $((ball_y - 180)) ]; then
-      pass "drag and release throws the ball"
-    else
-      fail "throw: released at ($ball_x,$((ball_y - 180))), ball at ($left1,$top1) then ($left2,$top2)"
-    fi
-  else
-    fail "throw: the ball never came to rest"
-  fi
-  # A right click on the resting ball opens menu mode: play stops, and the
-  # net window goes.
-  if wait_for_rest; then
-    xdotool mousemove $ball_x $ball_y click 3
-    sleep 0.3
-    read -r count _ <<<"$(shot $net)"
-    [ "$count" = 0 ] && pass "right click opens menu mode" || fail "right click: the net window still shows $count pixels"
-  else
-    fail "right click: the ball never came to rest"
-  fi
-  kill -TERM "$game"
-  wait_exit
+# The title picture (546 x 181) in the middle of the work area, the
+# desktop around and through it: nothing drawn outside that rectangle.
+start
+read -r count left top right bottom <<<"$(wait_for_drawing)"
+if [ "$count" -ge 20000 ] && [ "$left" -ge 239 ] && [ "$right" -le 785 ] && [ "$top" -ge 293 ] && [ "$bottom" -le 474 ]; then
+  pass "title centred, desktop around it ($left,$top)-($right,$bottom)"
 else
-  start
-  wait_for_drawing >/dev/null
-  # The clipboard, as another program reads it.
-  xdotool key t
-  sleep 0.2
-  text="$(timeout 2 xclip -o -selection clipboard 2>&1)"
-  [ "$text" = "Dunkadoo transfer café" ] && pass "clipboard" || fail "clipboard: '$text'"
-  # A link goes to xdg-open as its one argument.
-  xdotool key l
-  sleep 0.5
-  [ "$(cat "$work/links" 2>/dev/null)" = "1|https://dunkadoo.example/demo" ] && pass "link" || fail "link: $(cat "$work/links" 2>&1)"
-  [ -z "$(ps -o stat= --ppid "$game" | grep Z)" ] || fail "a finished xdg-open is left as a zombie"
-  kill -TERM "$game"
-  wait_exit
+  fail "title: $count pixels in ($left,$top)-($right,$bottom)"
 fi
+before="$(files_state)"
+kill -TERM "$game"
+wait_exit
+[ "$code" = 0 ] && pass "SIGTERM ends cleanly" || fail "SIGTERM: $code"
+[ "$(files_state)" = "$before" ] || fail "SIGTERM rewrote the game's files"
+[ "$(stat -c %s "$options" 2>/dev/null)" = 115 ] || fail "the first run wrote no options file"
+
+# The full-screen display over the frozen desktop, the shot zone off so
+# that the court shows only the ball.
+set_option $shot_zone_field 00000
+start
+wait_for_drawing >/dev/null
+click_play
+wait_for_ball && ball_flies && pass "full screen: the ball flies over the frozen desktop" ||
+  fail "full screen: ball flight"
+read -r count _ <<<"$(shot $net)"
+[ "$count" -ge 10000 ] || fail "full screen: the net picture is missing ($count pixels)"
+# The hide key hides the game and brings it back.
+xdotool key h
+for _ in $(seq 40); do
+  read -r count _ <<<"$(shot)"
+  [ "$count" = 0 ] && break
+  sleep 0.05
+done
+xdotool key h
+wait_for_ball
+read -r count2 _ <<<"$(shot $net)"
+[ "$count" = 0 ] && [ "$count2" -ge 10000 ] && pass "hide key hides and restores" || fail "hide key: $count then $count2"
+# Escape ends the game and writes the options file.
+touch -d 2001-01-01 "$options"
+xdotool key Escape
+wait_exit
+if [ "$code" = 0 ] && [ "$(stat -c %Y "$options")" -gt "$(date -d 2001-01-02 +%s)" ] && [ "$(stat -c %s "$options")" = 115 ]; then
+  pass "Escape exits 0 and writes the options file"
+else
+  fail "Escape: code $code, options file $(stat -c '%s bytes, %y' "$options"): $(grep -A4 -m3 "ERROR\|leak of" "$work/err.log")"
+fi
+
+# The desktop display: the ball and the net are windows of their own over
+# the live desktop.
+set_option $background_picture_field 00000
+rm -f "$work/audio.raw"
+start
+wait_for_drawing >/dev/null
+click_play
+wait_for_ball && ball_flies && pass "desktop: the ball flies with the wallpaper around it" || fail "desktop: ball flight"
+read -r count left top right bottom <<<"$(shot $net)"
+# The net window shows its picture, and the desktop through its see-through part.
+[ "$count" -ge 10000 ] && [ "$count" -le 40000 ] && pass "desktop: the wallpaper shows around the net" ||
+  fail "desktop: net window shows $count pixels"
+# The bounces were heard: the disk audio driver wrote samples that are not silence.
+wait_for_rest
+[ "$(tr -d '\0' <"$work/audio.raw" 2>/dev/null | wc -c)" -gt 1000 ] && pass "a bounce writes sound" ||
+  fail "sound: $(stat -c %s "$work/audio.raw" 2>&1)"
+# A drag straight up, and the ball flies on from where it was let go. One
+# xdotool run plays the whole drag: the game takes the throw's speed from
+# the last moves before the release, which a slow start of another xdotool
+# between the last move and the release would turn into a drop.
+if wait_for_rest; then
+  drag=()
+  for i in 1 2 3 4 5 6; do drag+=(sleep 0.02 mousemove $ball_x $((ball_y - i * 30))); done
+  xdotool mousemove $ball_x $ball_y mousedown 1 "${drag[@]}" mouseup 1
+  read -r _ left1 top1 _ <<<"$(shot $court)"
+  read -r count left2 top2 right2 bottom2 <<<"$(shot $court)"
+  if is_ball "$count" "$left2" "$top2" "$right2" "$bottom2" && [ "$left1 $top1" != "$left2 $top2" ] &&
+     [ $((top2 + 25)) -lt $((ball_y - 180)) ]; then
+    pass "drag and release throws the ball"
+  else
+    fail "throw: released at ($ball_x,$((ball_y - 180))), ball at ($left1,$top1) then ($left2,$top2)"
+  fi
+else
+  fail "throw: the ball never came to rest"
+fi
+# A right click on the resting ball opens menu mode: play stops, the net
+# window goes and the main menu stands beside the ball.
+if wait_for_rest; then
+  xdotool mousemove $ball_x $ball_y click 3
+  wait_for_panel 160 300 && pass "right click opens the main menu" || fail "right click: $shown"
+else
+  fail "right click: the ball never came to rest"
+fi
+# INTERNET, then TRANSFER: the high scores go on the clipboard, where another
+# program reads them, and the transfer page to the browser; then CONTACT US
+# opens its page. The menu stays up, and every browser started is reaped.
+click_panel 80 107
+if wait_for_panel 310 255; then
+  click_panel 155 147
+  wait_for_links 1
+  clipboard_is_transfer && pass "TRANSFER puts the high scores on the clipboard" ||
+    fail "clipboard: '$clipboard'"
+  click_panel 155 187
+  wait_for_links 2
+  expected="$(printf '1|%s\n' "$site/Transfer.htm" "$site/FeedTop.htm")"
+  [ "$(cat "$work/links" 2>/dev/null)" = "$expected" ] && pass "links go to xdg-open as its one argument" ||
+    fail "links: $(cat "$work/links" 2>&1)"
+  wait_for_panel 310 255 || fail "the internet menu went after its links: $shown"
+  for _ in $(seq 60); do [ -z "$(children)" ] && break; sleep 0.05; done
+  [ -z "$(children)" ] || fail "xdg-open left behind (Z: never reaped): $(children)"
+else
+  fail "INTERNET: the internet menu never showed: $shown"
+fi
+kill -TERM "$game"
+wait_exit
 
 # The X server goes away: a message, a non-zero exit, no hang.
 rm -rf "$XDG_CONFIG_HOME"
 start
-sleep 0.5
+wait_for_drawing >/dev/null
 before="$(files_state)"
 kill "$xvfb"
 wait_exit
