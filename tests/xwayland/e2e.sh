@@ -26,11 +26,21 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
 
+# A display of our own: Xvfb says on -displayfd when it is ready; if another
+# run took the number meanwhile, it fails and the next number is tried.
 number=120
-while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
-Xvfb ":$number" -noreset -nolisten tcp -screen 0 1024x768x24 >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do DISPLAY=":$number" xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
+while :; do
+  while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+  Xvfb ":$number" -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 200); do { [ -s "$work/display" ] || ! kill -0 $xvfb 2>/dev/null; } && break; sleep 0.05; done
+  [ -s "$work/display" ] && break
+  kill $xvfb 2>/dev/null
+  wait $xvfb 2>/dev/null
+  number=$((number + 1))
+  [ $number -lt 140 ] || { echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
+done
+pids+=("$xvfb")
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 DISPLAY=":$number" weston --backend=x11-backend.so --use-pixman --xwayland --no-config --socket=dunkadoo-wl \
