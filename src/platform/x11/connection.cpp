@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <string>
 
 #include "platform/x11/x11_desktop.h"
 
@@ -130,8 +131,12 @@ bool OpenConnection(const char* displayName) {
   XSetIOErrorHandler(LostServer);
   desktop.windowVisual = desktop.visual;
   desktop.windowDepth = desktop.depth;
+  // ARGB only under a compositing manager: without one, the server would
+  // compose each ARGB window over the screen itself, at a cost every frame.
+  std::string manager = "_NET_WM_CM_S" + std::to_string(desktop.screen);
+  bool composited = XGetSelectionOwner(display, XInternAtom(display, manager.c_str(), False)) != None;
   XVisualInfo argb{};
-  if (XMatchVisualInfo(display, desktop.screen, 32, TrueColor, &argb) && argb.red_mask == 0xFF0000 &&
+  if (composited && XMatchVisualInfo(display, desktop.screen, 32, TrueColor, &argb) && argb.red_mask == 0xFF0000 &&
       argb.green_mask == 0xFF00 && argb.blue_mask == 0xFF) {
     desktop.windowVisual = argb.visual;
     desktop.windowDepth = 32;

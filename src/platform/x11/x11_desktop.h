@@ -55,9 +55,9 @@ struct Desktop {
   ::Window root = 0;
   Visual* visual = nullptr;   // the screen's: what the root window's pixels mean
   int depth = 0;
-  // Our windows': 32-bit ARGB where the server has it, so that a compositor
-  // that ignores the bounding shape still shows the see-through pixels as
-  // such; else the screen's visual.
+  // Our windows': 32-bit ARGB under a compositing manager, so that one that
+  // ignores the bounding shape still shows the see-through pixels as such;
+  // else the screen's visual.
   Visual* windowVisual = nullptr;
   int windowDepth = 0;
   Colormap windowColormap = 0;
