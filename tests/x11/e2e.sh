@@ -14,36 +14,8 @@ for tool in Xvfb openbox xdotool import xclip iconv; do
 done
 if [ "$compositor" = picom ] && ! command -v picom >/dev/null; then echo "SKIP: picom is not installed"; exit 77; fi
 
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
-
-# Whether a process we started still runs (an ended one we did not wait for is a zombie).
-running() { kill -0 "$1" 2>/dev/null && [ "$(ps -o stat= -p "$1")" != Z ]; }
-# A display of our own: Xvfb writes its number to fd 3 once it accepts
-# connections, and exits at once when another run took the number since we
-# looked; then the next number is tried.
-number=90
-while :; do
-  while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
-  Xvfb ":$number" -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 200); do { [ -s "$work/display" ] || ! running $xvfb; } && break; sleep 0.05; done
-  [ -s "$work/display" ] && break
-  kill $xvfb 2>/dev/null
-  wait $xvfb 2>/dev/null
-  number=$((number + 1))
-  [ $number -lt 110 ] || { echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
-done
-pids+=("$xvfb")
+source "$(dirname "$0")/harness.sh"
+start_xvfb 90 110
 export DISPLAY=":$number"
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
@@ -169,7 +141,9 @@ wait_for_panel() {
   done
   return 1
 }
-# Clicks a row of the menu panel; X, Y relative to the panel's corner.
+# Clicks a row of the menu panel; X, Y relative to the panel's corner (the
+# screen's corner when no panel was found, so later checks still report).
+panel_x=0 panel_y=0
 click_panel() { xdotool mousemove $((panel_x + $1)) $((panel_y + $2)) click 1; }
 # Waits until the stand-in browser has been asked for N links; at most about 5 s.
 wait_for_links() {

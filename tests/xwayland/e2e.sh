@@ -14,33 +14,8 @@ for tool in Xvfb weston Xwayland xdotool xwininfo; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
-
-# A display of our own: Xvfb says on -displayfd when it is ready; if another
-# run took the number meanwhile, it fails and the next number is tried.
-number=120
-while :; do
-  while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
-  Xvfb ":$number" -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 200); do { [ -s "$work/display" ] || ! kill -0 $xvfb 2>/dev/null; } && break; sleep 0.05; done
-  [ -s "$work/display" ] && break
-  kill $xvfb 2>/dev/null
-  wait $xvfb 2>/dev/null
-  number=$((number + 1))
-  [ $number -lt 140 ] || { echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
-done
-pids+=("$xvfb")
+source "$(dirname "$0")/../x11/harness.sh"
+start_xvfb 120 140
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 DISPLAY=":$number" weston --backend=x11-backend.so --use-pixman --xwayland --no-config --socket=dunkadoo-wl \
