@@ -122,6 +122,12 @@ int Mover(Display* display, int frameMs) {
   XImage* image = XCreateImage(display, DefaultVisual(display, screen), unsigned(DefaultDepth(display, screen)),
                                ZPixmap, 0, reinterpret_cast<char*>(pixels.data()), kSize, kSize, 32, kSize * 4);
   GC gc = XCreateGC(display, window, 0, nullptr);
+  auto drain = [display] {
+    while (XPending(display) > 0) {
+      XEvent event;
+      XNextEvent(display, &event);
+    }
+  };
   int x = 100, y = 100, dx = 7, dy = 5;
   for (std::uint32_t frame = 0;; ++frame) {
     double deadline = NowMs() + frameMs;
@@ -133,17 +139,11 @@ int Mover(Display* display, int frameMs) {
     XMoveWindow(display, window, x, y);
     XPutImage(display, window, gc, image, 0, 0, 0, 0, kSize, kSize);
     XFlush(display);
-    while (XPending(display) > 0) {
-      XEvent event;
-      XNextEvent(display, &event);
-    }
+    drain();
     for (double left = deadline - NowMs(); left > 0; left = deadline - NowMs()) {
       pollfd fd{ConnectionNumber(display), POLLIN, 0};
       poll(&fd, 1, int(left) + 1);
-      while (XPending(display) > 0) {
-        XEvent event;
-        XNextEvent(display, &event);
-      }
+      drain();
     }
   }
 }

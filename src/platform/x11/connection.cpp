@@ -126,15 +126,14 @@ bool OpenConnection(const char* displayName) {
   desktop.screen = DefaultScreen(display);
   desktop.root = RootWindow(display, desktop.screen);
   desktop.visual = DefaultVisual(display, desktop.screen);
-  desktop.depth = DefaultDepth(display, desktop.screen);
   XSetErrorHandler(IgnoreError);
   XSetIOErrorHandler(LostServer);
   desktop.windowVisual = desktop.visual;
-  desktop.windowDepth = desktop.depth;
+  desktop.windowDepth = DefaultDepth(display, desktop.screen);
   // ARGB only under a compositing manager: without one, the server would
   // compose each ARGB window over the screen itself, at a cost every frame.
   std::string manager = "_NET_WM_CM_S" + std::to_string(desktop.screen);
-  bool composited = XGetSelectionOwner(display, XInternAtom(display, manager.c_str(), False)) != None;
+  bool composited = XGetSelectionOwner(display, AtomNamed(manager.c_str())) != None;
   XVisualInfo argb{};
   if (composited && XMatchVisualInfo(display, desktop.screen, 32, TrueColor, &argb) && argb.red_mask == 0xFF0000 &&
       argb.green_mask == 0xFF00 && argb.blue_mask == 0xFF) {
@@ -143,9 +142,13 @@ bool OpenConnection(const char* displayName) {
     desktop.windowColormap = XCreateColormap(display, desktop.root, argb.visual, AllocNone);
     desktop.argb = true;
   }
-  const Visual* visual = desktop.windowVisual;
-  desktop.directPixels = (desktop.windowDepth == 24 || desktop.windowDepth == 32) && visual->red_mask == 0xFF0000 &&
-                         visual->green_mask == 0xFF00 && visual->blue_mask == 0xFF && ImageByteOrder(display) == LSBFirst;
+  // 0x[AA]RRGGBB in 32 bits, as our pixels are: they go out without conversion.
+  auto direct = [display](const Visual* visual) {
+    return visual->red_mask == 0xFF0000 && visual->green_mask == 0xFF00 && visual->blue_mask == 0xFF &&
+           ImageByteOrder(display) == LSBFirst;
+  };
+  desktop.directPixels = (desktop.windowDepth == 24 || desktop.windowDepth == 32) && direct(desktop.windowVisual);
+  desktop.rootDirect = DefaultDepth(display, desktop.screen) == 24 && direct(desktop.visual);
   int shapeEvent, shapeError;
   if (!XShapeQueryExtension(display, &shapeEvent, &shapeError))
     std::fputs("dunkadoo: the X server has no SHAPE extension; the windows will look square\n", stderr);

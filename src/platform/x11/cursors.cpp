@@ -145,8 +145,8 @@ void CreateCaret(Window* window, int width, int height) {
   XSetWindowAttributes attributes{};
   // Black, and opaque in an ARGB window.
   attributes.background_pixel = desktop.argb ? 0xFF000000ul : BlackPixel(desktop.display, desktop.screen);
-  caret.xid = XCreateWindow(desktop.display, window->xid, -window->boxX, -window->boxY, unsigned(width), unsigned(height), 0, CopyFromParent,
-                            InputOutput, CopyFromParent, CWBackPixel, &attributes);
+  caret.xid = XCreateWindow(desktop.display, window->xid, -window->boxX, -window->boxY, unsigned(width),
+                            unsigned(height), 0, CopyFromParent, InputOutput, CopyFromParent, CWBackPixel, &attributes);
   caret.window = window;
   caret.x = caret.y = 0;
   caret.width = width;

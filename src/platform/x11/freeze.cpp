@@ -58,8 +58,6 @@ void FreezeDesktopUnder(Window* window) {
     return;
   }
   const Visual* visual = desktop.visual;
-  bool rootDirect = visual->red_mask == 0xFF0000 && visual->green_mask == 0xFF00 && visual->blue_mask == 0xFF &&
-                    image->byte_order == LSBFirst;
   auto channel = [](unsigned long value, unsigned long mask) {
     if (!mask) return 0u;
     int shift = 0;
@@ -69,7 +67,7 @@ void FreezeDesktopUnder(Window* window) {
   };
   for (int y = 0; y < bottom - top; ++y) {
     Pixel* row = &surface.at(left - r.left, y + top - r.top);
-    if (rootDirect && image->bits_per_pixel == 32) {
+    if (desktop.rootDirect && image->bits_per_pixel == 32) {
       const auto* from = reinterpret_cast<const std::uint32_t*>(image->data + std::size_t(y) * image->bytes_per_line);
       for (int x = 0; x < right - left; ++x) row[x] = kOpaque | (from[x] & 0xFFFFFFu);
     } else {

@@ -135,44 +135,51 @@ Rect Intersection(const Rect& a, const Rect& b) {
   return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
-// Sends a block of `pixels` (a surface of the window's size, so surface
-// coordinates) to the part of it that the X window shows.
-void SendPixels(plat::Window* window, const Bitmap& pixels, Rect block) {
+// Sends pixels of 32 bits each, (srcX, srcY) of an image w x h pixels
+// wide and high, to (toX, toY) of the window.
+void PutImage32(const plat::Window* window, const Pixel* data, int imageWidth, int imageHeight, int srcX, int srcY,
+                int toX, int toY, int w, int h) {
   Desktop& desktop = TheDesktop();
+  XImage* image = XCreateImage(desktop.display, desktop.windowVisual, unsigned(desktop.windowDepth), ZPixmap, 0,
+                               reinterpret_cast<char*>(const_cast<Pixel*>(data)), unsigned(imageWidth),
+                               unsigned(imageHeight), 32, imageWidth * 4);
+  if (!image) return;
+  XPutImage(desktop.display, window->xid, TheGc(window->xid), image, srcX, srcY, toX, toY, unsigned(w), unsigned(h));
+  image->data = nullptr;
+  XDestroyImage(image);
+}
+
+// Sends a block of the surface (surface coordinates) to the part of it that
+// the X window shows.
+void SendPixels(plat::Window* window, Rect block) {
+  Desktop& desktop = TheDesktop();
+  const Bitmap& surface = window->surface;
   block = Intersection(block, BoxOf(window));
   int w = block.right - block.left, h = block.bottom - block.top;
   if (w <= 0 || h <= 0) return;
   int toX = block.left - window->boxX, toY = block.top - window->boxY;
   if (desktop.directPixels && !desktop.argb) {
     // 0x00RRGGBB in 32 bits, and the mark byte is padding to a 24-bit visual.
-    XImage* image = XCreateImage(desktop.display, desktop.windowVisual, unsigned(desktop.windowDepth), ZPixmap, 0,
-                                 reinterpret_cast<char*>(const_cast<Pixel*>(pixels.pixels.data())),
-                                 unsigned(pixels.width), unsigned(pixels.height), 32, pixels.width * 4);
-    XPutImage(desktop.display, window->xid, TheGc(window->xid), image, block.left, block.top, toX, toY, unsigned(w),
-              unsigned(h));
-    image->data = nullptr;
-    XDestroyImage(image);
+    PutImage32(window, surface.pixels.data(), surface.width, surface.height, block.left, block.top, toX, toY, w, h);
     return;
   }
   if (desktop.directPixels) {
     // ARGB with premultiplied alpha: opaque pixels get alpha 255, the
     // see-through ones are nothing at all.
-    static std::vector<Pixel> block32;
-    block32.resize(std::size_t(w) * std::size_t(h));
+    static std::vector<Pixel> argb;
+    argb.resize(std::size_t(w) * std::size_t(h));
     for (int y = 0; y < h; ++y) {
-      const Pixel* from = &pixels.pixels[std::size_t(block.top + y) * std::size_t(pixels.width) + std::size_t(block.left)];
-      Pixel* to = &block32[std::size_t(y) * std::size_t(w)];
+      const Pixel* from =
+          &surface.pixels[std::size_t(block.top + y) * std::size_t(surface.width) + std::size_t(block.left)];
+      Pixel* to = &argb[std::size_t(y) * std::size_t(w)];
       for (int x = 0; x < w; ++x) to[x] = plat::IsOpaque(from[x]) ? (plat::kOpaque | from[x]) : plat::kSeeThrough;
     }
-    XImage* image = XCreateImage(desktop.display, desktop.windowVisual, 32, ZPixmap, 0,
-                                 reinterpret_cast<char*>(block32.data()), unsigned(w), unsigned(h), 32, w * 4);
-    XPutImage(desktop.display, window->xid, TheGc(window->xid), image, 0, 0, toX, toY, unsigned(w), unsigned(h));
-    image->data = nullptr;
-    XDestroyImage(image);
+    PutImage32(window, argb.data(), w, h, 0, 0, toX, toY, w, h);
     return;
   }
-  XImage* image = XCreateImage(desktop.display, desktop.windowVisual, unsigned(desktop.windowDepth), ZPixmap, 0, nullptr,
-                               unsigned(w), unsigned(h), 32, 0);
+  const Visual* visual = desktop.windowVisual;
+  XImage* image = XCreateImage(desktop.display, desktop.windowVisual, unsigned(desktop.windowDepth), ZPixmap, 0,
+                               nullptr, unsigned(w), unsigned(h), 32, 0);
   if (!image) return;
   image->data = static_cast<char*>(std::malloc(std::size_t(image->bytes_per_line) * std::size_t(h)));
   auto scale = [](unsigned value, unsigned long mask) {
@@ -184,10 +191,10 @@ void SendPixels(plat::Window* window, const Bitmap& pixels, Rect block) {
   };
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      Pixel p = pixels.at(block.left + x, block.top + y);
+      Pixel p = surface.at(block.left + x, block.top + y);
       XPutPixel(image, x, y,
-                scale((p >> 16) & 255, desktop.windowVisual->red_mask) |
-                    scale((p >> 8) & 255, desktop.windowVisual->green_mask) | scale(p & 255, desktop.windowVisual->blue_mask));
+                scale((p >> 16) & 255, visual->red_mask) | scale((p >> 8) & 255, visual->green_mask) |
+                    scale(p & 255, visual->blue_mask));
     }
   XPutImage(desktop.display, window->xid, TheGc(window->xid), image, 0, 0, toX, toY, unsigned(w), unsigned(h));
   XDestroyImage(image);
@@ -283,7 +290,7 @@ bool Present(plat::Window* window) {
     }
   }
   // What was sent, or found changed, now equals the surface: send from it.
-  if (!Empty(window->repair) && !window->shapeEmpty) SendPixels(window, window->surface, window->repair);
+  if (!Empty(window->repair) && !window->shapeEmpty) SendPixels(window, window->repair);
   window->repair = {};
   window->drawn = {};
   return changed;

@@ -54,7 +54,7 @@ struct Desktop {
   int screen = 0;
   ::Window root = 0;
   Visual* visual = nullptr;   // the screen's: what the root window's pixels mean
-  int depth = 0;
+  bool rootDirect = false;    // the root's pixels are 0x00RRGGBB in 32 bits
   // Our windows': 32-bit ARGB under a compositing manager, so that one that
   // ignores the bounding shape still shows the see-through pixels as such;
   // else the screen's visual.
