@@ -11,10 +11,14 @@ out="$(cd "$out" && pwd)"
 
 if [ "$(id -u)" = 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
+  # Several builds may install at once: take turns on apt.
+  exec 9>/var/lock/dunkadoo-packages.lock
+  flock 9
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends \
     mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64 \
     googletest g++ cmake ninja-build xvfb xdotool imagemagick fonts-liberation2 >/dev/null
+  exec 9>&-
 fi
 
 gtest_source=""
