@@ -32,3 +32,12 @@ void ToggleHidden(char ch) {
   // paint request back on every pass of the idle loop.
   plat::ValidatePopup(Windows.ball);
 }
+
+void BringGameForward() {
+  if (Display.hidden == 1) {
+    Display.hidden = 0;
+    ResumePlay();  // gives the ball window the focus
+    return;
+  }
+  plat::FocusPopup(Windows.ball);
+}

@@ -103,7 +103,6 @@ std::intptr_t NetWindowMessage(plat::Window* window, std::uint32_t message, std:
 }  // namespace
 
 void QuitGame() {
-  SaveOptions();
   Menu.active = 0;
   plat::PostMsg(Windows.ball, plat::MsgClose, 0, 0);
 }
@@ -119,6 +118,13 @@ void OpenMenuFromPlay(bool fromNetWindow) {
 
 std::intptr_t GameWindowProc(plat::Window* window, std::uint32_t message, std::uintptr_t wParam,
                              std::intptr_t lParam) {
+  // Every way of closing the game keeps the options: the quit keys and QUIT
+  // post this close, and the desktop sends it for its own close requests.
+  if (message == plat::MsgClose && window == Windows.ball) SaveOptions();
+  if (message == plat::MsgBringForward) {
+    BringGameForward();
+    return 0;
+  }
   if (Menu.active == 1 && message != plat::MsgDestroy) {
     HandleMenuMessage(message, wParam, lParam);
     return plat::DefaultProcessing(window, message, wParam, lParam);

@@ -7,7 +7,6 @@
 #include "platform/window.h"
 #include "state/menu.h"
 #include "state/windows.h"
-#include "storage/options_file.h"
 
 namespace {
 
@@ -37,8 +36,7 @@ void RunRow(int row) {
       break;
     case 4: GoTo(&Menu.help); break;
     case 5:
-      // No confirmation: the options are written and the program ends.
-      SaveOptions();
+      // No confirmation: the program ends, and its close writes the options.
       Menu.active = 0;
       plat::PostMsg(Windows.ball, plat::MsgClose, 0, 0);
       break;

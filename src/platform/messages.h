@@ -26,6 +26,7 @@ enum MessageId : std::uint32_t {
   MsgRightDown,
   MsgRightUp,
   MsgQuit,  // ends the main loop; wParam: the exit code
+  MsgBringForward,  // another start of the program asks this one to the front
 };
 
 // Button and modifier bits of a mouse message's wParam.

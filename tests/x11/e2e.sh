@@ -17,15 +17,7 @@ if [ "$compositor" = picom ] && ! command -v picom >/dev/null; then echo "SKIP: 
 source "$(dirname "$0")/harness.sh"
 start_xvfb 90 110
 export DISPLAY=":$number"
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
-"$tools/set_wallpaper"
-if [ "$compositor" = picom ]; then
-  picom --backend xrender >"$work/picom.log" 2>&1 &
-  pids+=($!)
-  sleep 1
-fi
+start_desktop "$compositor" "$tools"
 
 export XDG_CONFIG_HOME="$work/config"
 mkdir -p "$work/bin"
@@ -56,18 +48,6 @@ start() {
 # (the first run itself writes both files with their defaults).
 files_state() {
   (cd "$XDG_CONFIG_HOME/dunkadoo" 2>/dev/null && ls -A | sort | while read -r f; do echo "$f $(cksum < "$f")"; done)
-}
-# Waits for the program to end; sets code to its exit code (or "running").
-wait_exit() {
-  code=running
-  for _ in $(seq 60); do
-    if ! running "$game"; then
-      wait "$game"
-      code=$?
-      return
-    fi
-    sleep 0.05
-  done
 }
 
 # --- Helpers for the game ----------------------------------------------

@@ -34,3 +34,31 @@ start_xvfb() {
   done
   pids+=("$xvfb")
 }
+
+# start_desktop none|picom TOOLS_DIR: openbox on our display, the test
+# wallpaper, and the compositor when asked for.
+start_desktop() {
+  openbox >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+  "$2/set_wallpaper"
+  if [ "$1" = picom ]; then
+    picom --backend xrender >"$work/picom.log" 2>&1 &
+    pids+=($!)
+    sleep 1
+  fi
+}
+
+# Waits at most about SECONDS (default 3) for the game (pid in game) to end;
+# sets code to its exit code, or "running".
+wait_exit() {
+  code=running
+  for _ in $(seq $((${1:-3} * 20))); do
+    if ! running "$game"; then
+      wait "$game"
+      code=$?
+      return
+    fi
+    sleep 0.05
+  done
+}

@@ -39,18 +39,6 @@ start() {
   game=$!
   pids+=("$game")
 }
-# Waits for the program to end; sets code to its exit code (or "running").
-wait_exit() {
-  code=running
-  for _ in $(seq 60); do
-    if ! kill -0 "$game" 2>/dev/null || [ "$(ps -o stat= -p "$game")" = Z ]; then
-      wait "$game"
-      code=$?
-      return
-    fi
-    sleep 0.05
-  done
-}
 # "WIDTHxHEIGHT+X+Y" of the named window when it is mapped, else "unmapped".
 geometry() {
   local id

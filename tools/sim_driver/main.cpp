@@ -207,6 +207,9 @@ void Command(const std::string& line) {
     long long code = Number(words, 1);
     if (code < 0 || code > 255) Fail("character code out of range");
     sim::TypeChar(static_cast<unsigned char>(code));
+  } else if (command == "close") {
+    NeedStarted(command), ExpectWords(words, 1);
+    sim::RequestClose();
   } else if (command == "foreign") {
     NeedStarted(command), ExpectWords(words, 6);
     sim::AddForeignWindow(int(Number(words, 1)), int(Number(words, 2)), int(Number(words, 3)),

@@ -33,6 +33,10 @@ bool IsMouseMessage(std::uint32_t id) {
   return id == MsgMouseMove || id == MsgLeftDown || id == MsgLeftUp || id == MsgRightDown || id == MsgRightUp;
 }
 
+bool IsInputMessage(std::uint32_t id) {
+  return IsMouseMessage(id) || id == plat::MsgKeyDown || id == plat::MsgChar;
+}
+
 void Post(MessageQueue& queue, const plat::Message& message, bool activate) {
   queue.messages.push_back({message, activate});
 }
@@ -40,6 +44,15 @@ void Post(MessageQueue& queue, const plat::Message& message, bool activate) {
 void PostQuit(MessageQueue& queue, int exitCode) {
   queue.quitPosted = true;
   queue.quitCode = exitCode;
+}
+
+void PostCloseRequest(MessageQueue& queue, plat::Window* window) {
+  if (!window) return;
+  std::erase_if(queue.messages, [](const QueuedMessage& q) { return IsInputMessage(q.message.id); });
+  if (!queue.messages.empty() && queue.messages.front().message.id == plat::MsgClose &&
+      queue.messages.front().message.window == window)
+    return;
+  queue.messages.push_front({plat::Message{window, plat::MsgClose, 0, 0}, false});
 }
 
 void PostFromGame(MessageQueue& queue, const plat::Message& message) {

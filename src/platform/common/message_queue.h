@@ -24,9 +24,16 @@ struct MessageQueue {
 };
 
 bool IsMouseMessage(std::uint32_t id);
+bool IsInputMessage(std::uint32_t id);  // mouse, key and character messages
 
 void Post(MessageQueue& queue, const plat::Message& message, bool activate = false);
 void PostQuit(MessageQueue& queue, int exitCode);
+// A close request from outside the game (the window manager, the task bar, a
+// signal, the end of the session) for `window`: it goes before everything
+// queued, and the input queued before it is dropped, so that the game ends at
+// once however much the player typed or moved before. A second request while
+// one waits adds nothing.
+void PostCloseRequest(MessageQueue& queue, plat::Window* window);
 // A message the game posts on a real desktop: a quit among them waits behind
 // every queued message, as PostQuit's does.
 void PostFromGame(MessageQueue& queue, const plat::Message& message);

@@ -29,6 +29,10 @@ void PressButton(bool left, bool down);  // at the pointer
 void SetModifiers(std::uintptr_t bits);  // plat::kShiftKey, plat::kControlKey
 void PressKey(int virtualKey);           // to the focused window
 void TypeChar(unsigned char code);       // to the focused window
+// The desktop asks the game to close (its close button, the task bar, the
+// end of the session): a close request to the first window with a task-bar
+// entry, ahead of every queued message.
+void RequestClose();
 // A foreign window covers the rectangle for ms of virtual time, then goes,
 // leaving what it covered to repaint.
 void AddForeignWindow(int x, int y, int width, int height, std::uint32_t ms);

@@ -126,4 +126,12 @@ void TypeChar(unsigned char code) {
   if (desktop.focus) common::Post(desktop.queue, plat::Message{desktop.focus, plat::MsgChar, code, 0});
 }
 
+void RequestClose() {
+  for (plat::Window* window : TheDesktop().windows)
+    if (window->taskBarEntry) {
+      common::PostCloseRequest(TheDesktop().queue, window);
+      return;
+    }
+}
+
 }  // namespace sim

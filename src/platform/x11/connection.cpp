@@ -35,8 +35,9 @@ int LostServer(Display*) {
   _exit(1);
 }
 
-// The window manager's check window, alive: then its _NET_WORKAREA is current.
-bool WindowManagerAlive(Display* display, ::Window root) {
+// The window manager's check window, or 0 when none runs: a check window
+// left behind by a window manager that died no longer names itself.
+::Window WindowManagerCheck(Display* display, ::Window root) {
   Atom check = AtomNamed("_NET_SUPPORTING_WM_CHECK");
   auto readWindow = [&](::Window from, ::Window* out) {
     Atom type;
@@ -51,13 +52,29 @@ bool WindowManagerAlive(Display* display, ::Window root) {
     return ok;
   };
   ::Window child = 0, again = 0;
-  if (!readWindow(root, &child)) return false;
-  // A check window left behind by a window manager that died no longer exists.
-  return readWindow(child, &again) && again == child;
+  if (!readWindow(root, &child)) return 0;
+  return readWindow(child, &again) && again == child ? child : 0;
+}
+
+// Whether the window manager lets the windows it manages place and size
+// themselves. Weston's X window manager puts them where it likes and ignores
+// their later moves, so there the game's windows stay out of its hands.
+bool ManagerLetsWindowsMove(Display* display, ::Window root) {
+  ::Window check = WindowManagerCheck(display, root);
+  if (!check) return true;
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  bool weston = XGetWindowProperty(display, check, AtomNamed("_NET_WM_NAME"), 0, 64, False, AnyPropertyType, &type,
+                                   &format, &count, &after, &data) == Success &&
+                data && format == 8 && std::string(reinterpret_cast<char*>(data), count).starts_with("Weston");
+  if (data) XFree(data);
+  return !weston;
 }
 
 bool ReadWorkArea(Display* display, ::Window root, XRectangle* area) {
-  if (!WindowManagerAlive(display, root)) return false;
+  if (!WindowManagerCheck(display, root)) return false;
   long desktopIndex = 0;
   Atom type;
   int format;
@@ -130,12 +147,15 @@ bool OpenConnection(const char* displayName) {
   XSetIOErrorHandler(LostServer);
   desktop.windowVisual = desktop.visual;
   desktop.windowDepth = DefaultDepth(display, desktop.screen);
-  // ARGB only under a compositing manager: without one, the server would
-  // compose each ARGB window over the screen itself, at a cost every frame.
+  desktop.managed = ManagerLetsWindowsMove(display, desktop.root);
+  // ARGB only for override-redirect windows under a compositing manager:
+  // without one, the server would compose each ARGB window over the screen
+  // itself, at a cost every frame; and a window manager's frame round an ARGB
+  // window shows stale pixels after a resize (openbox under picom).
   std::string manager = "_NET_WM_CM_S" + std::to_string(desktop.screen);
   bool composited = XGetSelectionOwner(display, AtomNamed(manager.c_str())) != None;
   XVisualInfo argb{};
-  if (composited && XMatchVisualInfo(display, desktop.screen, 32, TrueColor, &argb) && argb.red_mask == 0xFF0000 &&
+  if (composited && !desktop.managed && XMatchVisualInfo(display, desktop.screen, 32, TrueColor, &argb) && argb.red_mask == 0xFF0000 &&
       argb.green_mask == 0xFF00 && argb.blue_mask == 0xFF) {
     desktop.windowVisual = argb.visual;
     desktop.windowDepth = 32;

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "platform/services.h"
+#include "platform/x11/single_instance.h"
 #include "platform/x11/x11_desktop.h"
 
 namespace x11 {
@@ -46,6 +47,8 @@ void OnButton(const XButtonEvent& event, bool down) {
   std::uintptr_t bit = left ? plat::kLeftButton : plat::kRightButton;
   bits = down ? (bits | bit) : (bits & ~bit);  // the state after this event, as the game expects
   std::uint32_t id = left ? (down ? plat::MsgLeftDown : plat::MsgLeftUp) : (down ? plat::MsgRightDown : plat::MsgRightUp);
+  // A click brings the game forward: the window manager gives it the focus.
+  if (down) TheDesktop().active = true;
   Post(window, id, bits, PositionIn(window, event.x_root, event.y_root), down);
 }
 
@@ -77,28 +80,76 @@ void OnKey(XKeyEvent& event) {
   if (length == 1) Post(window, plat::MsgChar, std::uintptr_t(static_cast<unsigned char>(text[0])), 0);
 }
 
+void OnFocusIn(const XFocusChangeEvent& event) {
+  Desktop& desktop = TheDesktop();
+  if (event.mode != NotifyNormal || event.detail == NotifyPointer) return;
+  plat::Window* window = WindowOf(event.window);
+  if (!window) return;
+  desktop.active = true;
+  // The window manager may give it to the other of our windows: the keys go
+  // where the game wants them.
+  if (desktop.focus && desktop.focus != window) desktop.focusRequest = true;
+}
+
 void OnFocusOut(const XFocusChangeEvent& event) {
   Desktop& desktop = TheDesktop();
   if (event.mode != NotifyNormal || event.detail == NotifyInferior || event.detail == NotifyPointer) return;
-  plat::Window* window = WindowOf(event.window);
-  if (!window || window != desktop.focus || desktop.focusRequest) return;
+  if (!WindowOf(event.window) || desktop.focusRequest) return;
   // Where did it go? To one of ours, that is our own doing.
   ::Window now = 0;
   int revert = 0;
   XGetInputFocus(desktop.display, &now, &revert);
   if (WindowOf(now)) return;
+  desktop.active = false;
+  plat::Window* window = desktop.focus;
   desktop.focus = nullptr;
-  plat::SendMsg(window, plat::MsgKillFocus, 0, 0);
+  if (window) plat::SendMsg(window, plat::MsgKillFocus, 0, 0);
+}
+
+void OnMapping(::Window xid, bool mapped) {
+  plat::Window* window = WindowOf(xid);
+  if (!window) return;
+  window->viewable = mapped;
+  // The window manager maps a managed window in its own time: what was sent
+  // before that is lost, so it all goes again.
+  if (mapped && TheDesktop().managed)
+    window->repair = Union(window->repair, {0, 0, window->surface.width, window->surface.height});
+}
+
+// Another start of the game asks this one forward: the player wants it, so
+// it may take the focus; the window manager is asked to show it too.
+void ComeForward() {
+  Desktop& desktop = TheDesktop();
+  if (!desktop.ball) return;
+  desktop.active = true;
+  if (desktop.managed) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = desktop.ball->xid;
+    event.xclient.message_type = AtomNamed("_NET_ACTIVE_WINDOW");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2;  // on behalf of the player
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(desktop.display, desktop.root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  }
+  common::Post(desktop.queue, plat::Message{desktop.ball, plat::MsgBringForward, 0, 0});
 }
 
 void OnClientMessage(const XClientMessageEvent& event) {
   Desktop& desktop = TheDesktop();
+  switch (RequestIn(event)) {
+    case Request::ComeForward: ComeForward(); return;
+    case Request::Quit:
+      if (desktop.ball) common::PostCloseRequest(desktop.queue, desktop.ball);
+      return;
+    case Request::Nothing: break;
+  }
   if (event.message_type != AtomNamed("WM_PROTOCOLS") || event.format != 32 ||
       Atom(event.data.l[0]) != AtomNamed("WM_DELETE_WINDOW"))
     return;
-  // A close from outside (the desktop entry's Quit action): as the window's close.
-  plat::Window* window = desktop.ball ? desktop.ball : WindowOf(event.window);
-  if (window) Post(window, plat::MsgClose, 0, 0);
+  // A close from outside (the window manager, the desktop entry's Quit
+  // action): the game's close, whichever of its windows was named.
+  if (desktop.ball && WindowOf(event.window)) common::PostCloseRequest(desktop.queue, desktop.ball);
 }
 
 void Handle(XEvent& event) {
@@ -108,10 +159,15 @@ void Handle(XEvent& event) {
     case ButtonRelease: OnButton(event.xbutton, false); break;
     case MotionNotify: OnMotion(event.xmotion); break;
     case KeyPress: OnKey(event.xkey); break;
+    case FocusIn: OnFocusIn(event.xfocus); break;
     case FocusOut: OnFocusOut(event.xfocus); break;
+    case MapNotify: OnMapping(event.xmap.window, true); break;
+    case UnmapNotify: OnMapping(event.xunmap.window, false); break;
     case ClientMessage: OnClientMessage(event.xclient); break;
     case SelectionRequest: OnSelectionRequest(event.xselectionrequest); break;
-    case SelectionClear: OnSelectionClear(); break;
+    case SelectionClear:
+      if (event.xselectionclear.selection == AtomNamed("CLIPBOARD")) OnSelectionClear();
+      break;
     default: break;
   }
 }
@@ -126,10 +182,10 @@ void ReadEvents() {
   Desktop& desktop = TheDesktop();
   if (!desktop.display) return;
   if (TakeSignal()) {
-    // Ctrl-C or a termination request: close the ball window, as the desktop's
-    // own close does; with no window left, quit.
+    // Ctrl-C, a hang-up or a termination request: the game's close, as the
+    // desktop's own; with no window left, quit.
     if (desktop.ball)
-      Post(desktop.ball, plat::MsgClose, 0, 0);
+      common::PostCloseRequest(desktop.queue, desktop.ball);
     else
       plat::PostQuit(0);
   }

@@ -27,6 +27,8 @@ void FreezeDesktopUnder(Window* window) {
            x11::ToScreenY(other->xRect.bottom)};
     if (o.left >= r.right || r.left >= o.right || o.top >= r.bottom || r.top >= o.bottom) continue;
     XUnmapWindow(display, other->xid);
+    // The window manager hands the focus on meanwhile; it comes back after.
+    if (desktop.active) desktop.focusRequest = true;
     other->xMapped = false;
     other->xFresh = true;
     tookAway = true;

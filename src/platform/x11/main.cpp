@@ -1,13 +1,13 @@
 // The desktop program: connects to the X display and runs the game.
 // `dunkadoo --quit` asks a running game to close (the desktop entry's Quit).
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "app/game_main.h"
+#include "platform/x11/single_instance.h"
 #include "platform/x11/x11_desktop.h"
 
 namespace {
@@ -20,45 +20,6 @@ void NoDisplay() {
     std::fputs("dunkadoo: no X display to play on (DISPLAY is not set)\n", stderr);
 }
 
-// Sends a close request to every ball window of a running game.
-int QuitRunningGame() {
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) {
-    NoDisplay();
-    return 1;
-  }
-  ::Window root = DefaultRootWindow(display), parent, *children = nullptr;
-  unsigned count = 0;
-  int found = 0;
-  Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
-  Atom close = XInternAtom(display, "WM_DELETE_WINDOW", False);
-  if (XQueryTree(display, root, &root, &parent, &children, &count)) {
-    for (unsigned i = 0; i < count; ++i) {
-      XClassHint hint{};
-      char* title = nullptr;
-      bool ours = XGetClassHint(display, children[i], &hint) && hint.res_name &&
-                  std::strcmp(hint.res_name, "dunkadoo") == 0 && XFetchName(display, children[i], &title) && title &&
-                  std::strcmp(title, "Dunkadoo") == 0;
-      if (hint.res_name) XFree(hint.res_name);
-      if (hint.res_class) XFree(hint.res_class);
-      if (title) XFree(title);
-      if (!ours) continue;
-      XEvent event{};
-      event.xclient.type = ClientMessage;
-      event.xclient.window = children[i];
-      event.xclient.message_type = protocols;
-      event.xclient.format = 32;
-      event.xclient.data.l[0] = long(close);
-      event.xclient.data.l[1] = CurrentTime;
-      XSendEvent(display, children[i], False, NoEventMask, &event);
-      ++found;
-    }
-    if (children) XFree(children);
-  }
-  XCloseDisplay(display);
-  return found ? 0 : 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,6 +27,11 @@ int main(int argc, char** argv) {
   if (!x11::OpenConnection(nullptr)) {
     NoDisplay();
     return 1;
+  }
+  // A game already plays on this display: it came forward instead.
+  if (!x11::ClaimTheDisplay()) {
+    x11::CloseConnection();
+    return 0;
   }
   int code = GameMain();
   x11::CloseConnection();

@@ -36,16 +36,41 @@ void Describe(Display* display, ::Window xid, const std::string& title, const ch
                   reinterpret_cast<const unsigned char*>(title.data()), int(title.size()));
   XClassHint hint{const_cast<char*>("dunkadoo"), const_cast<char*>("Dunkadoo")};
   XSetClassHint(display, xid, &hint);
-  // A shaped window dragged over the desktop: compositors draw no shadow or frame.
-  Atom type = AtomNamed("_NET_WM_WINDOW_TYPE_DND");
-  XChangeProperty(display, xid, AtomNamed("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
-                  reinterpret_cast<unsigned char*>(&type), 1);
   long pid = long(getpid());
   XChangeProperty(display, xid, AtomNamed("_NET_WM_PID"), XA_CARDINAL, 32, PropModeReplace,
                   reinterpret_cast<unsigned char*>(&pid), 1);
   Atom protocols[] = {AtomNamed("WM_DELETE_WINDOW")};
   XSetWMProtocols(display, xid, protocols, 1);
   SetIcon(display, xid, iconName);
+}
+
+// What the window manager needs to leave our windows as the game makes them:
+// no frame, the place and size we give, the net window off the task bar and
+// not focused when it shows.
+void AskWindowManager(Display* display, ::Window xid, bool taskBarEntry) {
+  // The ball window is the program's main window; the net window a tool window.
+  Atom type = AtomNamed(taskBarEntry ? "_NET_WM_WINDOW_TYPE_NORMAL" : "_NET_WM_WINDOW_TYPE_UTILITY");
+  XChangeProperty(display, xid, AtomNamed("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(&type), 1);
+  XSizeHints size{};
+  size.flags = USPosition | USSize | PPosition | PSize;
+  XSetWMNormalHints(display, xid, &size);
+  XWMHints hints{};
+  hints.flags = InputHint | StateHint;
+  hints.input = True;
+  hints.initial_state = NormalState;
+  XSetWMHints(display, xid, &hints);
+  // The Motif hints' decorations field, all off.
+  long motif[5] = {2, 0, 0, 0, 0};
+  XChangeProperty(display, xid, AtomNamed("_MOTIF_WM_HINTS"), AtomNamed("_MOTIF_WM_HINTS"), 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(motif), 5);
+  if (taskBarEntry) return;
+  Atom state[] = {AtomNamed("_NET_WM_STATE_SKIP_TASKBAR"), AtomNamed("_NET_WM_STATE_SKIP_PAGER")};
+  XChangeProperty(display, xid, AtomNamed("_NET_WM_STATE"), XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(state), 2);
+  long never = 0;
+  XChangeProperty(display, xid, AtomNamed("_NET_WM_USER_TIME"), XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(&never), 1);
 }
 
 }  // namespace
@@ -62,11 +87,11 @@ Window* CreatePopup(const char* title, int x, int y, int width, int height, bool
   window->xRect = window->rect;
 
   XSetWindowAttributes attributes{};
-  attributes.override_redirect = True;
+  attributes.override_redirect = desktop.managed ? False : True;
   attributes.background_pixmap = None;  // the server never paints over our pixels
   attributes.bit_gravity = NorthWestGravity;
   attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
-                          FocusChangeMask;
+                          FocusChangeMask | StructureNotifyMask;
   attributes.cursor = desktop.cursor;
   unsigned long mask = CWOverrideRedirect | CWBackPixmap | CWBitGravity | CWEventMask | CWCursor;
   if (desktop.argb) {
@@ -79,6 +104,14 @@ Window* CreatePopup(const char* title, int x, int y, int width, int height, bool
                               unsigned(std::max(width, 1)), unsigned(std::max(height, 1)), 0, desktop.windowDepth,
                               InputOutput, desktop.windowVisual, mask, &attributes);
   Describe(desktop.display, window->xid, window->title, desktop.iconName.c_str());
+  if (desktop.managed) {
+    AskWindowManager(desktop.display, window->xid, taskBarEntry);
+  } else {
+    // A shaped window dragged over the desktop: compositors draw no shadow or frame.
+    Atom type = AtomNamed("_NET_WM_WINDOW_TYPE_DND");
+    XChangeProperty(desktop.display, window->xid, AtomNamed("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&type), 1);
+  }
   desktop.windows.push_back(window);
   if (taskBarEntry && !desktop.ball) desktop.ball = window;
   SendMsg(window, MsgCreate, 0, 0);
@@ -126,9 +159,13 @@ Rect PopupRect(const Window* window) { return window ? window->rect : Rect{}; }
 void FocusPopup(Window* window) {
   auto& desktop = TheDesktop();
   if (!window || !window->alive) return;
-  // Front of the others: raise now, in request order with the moves.
-  XRaiseWindow(desktop.display, window->xid);
-  desktop.focusRequest = true;
+  // Front of the others: raise now, in request order with the moves; but
+  // while another program has the keyboard, only the game's own idea of the
+  // focus changes, as a program in the background cannot take it.
+  if (desktop.active) {
+    XRaiseWindow(desktop.display, window->xid);
+    desktop.focusRequest = true;
+  }
   common::HandFocus(&desktop.focus, window);
 }
 

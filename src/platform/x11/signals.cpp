@@ -1,5 +1,5 @@
-// Ctrl-C and termination requests: noted by the handler, acted on by the
-// event reader, which closes the game as the desktop's close would.
+// Ctrl-C, hang-up and termination requests: noted by the handler, acted on
+// by the event reader, which closes the game as the desktop's close would.
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -34,6 +34,9 @@ void InstallSignalHandlers() {
   sigemptyset(&action.sa_mask);
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
+  // Started under nohup, a hang-up stays ignored.
+  struct sigaction hangUp {};
+  if (sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler != SIG_IGN) sigaction(SIGHUP, &action, nullptr);
 }
 
 bool TakeSignal() {

@@ -34,6 +34,7 @@ struct Window {
   int boxX = 0, boxY = 0;  // the X window's corner in the surface
   Rect placedFor;          // the game's rectangle when the X window was placed
   bool xMapped = false;
+  bool viewable = false;   // the server mapped it (the window manager may take a moment): it can take the focus
   bool xFresh = true;      // content must be sent whole (new, moved, resized, mapped)
   bool shapeEmpty = true;  // last shape sent had no pixel
   std::vector<XRectangle> shape;  // last shape sent, X window coordinates
@@ -62,6 +63,11 @@ struct Desktop {
   int windowDepth = 0;
   Colormap windowColormap = 0;
   bool argb = false;
+  // Our windows are managed: the window manager stacks them with the others
+  // and gives them the keyboard. Else they are override-redirect, placed by
+  // us alone, above every managed window and without the keyboard under
+  // XWayland.
+  bool managed = true;
   bool directPixels = false;  // the window visual is [A]RGB in 32 bits: surfaces go out as they are
   bool shm = false;
   int originX = 0, originY = 0;  // the work area's corner on the X screen
@@ -75,6 +81,10 @@ struct Desktop {
   ::Window helper = 0;           // unmapped: owns the clipboard
   ::Cursor cursor = 0;           // over our windows; 0 = the arrow
   bool focusRequest = false;     // focus must be given to `focus` once it is viewable
+  // The keyboard is with one of our windows, or the player just clicked one.
+  // Only then does the game raise its windows or take the focus: a window the
+  // player brought in front of the game stays there.
+  bool active = true;
   bool raiseRequest = false;
   bool polled = false;           // the game has looked at the queue once
 };
@@ -122,7 +132,7 @@ void TendCaret(std::uint32_t now);  // cursors.cpp; returns nothing, blinks
 int CaretDueInMs(std::uint32_t now);  // -1 when no caret blinks
 void PlaceCaret(const plat::Window* window);  // after the window's X placement changed
 void InstallSignalHandlers();  // signals.cpp
-bool TakeSignal();             // true once after SIGINT or SIGTERM
+bool TakeSignal();             // true once after SIGINT, SIGTERM or SIGHUP
 int SignalFd();                // readable when a signal arrived
 
 // Screen coordinates of the game to the X screen and back.

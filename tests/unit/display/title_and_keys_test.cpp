@@ -104,6 +104,29 @@ TEST_F(TitleAndKeys, HideKeyHidesAndBringsTheGameBackInEitherCase) {
   EXPECT_EQ(plat::PopupRect(Windows.ball).right - plat::PopupRect(Windows.ball).left, Ball.size);
 }
 
+// Another start of the program brings the game forward: a hidden game shows
+// again, a shown one or one in a menu only takes the focus.
+TEST_F(TitleAndKeys, BringForwardShowsAHiddenGameAndFocusesTheBall) {
+  Settings.backgroundPicture = Settings.freezeBackground = 0;
+  Settings.hideKey = 'h';
+  ResumePlay();
+  plat::PostMsg(Windows.ball, plat::MsgChar, 'h', 0);
+  Drain(1);
+  ASSERT_EQ(Display.hidden, 1);
+  plat::FocusPopup(Windows.net);
+  plat::PostMsg(Windows.ball, plat::MsgBringForward, 0, 0);
+  Drain(1);
+  EXPECT_EQ(Display.hidden, 0);
+  EXPECT_TRUE(plat::IsPopupShown(Windows.net));
+  EXPECT_EQ(plat::FocusedPopup(), Windows.ball);
+  Menu.active = 1;
+  plat::FocusPopup(Windows.net);
+  plat::PostMsg(Windows.ball, plat::MsgBringForward, 0, 0);
+  Drain(1);
+  EXPECT_EQ(plat::FocusedPopup(), Windows.ball);
+  EXPECT_EQ(Display.hidden, 0);
+}
+
 TEST_F(TitleAndKeys, RightPressOpensMenuModeWhichThenIgnoresThePlayKeys) {
   Settings.backgroundPicture = Settings.freezeBackground = 0;
   ResumePlay();

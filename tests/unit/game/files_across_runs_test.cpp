@@ -39,6 +39,40 @@ TEST_F(FilesAcrossRuns, FirstRunWritesBothAndEscapeSavesWhatTheNextRunReads) {
   EXPECT_EQ(HighScores, tables);
 }
 
+// However the game is closed, the next run finds what the player set; a
+// close from the desktop does not wait behind the input queued before it.
+TEST_F(FilesAcrossRuns, EveryCloseKeepsAChangedOption) {
+  struct Case {
+    const char* what;
+    int keysQueued;  // M presses waiting when the close comes
+    bool inMenu;
+  };
+  for (const Case& c : {Case{"a desktop close in play", 0, false}, Case{"a close behind 300 keys", 300, false},
+                        Case{"a desktop close in a menu", 0, true}}) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    sim::PressKey(plat::KeyEscape);  // leave the title
+    ASSERT_TRUE(Pump());
+    sim::PressKey(plat::KeyM);  // the help panel off
+    ASSERT_TRUE(Pump());
+    ASSERT_EQ(Settings.showMessage, 0);
+    if (c.inMenu) {
+      const plat::Rect ball = plat::PopupRect(Windows.ball);
+      sim::MovePointer((ball.left + ball.right) / 2, (ball.top + ball.bottom) / 2);
+      sim::PressButton(false, true);
+      sim::PressButton(false, false);
+      ASSERT_TRUE(Pump());
+      ASSERT_EQ(Menu.active, 1);
+    }
+    for (int i = 0; i < c.keysQueued; ++i) sim::PressKey(plat::KeyM);
+    sim::RequestClose();
+    // The close, then the quit.
+    EXPECT_FALSE(Pump(2));
+    RunAgain(sim::Config{}.seed);
+    EXPECT_EQ(Settings.showMessage, 0);
+  }
+}
+
 TEST_F(FilesAcrossRuns, FinishedGameIsInTheTableAfterARestart) {
   Session.gameType = 1;  // 2 MIN CLOCK, run out with the ball at rest
   Session.clockSeconds = 121;

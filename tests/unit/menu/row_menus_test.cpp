@@ -135,14 +135,16 @@ TEST_F(RowMenus, KeysOnlyReachTheMainMenu) {
   }
 }
 
-TEST_F(RowMenus, QuitWritesTheOptionsAndClosesTheGame) {
+TEST_F(RowMenus, QuitClosesTheGameAndTheCloseWritesTheOptions) {
+  std::filesystem::remove(home_ / "Options.dat");  // the start wrote it
   Open(&Menu.mainMenu);
   Click(80, 230);
   EXPECT_EQ(Menu.active, 0);
-  EXPECT_TRUE(std::filesystem::exists(home_ / "Options.dat"));
   plat::Message message;
   ASSERT_TRUE(plat::PeekMsg(&message));
   EXPECT_EQ(message.id, plat::MsgClose);
+  Drain();
+  EXPECT_TRUE(std::filesystem::exists(home_ / "Options.dat"));
 }
 
 TEST_F(RowMenus, ResumeAndEscapeGoBackToPlayWithTheMainMenuKept) {

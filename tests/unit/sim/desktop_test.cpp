@@ -160,4 +160,16 @@ TEST_F(Desktop, FrozenDesktopLeavesOutTheGameWindows) {
   EXPECT_TRUE(plat::IsOpaque(sim::ScreenPixel(90, 90)));
 }
 
+TEST_F(Desktop, CloseRequestGoesFirstAndDropsTheInputBeforeIt) {
+  plat::Window* window = plat::CreatePopup("Dunkadoo", 0, 0, 10, 10, true);
+  plat::ShowPopup(window, true);
+  plat::FocusPopup(window);
+  Drain();
+  for (int i = 0; i < 300; ++i) sim::PressKey(plat::KeyM);
+  sim::RequestClose();
+  sim::RequestClose();  // a second request adds nothing
+  EXPECT_EQ(Drain(), (std::vector<std::uint32_t>{plat::MsgClose}));
+  EXPECT_EQ(received.back().id, plat::MsgDestroy);
+}
+
 }  // namespace

@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# End-to-end tests of the game among other programs on an X desktop (Xvfb
+# and openbox, optionally the picom compositor): a window the player brings
+# in front of the game stays there and takes clicks; every way of closing the
+# game keeps a changed option, at once however much input waits.
+#
+#   desktop.sh none|picom PROGRAM TOOLS_DIR
+#
+# Exits 77 (skipped) without Xvfb, openbox, xdotool, ImageMagick or xmessage.
+set -u
+compositor="$1" program="$2" tools="$3"
+for tool in Xvfb openbox xdotool import xmessage; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+if [ "$compositor" = picom ] && ! command -v picom >/dev/null; then echo "SKIP: picom is not installed"; exit 77; fi
+
+source "$(dirname "$0")/harness.sh"
+start_xvfb 110 130
+export DISPLAY=":$number"
+start_desktop "$compositor" "$tools"
+export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
+options="$XDG_CONFIG_HOME/dunkadoo/Options.dat"
+
+shot() { import -window root "$work/shot.png" 2>/dev/null; "$tools/shot_check" "$work/shot.png" "$@"; }
+start() {
+  "$program" >"$work/out.log" 2>>"$work/err.log" &
+  game=$!
+  pids+=("$game")
+}
+# Starts the game and plays from its title; waits until the ball flies.
+play() {
+  start
+  for _ in $(seq 100); do read -r count _ <<<"$(shot)"; [ "$count" -gt 0 ] && break; sleep 0.05; done
+  xdotool mousemove 387 408 click 1
+  for _ in $(seq 100); do read -r count _ <<<"$(shot 0 0 862 768)"; [ "$count" -gt 1000 ] && break; sleep 0.05; done
+  sleep 0.5
+}
+# The help-panel switch of the options file (the last field): M turns it off.
+help_panel() { dd if="$options" bs=1 skip=110 count=5 2>/dev/null; }
+# Opens a window of another program at X, Y, in front as a new window is;
+# sets other. All of it shows one colour, but for the lines of its parts.
+open_other() {
+  xmessage -bg '#204060' -fg '#204060' -geometry "300x100+$1+$2" "another program" >/dev/null 2>&1 &
+  other=$!
+  pids+=("$other")
+  for _ in $(seq 100); do xdotool search --onlyvisible --name '^xmessage$' >/dev/null 2>&1 && break; sleep 0.05; done
+  sleep 0.2
+}
+# Whether the other window at X, Y shows: its colour at points across it.
+other_shows() {
+  import -window root "$work/shot.png" 2>/dev/null
+  for at in "150 30" "280 50" "200 90" "60 45" "250 110"; do
+    read -r dx dy <<<"$at"
+    [ "$("$tools/shot_check" "$work/shot.png" $(($1 + dx)) $(($2 + dy)))" = 204060 ] || return 1
+  done
+}
+# Whether the other window at X, Y shows 1 s and 3 s later; sets at1, at3.
+stays_in_front() {
+  sleep 1
+  other_shows "$1" "$2" && at1=yes || at1=no
+  sleep 2
+  other_shows "$1" "$2" && at3=yes || at3=no
+}
+
+# --- Stacking -----------------------------------------------------------
+
+# The full-screen display (the first start's options) with another program's
+# window opened over it: it stays in front while the game plays on, and its
+# button takes the click.
+play
+open_other 100 100
+stays_in_front 100 100
+xdotool mousemove 128 203 click 1
+for _ in $(seq 40); do running "$other" || break; sleep 0.05; done
+if [ $at1 = yes ] && [ $at3 = yes ] && ! running "$other" && running "$game"; then
+  pass "full screen: another program's window stays in front and takes clicks"
+else
+  fail "full screen: the other window shown after 1 s: $at1, after 3 s: $at3; $(running "$other" && echo "its button took no click")"
+fi
+# A click on the game brings it forward again, and the keyboard with it.
+xdotool mousemove 600 300 click 1
+sleep 0.3
+xdotool key Escape
+wait_exit
+[ "$code" = 0 ] && pass "a click brings the game and its keyboard back" || fail "Escape after the click back: $code"
+
+# The desktop display: a window opened over the scoreboard stays in front of it
+# while the ball flies, bounces and is served again.
+printf 00000 | dd of="$options" bs=1 seek=100 conv=notrunc 2>/dev/null
+play
+open_other 720 180
+stays_in_front 720 180
+[ $at1 = yes ] && [ $at3 = yes ] && pass "desktop: another program's window stays in front of the net" ||
+  fail "desktop: the other window shown after 1 s: $at1, after 3 s: $at3"
+kill "$other" 2>/dev/null
+kill -TERM "$game"
+wait_exit
+printf 00001 | dd of="$options" bs=1 seek=100 conv=notrunc 2>/dev/null
+
+# --- Closing ------------------------------------------------------------
+
+# Each way of closing, in play after M turned the help panel off: the game
+# ends with 0 and the next start finds the panel off.
+close_by() {
+  case "$1" in
+    quit-action) "$program" --quit ;;
+    window-manager) xdotool key alt+F4 ;;  # openbox's close
+    SIGTERM | SIGINT | SIGHUP) kill -s "$1" "$game" ;;
+  esac
+}
+for way in quit-action window-manager SIGTERM SIGINT SIGHUP; do
+  printf 00001 | dd of="$options" bs=1 seek=110 conv=notrunc 2>/dev/null
+  play
+  xdotool key m
+  sleep 0.3
+  close_by $way
+  wait_exit
+  [ "$code" = 0 ] && [ "$(help_panel)" = 00000 ] && pass "$way keeps a changed option" ||
+    fail "$way: code $code, help panel field '$(help_panel)'"
+  kill "$game" 2>/dev/null && wait_exit
+done
+
+# A close acts at once, ahead of the input that waits: 300 key presses take
+# the game about 9 s to work through, a key and its character a frame each.
+play
+xdotool type --delay 0 "$(printf 'x%.0s' $(seq 300))"
+sleep 0.3
+kill -TERM "$game"
+wait_exit 1
+[ "$code" = 0 ] && pass "SIGTERM ends the game at once, with 300 key presses waiting" ||
+  fail "SIGTERM behind 300 key presses: $code after 1 s"
+kill "$game" 2>/dev/null && wait_exit
+
+# --- One game per display -------------------------------------------------
+
+# A second start while the game is hidden: it shows the game again and ends
+# with 0, leaving one game.
+play
+first=$game
+xdotool key h
+for _ in $(seq 40); do read -r count _ <<<"$(shot)"; [ "$count" = 0 ] && break; sleep 0.05; done
+"$program" 2>>"$work/err.log"
+second=$?
+for _ in $(seq 60); do read -r count _ <<<"$(shot 0 0 862 768)"; [ "$count" -gt 1000 ] && break; sleep 0.05; done
+games=$(xwininfo -root -tree | grep -c '"Dunkadoo": ("dunkadoo"')
+if [ $second = 0 ] && [ "$count" -gt 1000 ] && [ "$games" = 1 ] && running $first; then
+  pass "a second start shows the hidden game and ends"
+else
+  fail "second start: exit $second, $count pixels drawn, $games ball windows"
+fi
+# The desktop entry's Quit reaches the game while other windows come and go
+# all the time; afterwards there is no game to reach.
+for _ in $(seq 30); do xmessage -geometry 10x10+5+5 x >/dev/null 2>&1 & sleep 0.02; kill $! 2>/dev/null; done &
+churn=$!
+sleep 0.2
+quit_out="$("$program" --quit 2>&1)"
+quit_code=$?
+wait_exit
+wait $churn 2>/dev/null
+again_out="$("$program" --quit 2>&1)"
+again_code=$?
+if [ $quit_code = 0 ] && [ -z "$quit_out" ] && [ "$code" = 0 ] && [ $again_code = 1 ] && [[ "$again_out" == *"no game"* ]]; then
+  pass "--quit ends the game among vanishing windows, and then finds none"
+else
+  fail "--quit: $quit_code '$quit_out', game $code; again: $again_code '$again_out'"
+fi
+
+grep -q "X Error\|BadMatch\|BadWindow" "$work/err.log" && fail "X errors: $(cat "$work/err.log")"
+[ $failures = 0 ] && echo "all passed" || echo "$failures failed"
+exit $((failures > 0))
