@@ -132,7 +132,7 @@ TEST_F(HighScoreFile, MissingFileIsCreatedWithTheDefaults) {
   LoadHighScores();
   EXPECT_TRUE(HoldsDefaultLists(HighScores));
   EXPECT_EQ(ReadBytes(kHighScoreFileName), EncodeHighScores(HighScores));
-  EXPECT_FALSE(Exists("Serocs.dat.tmp"));
+  EXPECT_TRUE(NoTemporaryFiles());
 }
 
 TEST_F(HighScoreFile, RestartKeepsTheStoredColours) {
@@ -201,7 +201,7 @@ TEST_F(HighScoreFile, FailedSaveKeepsTheTablesAndTheOldFile) {
   HighScores = KnownTables();
   std::string old = EncodeHighScores(HighScores);
   WriteBytes(kHighScoreFileName, old);
-  BlockWrites(kHighScoreFileName);
+  BlockWrites();
   HighScores.clock[0].score = 50;
   SaveHighScores();
   EXPECT_EQ(HighScores.clock[0].score, 50);  // the new result stays in memory
@@ -210,7 +210,7 @@ TEST_F(HighScoreFile, FailedSaveKeepsTheTablesAndTheOldFile) {
 }
 
 TEST_F(HighScoreFile, ResetThatCannotWriteKeepsTheDefaultsInMemory) {
-  BlockWrites(kHighScoreFileName);
+  BlockWrites();
   LoadHighScores();
   EXPECT_TRUE(HoldsDefaultLists(HighScores));
   EXPECT_FALSE(Exists(kHighScoreFileName));

@@ -103,7 +103,7 @@ TEST_F(OptionsFile, FirstRunWritesTheBuiltInDefaults) {
   LoadOptions();
   EXPECT_EQ(ReadBytes(kOptionsFileName), kDefaultFile);
   EXPECT_EQ(EncodeOptions(), kDefaultFile);
-  EXPECT_FALSE(Exists("Options.dat.tmp"));
+  EXPECT_TRUE(NoTemporaryFiles());
   EXPECT_FALSE(Exists(kHighScoreFileName));  // the high-score file is not touched
 }
 
@@ -249,7 +249,7 @@ TEST_F(OptionsFile, BytesAfterTheLayoutAreKept) {
 
 TEST_F(OptionsFile, FailedSaveLeavesTheOldFileWhole) {
   WriteBytes(kOptionsFileName, kDefaultFile);
-  BlockWrites(kOptionsFileName);
+  BlockWrites();
   SetCustomValues();
   SaveOptions();
   EXPECT_EQ(ReadBytes(kOptionsFileName), kDefaultFile);
@@ -258,7 +258,7 @@ TEST_F(OptionsFile, FailedSaveLeavesTheOldFileWhole) {
 }
 
 TEST_F(OptionsFile, FirstRunThatCannotWriteKeepsTheDefaults) {
-  BlockWrites(kOptionsFileName);
+  BlockWrites();
   LoadOptions();
   EXPECT_FALSE(Exists(kOptionsFileName));
   EXPECT_EQ(EncodeOptions(), kDefaultFile);
