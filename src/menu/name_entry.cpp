@@ -177,7 +177,7 @@ void OpenNameEntry(int player) {
 }
 
 void DrawNameEntry() {
-  plat::MovePopup(Windows.ball, Menu.panelX, Menu.panelY, kWidth, kHeight);
+  MovePanel(kWidth, kHeight);
   DrawPanel(kWidth, kHeight);
   DrawMenuText(60, 20, kBlack, "ENTER NEW NAME :");
   DrawNameField();
