@@ -60,7 +60,7 @@ void StepVertical(float t) {
   Ball.h = Ball.h0 + Ball.vy * t + Physics.gravity * t * t / 2;
 }
 
-void StepHorizontal(float segmentSeconds) {
+void StepHorizontal(float segmentSeconds, std::uint32_t now) {
   float t = segmentSeconds;
   Ball.stepSeconds = t;
   Ball.x = Ball.x0 + Ball.vx * t;  // the velocity of the previous step
@@ -68,8 +68,14 @@ void StepHorizontal(float segmentSeconds) {
   if (Ball.x > float(Court.workRight - Ball.size - kRightWallGap)) BounceWall();
   if (Ball.x < 0.0f) BounceWall();
   if (std::abs(Truncated(Ball.vx)) < kStopRollSpeed && std::abs(Truncated(Ball.vyNow)) < kStopRollVertical &&
-      std::abs(Truncated(Physics.wind)) <= kPushingWind)
-    Ball.vx = 0.0f;
+      std::abs(Truncated(Physics.wind)) <= kPushingWind) {
+    // The ball stops where it is: a wind of exactly the pushing strength
+    // keeps this update running, and it must go on from here, not from
+    // where the segment began.
+    Ball.vx = Ball.vx0 = 0.0f;
+    Ball.x0 = Ball.x;
+    Ball.segmentTick = now;
+  }
 }
 
 // Near the net the ball may meet the rim or the backboard.
@@ -107,7 +113,7 @@ void StepFlight() {
   }
   if (Ball.h > float(Court.workBottom + kCeilingAboveTop)) BounceVertical();
 
-  if (Ball.vx != 0.0f || std::abs(Truncated(Physics.wind)) >= kPushingWind) StepHorizontal(Ball.segmentSeconds);
+  if (Ball.vx != 0.0f || std::abs(Truncated(Physics.wind)) >= kPushingWind) StepHorizontal(Ball.segmentSeconds, now);
 
   Ball.nearNet = 0;
   if (IsNearNet()) {

@@ -172,6 +172,31 @@ TEST_F(PhysicsTest, WindPushesABallWithoutSpeedFromFortyOn) {
   }
 }
 
+// A wind of exactly 40 both lets the stop rule apply and keeps the
+// horizontal update running: the stopped ball must stay where it stopped.
+TEST_F(PhysicsTest, RollingBallStopsWhereItIsInAWindOfForty) {
+  const struct {
+    float vx, wind;
+  } cases[] = {{100.0f, 40.0f}, {-100.0f, -40.0f}, {-300.0f, 40.0f}, {300.0f, -40.0f}, {-300.0f, 40.9f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.vx << " in " << c.wind);
+    sim::Reset(sim::Config{});
+    SeedRandom(5);
+    Ball.atRest = 0;
+    Physics.wind = c.wind;
+    LaunchBall(480.0f, float(Ball.size), c.vx, 0.0f);
+    float stoppedAt = -1.0f;
+    for (int i = 0; i < 4000 && !Ball.atRest; ++i) {
+      sim::Advance(kFrameMs);
+      StepFlight();
+      if (Ball.vx == 0.0f && stoppedAt < 0.0f) stoppedAt = Ball.x;
+      if (stoppedAt >= 0.0f) ASSERT_EQ(Ball.x, stoppedAt) << "step " << i;
+    }
+    EXPECT_EQ(Ball.atRest, 1);
+    EXPECT_EQ(Ball.touched, 0);  // stopped well short of the walls
+  }
+}
+
 TEST_F(PhysicsTest, WallBounceRestitution) {
   struct Case {
     const char* what;
