@@ -197,6 +197,40 @@ TEST_F(PhysicsTest, RollingBallStopsWhereItIsInAWindOfForty) {
   }
 }
 
+// Gravity grows with the work area's width; the speeds under which the ball
+// settles and stops grow with it, so a served ball rests about as soon on
+// every screen.
+TEST_F(PhysicsTest, ServedBallComesToRestOnEveryScreenWidth) {
+  const struct {
+    int width, height;
+  } screens[] = {{1024, 738}, {1366, 738}, {1920, 1050}, {2560, 1410}, {3840, 2130}};
+  for (const auto& screen : screens) {
+    for (std::uint32_t seed : {1u, 7u, 42u}) {
+      SCOPED_TRACE(testing::Message() << screen.width << " wide, seed " << seed);
+      sim::Reset(sim::Config{});
+      SeedRandom(seed);
+      Court.workRight = screen.width;
+      Court.workBottom = screen.height;
+      SetRimPoint(1, netLeft() + 47, netTop() - 234);
+      SetRimPoint(2, netLeft() + 127, netTop() - 234);
+      SetRimPoint(3, netLeft() + 144, netTop() - 228);
+      Physics.pixelsPerMetre = float(screen.width / 12);
+      Physics.gravity = -9.8f * Physics.pixelsPerMetre;
+      Ball.atRest = 0;
+      // The serve from the middle of the work area.
+      LaunchBall(float(screen.width / 2), float(screen.height - screen.height / 2), -400.0f, 500.0f);
+      int frames = 0;
+      while (!Ball.atRest && frames < 4000) {
+        sim::Advance(kFrameMs);
+        StepFlight();
+        ++frames;
+      }
+      EXPECT_LT(frames * kFrameMs, 15000u);
+      EXPECT_GE(Ball.windowY, screen.height - Ball.size - 5);
+    }
+  }
+}
+
 TEST_F(PhysicsTest, WallBounceRestitution) {
   struct Case {
     const char* what;
