@@ -4,6 +4,7 @@
 
 #include "app/display_modes.h"
 #include "art/art.h"
+#include "game/game_clock.h"
 #include "game/scoreboard.h"
 #include "game/shot_zone.h"
 #include "game/ticker.h"
@@ -170,13 +171,11 @@ void StartNewGame() {
   RebuildBallImages();
   Court.netBaseSlider = Court.netBaseDefault;
   Court.netBase = int(Court.netBaseDefault);
-  Court.zoneSlider = Court.zoneDefault;
-  Court.zoneX = int(Court.zoneSlider);
-  Court.zoneTopY = Court.workBottom - int(Court.zoneSlider * 370.0f / Court.zoneDefault);
-  Court.threePointX = Court.zoneX - 150;
+  PlaceShotZone(Court.zoneDefault);
   Physics.maxThrowSpeed = Physics.maxThrowSpeedDefault;
   Session.inZone = Session.missed = Session.basketMade = Session.shotPending = 0;
   ResumePlay();
+  StartClock();
 }
 
 void ContinueAfterGameOver() {
