@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Smoke test of dunkadoo.exe under Wine: it starts, shows the title, takes a
-# click on the title's ball into play, and quits with exit code 0 on Escape.
+# click on the title's ball into play, and quits with exit code 0 on Escape;
+# then a second start leaves the one game, and Alt+F4 keeps a changed option.
 # Needs DISPLAY (an X server), WINEPREFIX, xdotool and ImageMagick. Every
 # step is bounded in time.
 set -u
@@ -35,34 +36,61 @@ read -r width height < <(xdotool getdisplaygeometry) || fail "no X display"
 # Without a task bar the work area is the screen; the title stands in its middle.
 left=$((width / 2 - 273)) top=$((height / 2 - 90))
 
-timeout 120 wine "$exe" &
-pid=$!
-
-# The title: the cream panel right of the ball.
-wait_for 40 $((left + 361)) $((top + 36)) '[ $r -gt 230 ] && [ $g -gt 230 ] && [ $b -gt 200 ]' || fail "no title"
-cp "$shots/now.png" "$shots/title.png"
-
+# Starts the game and waits for its title: the cream panel right of the ball.
+start() {
+  timeout 120 wine "$exe" &
+  pid=$!
+  wait_for 40 $((left + 361)) $((top + 36)) '[ $r -gt 230 ] && [ $g -gt 230 ] && [ $b -gt 200 ]' || fail "no title"
+}
+# Waits up to 20 s for the game to end; sets code (124: still running).
+wait_exit() {
+  code=124
+  for _ in $(seq 1 40); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid"
+      code=$?
+      break
+    fi
+    sleep 0.5
+  done
+}
 # A click on the ball leaves the title for play: the panel goes and the net
-# stands at the right edge.
-xdotool mousemove $((left + 148)) $((top + 114)) click 1
-wait_for 20 $((left + 361)) $((top + 36)) '! { [ $r -gt 230 ] && [ $g -gt 230 ] && [ $b -gt 200 ]; }' || fail "the click did not leave the title"
-sleep 2
+# stands at the right edge. The pointer then rests on the net so that keys
+# reach the game.
+play() {
+  xdotool mousemove $((left + 148)) $((top + 114)) click 1
+  wait_for 20 $((left + 361)) $((top + 36)) '! { [ $r -gt 230 ] && [ $g -gt 230 ] && [ $b -gt 200 ]; }' || fail "the click did not leave the title"
+  sleep 2
+  xdotool mousemove $((width - 10)) $((height - 350))
+  sleep 0.5
+}
+
+start
+cp "$shots/now.png" "$shots/title.png"
+play
 pixel 0 0 >/dev/null
 cp "$shots/now.png" "$shots/play.png"
-
-# Escape quits; the pointer rests on the net so the key reaches the game.
-xdotool mousemove $((width - 10)) $((height - 350))
-sleep 0.5
 xdotool key Escape
-code=124
-for _ in $(seq 1 40); do
-  if ! kill -0 "$pid" 2>/dev/null; then
-    wait "$pid"
-    code=$?
-    break
-  fi
-  sleep 0.5
-done
+wait_exit
 [ $code = 0 ] || fail "exit code $code after Escape"
+
+# M turns the help panel off; a second start leaves the one game running and
+# ends with 0; Alt+F4 closes the game, and the options file keeps the change
+# (the help panel's switch is its last field).
+options="$(find "$WINEPREFIX/drive_c/users" -name Options.dat | head -1)"
+[ -n "$options" ] || fail "Escape wrote no options file"
+start
+play
+xdotool key m
+sleep 0.5
+timeout 60 wine "$exe"
+second=$?
+[ $second = 0 ] || fail "a second start ended with $second"
+kill -0 "$pid" 2>/dev/null || fail "a second start ended the first game"
+xdotool key alt+F4
+wait_exit
+[ $code = 0 ] || fail "exit code $code after Alt+F4"
+field="$(dd if="$options" bs=1 skip=110 count=5 2>/dev/null)"
+[ "$field" = 00000 ] || fail "Alt+F4 lost the changed option: help panel field '$field'"
 pid=""
-echo "smoke: passed (title, click into play, Escape quits with 0; shots in $shots)"
+echo "smoke: passed (title, click into play, Escape quits with 0; a second start leaves one game; Alt+F4 keeps a changed option; shots in $shots)"

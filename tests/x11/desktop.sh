@@ -37,6 +37,18 @@ play() {
 }
 # The help-panel switch of the options file (the last field): M turns it off.
 help_panel() { dd if="$options" bs=1 skip=110 count=5 2>/dev/null; }
+# Waits until the game is hidden: nothing of it on the screen for about a
+# second, longer than a re-freeze of the full-screen display takes.
+wait_hidden() {
+  local empty=0 count
+  for _ in $(seq 100); do
+    read -r count _ <<<"$(shot)"
+    [ "$count" = 0 ] && empty=$((empty + 1)) || empty=0
+    [ $empty -ge 5 ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 # Opens a window of another program at X, Y, in front as a new window is;
 # sets other. All of it shows one colour, but for the lines of its parts.
 open_other() {
@@ -99,8 +111,9 @@ printf 00001 | dd of="$options" bs=1 seek=100 conv=notrunc 2>/dev/null
 
 # --- Closing ------------------------------------------------------------
 
-# Each way of closing, in play after M turned the help panel off: the game
-# ends with 0 and the next start finds the panel off.
+# Each way of closing, after M turned the help panel off in play and the
+# hide key hid the game (once it is hidden, the M before it was taken): the
+# game ends with 0 and the next start finds the panel off.
 close_by() {
   case "$1" in
     quit-action) "$program" --quit ;;
@@ -111,8 +124,8 @@ close_by() {
 for way in quit-action window-manager SIGTERM SIGINT SIGHUP; do
   printf 00001 | dd of="$options" bs=1 seek=110 conv=notrunc 2>/dev/null
   play
-  xdotool key m
-  sleep 0.3
+  xdotool key m h
+  wait_hidden
   close_by $way
   wait_exit
   [ "$code" = 0 ] && [ "$(help_panel)" = 00000 ] && pass "$way keeps a changed option" ||
@@ -138,7 +151,7 @@ kill "$game" 2>/dev/null && wait_exit
 play
 first=$game
 xdotool key h
-for _ in $(seq 40); do read -r count _ <<<"$(shot)"; [ "$count" = 0 ] && break; sleep 0.05; done
+wait_hidden
 "$program" 2>>"$work/err.log"
 second=$?
 for _ in $(seq 60); do read -r count _ <<<"$(shot 0 0 862 768)"; [ "$count" -gt 1000 ] && break; sleep 0.05; done

@@ -82,6 +82,13 @@ else
   fail "no title: $(geometry Dunkadoo)"
 fi
 
+# A second start leaves the one game, and the desktop entry's Quit reaches it.
+"$program" 2>>"$work/err.log"
+second=$?
+balls=$(xwininfo -root -tree | grep -c '"Dunkadoo": ("dunkadoo"')
+[ $second = 0 ] && [ "$balls" = 1 ] && kill -0 "$game" && pass "a second start leaves one game" ||
+  fail "second start: exit $second, $balls ball windows"
+
 # A click on the title starts play full screen over the frozen desktop, which
 # XWayland cannot show: the live desktop shows through instead, with a note,
 # and the game's own drawing spans the screen from side to side.
@@ -91,9 +98,9 @@ if wait_geometry Dunkadoo '^1024x[0-9]+\+0\+' && sleep 1 && kill -0 "$game" && g
 else
   fail "full screen: window $(geometry Dunkadoo), $(cat "$work/err.log")"
 fi
-kill -TERM "$game"
+"$program" --quit
 wait_exit
-[ "$code" = 0 ] || fail "SIGTERM: $code"
+[ "$code" = 0 ] || fail "--quit: $code"
 
 # On the desktop: the ball and the net are windows of their own.
 printf 00000 | dd of="$options" bs=1 seek=100 conv=notrunc 2>/dev/null

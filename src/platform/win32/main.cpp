@@ -7,6 +7,8 @@
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   win32::TheDesktop().instance = instance;
+  // A game already runs: it came forward instead.
+  if (!win32::ClaimTheSession()) return 0;
   // The shell's links want a single-threaded apartment.
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
   // Millisecond waits for the 15 ms frame.

@@ -36,6 +36,7 @@ Window* CreatePopup(const char* title, int x, int y, int width, int height, bool
                                  win32::ToScreenX(x), win32::ToScreenY(y), std::max(width, 1), std::max(height, 1),
                                  nullptr, nullptr, desktop.instance, nullptr);
   desktop.windows.push_back(window);
+  if (taskBarEntry && !desktop.ball) desktop.ball = window;
   SendMsg(window, MsgCreate, 0, 0);
   return window;
 }
@@ -49,6 +50,7 @@ void DestroyPopup(Window* window) {
   std::erase(desktop.windows, window);
   common::Forget(desktop.queue, window);
   if (desktop.focus == window) desktop.focus = nullptr;
+  if (desktop.ball == window) desktop.ball = nullptr;
   if (desktop.caret.window == window) desktop.caret.window = nullptr;
   if (window->hwnd) DestroyWindow(window->hwnd);
   window->hwnd = nullptr;

@@ -41,6 +41,11 @@ plat::Window* WindowOf(HWND hwnd) {
 LRESULT CALLBACK SystemWindowProc(HWND hwnd, UINT id, WPARAM wParam, LPARAM lParam) {
   plat::Window* window = WindowOf(hwnd);
   if (!window) return DefWindowProcW(hwnd, id, wParam, lParam);
+  if (id == ComeForwardMessage()) {
+    SetForegroundWindow(hwnd);
+    Queue(window, plat::MsgBringForward, 0, 0);
+    return 0;
+  }
   switch (id) {
     case WM_MOUSEMOVE: Queue(window, plat::MsgMouseMove, wParam & 0x0F, lParam); return 0;
     case WM_LBUTTONDOWN:
@@ -72,7 +77,15 @@ LRESULT CALLBACK SystemWindowProc(HWND hwnd, UINT id, WPARAM wParam, LPARAM lPar
         return TRUE;
       }
       break;
-    case WM_CLOSE: Queue(window, plat::MsgClose, 0, 0); return 0;
+    case WM_CLOSE:
+      // Alt+F4, the task bar's Close: the game's close, whichever of its
+      // windows was named, ahead of the input that waits.
+      if (TheDesktop().ball) common::PostCloseRequest(TheDesktop().queue, TheDesktop().ball);
+      return 0;
+    case WM_ENDSESSION:
+      // The session ends once this returns: the game closes now, keeping its options.
+      if (wParam && TheDesktop().ball) plat::SendMsg(TheDesktop().ball, plat::MsgClose, 0, 0);
+      return 0;
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
       // Layered windows are repainted by the system; a paint request still

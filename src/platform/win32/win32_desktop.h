@@ -67,6 +67,7 @@ struct Desktop {
   std::vector<plat::Window*> graveyard;  // destroyed ones: messages already taken may name them
   common::MessageQueue queue;
   plat::Window* focus = nullptr;
+  plat::Window* ball = nullptr;  // the first window with a task-bar entry: the one a close request goes to
   bool focusRequest = false;  // focus must be given to `focus` once it is on the screen
   HCURSOR cursor = nullptr;  // over our windows; null = the arrow
   Caret caret;
@@ -90,6 +91,12 @@ void TakeOffScreen(plat::Window* window);
 // The caret's blink (caret.cpp): whether it shows now, and when that changes.
 bool CaretVisibleNow(std::uint32_t now);
 int CaretDueInMs(std::uint32_t now);  // -1 when no caret blinks
+
+// One game per session (single_instance.cpp): false when another game runs;
+// it was asked forward, and this start should end.
+bool ClaimTheSession();
+// What a second start posts to the running game's ball window.
+UINT ComeForwardMessage();
 
 // Waits for a Windows message or at most ms milliseconds (waits.cpp).
 void WaitForSystem(std::uint32_t ms);

@@ -94,13 +94,17 @@ void OnFocusIn(const XFocusChangeEvent& event) {
 void OnFocusOut(const XFocusChangeEvent& event) {
   Desktop& desktop = TheDesktop();
   if (event.mode != NotifyNormal || event.detail == NotifyInferior || event.detail == NotifyPointer) return;
-  if (!WindowOf(event.window) || desktop.focusRequest) return;
-  // Where did it go? To one of ours, that is our own doing.
+  if (!WindowOf(event.window)) return;
+  // Where did it go? To one of ours, that is our own doing; to nothing, it
+  // reverted from a window of ours that went, and comes back once that shows.
   ::Window now = 0;
   int revert = 0;
   XGetInputFocus(desktop.display, &now, &revert);
   if (WindowOf(now)) return;
+  if ((now == None || now == PointerRoot || now == desktop.root) && desktop.focusRequest) return;
+  // Another program has the keyboard now.
   desktop.active = false;
+  desktop.focusRequest = false;
   plat::Window* window = desktop.focus;
   desktop.focus = nullptr;
   if (window) plat::SendMsg(window, plat::MsgKillFocus, 0, 0);

@@ -1,6 +1,7 @@
 // The frozen desktop: a still copy of the screen under a window, taken from
 // the root window while none of our windows shows there.
 #include <X11/Xutil.h>
+#include <X11/extensions/shape.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -19,17 +20,18 @@ void FreezeDesktopUnder(Window* window) {
   Rect r{x11::ToScreenX(window->rect.left), x11::ToScreenY(window->rect.top), x11::ToScreenX(window->rect.right),
          x11::ToScreenY(window->rect.bottom)};
   // Our own pixels must not be in the copy: take away those that show there,
-  // and give the desktop a moment to repaint under them.
+  // and give the desktop a moment to repaint under them. An empty shape does
+  // that and keeps the windows mapped, so that the window manager neither
+  // restacks nor refocuses them.
   bool tookAway = false;
   for (Window* other : desktop.windows) {
     if (!other->xMapped || other->shapeEmpty) continue;
     Rect o{x11::ToScreenX(other->xRect.left), x11::ToScreenY(other->xRect.top), x11::ToScreenX(other->xRect.right),
            x11::ToScreenY(other->xRect.bottom)};
     if (o.left >= r.right || r.left >= o.right || o.top >= r.bottom || r.top >= o.bottom) continue;
-    XUnmapWindow(display, other->xid);
-    // The window manager hands the focus on meanwhile; it comes back after.
-    if (desktop.active) desktop.focusRequest = true;
-    other->xMapped = false;
+    XShapeCombineRectangles(display, other->xid, ShapeBounding, 0, 0, nullptr, 0, ShapeSet, YXBanded);
+    other->shapeEmpty = true;
+    other->shape.clear();
     other->xFresh = true;
     tookAway = true;
   }

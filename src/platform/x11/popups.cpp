@@ -162,7 +162,7 @@ void FocusPopup(Window* window) {
   // Front of the others: raise now, in request order with the moves; but
   // while another program has the keyboard, only the game's own idea of the
   // focus changes, as a program in the background cannot take it.
-  if (desktop.active) {
+  if (x11::MayComeForward()) {
     XRaiseWindow(desktop.display, window->xid);
     desktop.focusRequest = true;
   }

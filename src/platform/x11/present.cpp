@@ -316,7 +316,7 @@ void PresentAll() {
   std::vector<plat::Window*> changed;
   for (plat::Window* window : desktop.windows)
     if (Present(window)) changed.push_back(window);
-  if (desktop.focusRequest && desktop.active && desktop.focus && desktop.focus->viewable) {
+  if (desktop.focusRequest && MayComeForward() && desktop.focus && desktop.focus->viewable) {
     XSetInputFocus(desktop.display, desktop.focus->xid, RevertToParent, CurrentTime);
     desktop.focusRequest = false;
   }

@@ -135,6 +135,11 @@ void InstallSignalHandlers();  // signals.cpp
 bool TakeSignal();             // true once after SIGINT, SIGTERM or SIGHUP
 int SignalFd();                // readable when a signal arrived
 
+// Whether the game may raise its windows and take the keyboard focus now:
+// while it is active; always for override-redirect windows, which stay above
+// every managed window whatever they do.
+inline bool MayComeForward() { return TheDesktop().active || !TheDesktop().managed; }
+
 // Screen coordinates of the game to the X screen and back.
 inline int ToScreenX(int x) { return x + TheDesktop().originX; }
 inline int ToScreenY(int y) { return y + TheDesktop().originY; }
