@@ -47,8 +47,6 @@ void OnButton(const XButtonEvent& event, bool down) {
   std::uintptr_t bit = left ? plat::kLeftButton : plat::kRightButton;
   bits = down ? (bits | bit) : (bits & ~bit);  // the state after this event, as the game expects
   std::uint32_t id = left ? (down ? plat::MsgLeftDown : plat::MsgLeftUp) : (down ? plat::MsgRightDown : plat::MsgRightUp);
-  // A click brings the game forward: the window manager gives it the focus.
-  if (down) TheDesktop().active = true;
   Post(window, id, bits, PositionIn(window, event.x_root, event.y_root), down);
 }
 
@@ -85,7 +83,6 @@ void OnFocusIn(const XFocusChangeEvent& event) {
   if (event.mode != NotifyNormal || event.detail == NotifyPointer) return;
   plat::Window* window = WindowOf(event.window);
   if (!window) return;
-  desktop.active = true;
   // The window manager may give it to the other of our windows: the keys go
   // where the game wants them.
   if (desktop.focus && desktop.focus != window) desktop.focusRequest = true;
@@ -103,7 +100,6 @@ void OnFocusOut(const XFocusChangeEvent& event) {
   if (WindowOf(now)) return;
   if ((now == None || now == PointerRoot || now == desktop.root) && desktop.focusRequest) return;
   // Another program has the keyboard now.
-  desktop.active = false;
   desktop.focusRequest = false;
   plat::Window* window = desktop.focus;
   desktop.focus = nullptr;
@@ -125,7 +121,7 @@ void OnMapping(::Window xid, bool mapped) {
 void ComeForward() {
   Desktop& desktop = TheDesktop();
   if (!desktop.ball) return;
-  desktop.active = true;
+  desktop.forwardUntil = plat::TickCount() + 1000;
   if (desktop.managed) {
     XEvent event{};
     event.xclient.type = ClientMessage;
@@ -177,6 +173,17 @@ void Handle(XEvent& event) {
 }
 
 }  // namespace
+
+bool MayComeForward() {
+  Desktop& desktop = TheDesktop();
+  if (!desktop.managed || std::int32_t(desktop.forwardUntil - plat::TickCount()) > 0) return true;
+  // Asked now, not taken from the focus events: the game may have slept
+  // through the player's switch to another program.
+  ::Window now = 0;
+  int revert = 0;
+  XGetInputFocus(desktop.display, &now, &revert);
+  return now == None || now == PointerRoot || now == desktop.root || WindowOf(now);
+}
 
 namespace {
 bool readable = true;  // the last poll() saw data on the connection

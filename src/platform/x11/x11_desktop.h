@@ -81,10 +81,9 @@ struct Desktop {
   ::Window helper = 0;           // unmapped: owns the clipboard
   ::Cursor cursor = 0;           // over our windows; 0 = the arrow
   bool focusRequest = false;     // focus must be given to `focus` once it is viewable
-  // The keyboard is with one of our windows, or the player just clicked one.
-  // Only then does the game raise its windows or take the focus: a window the
-  // player brought in front of the game stays there.
-  bool active = true;
+  // Until this tick another start of the game has asked it forward: it may
+  // take the front even before the window manager has given it the focus.
+  std::uint32_t forwardUntil = 0;
   bool raiseRequest = false;
   bool polled = false;           // the game has looked at the queue once
 };
@@ -135,10 +134,12 @@ void InstallSignalHandlers();  // signals.cpp
 bool TakeSignal();             // true once after SIGINT, SIGTERM or SIGHUP
 int SignalFd();                // readable when a signal arrived
 
-// Whether the game may raise its windows and take the keyboard focus now:
-// while it is active; always for override-redirect windows, which stay above
-// every managed window whatever they do.
-inline bool MayComeForward() { return TheDesktop().active || !TheDesktop().managed; }
+// Whether the game may raise its windows and take the keyboard focus now
+// (events.cpp): while the keyboard is with one of them or with no one, as a
+// program in the background cannot take the front from the one the player
+// uses; always for override-redirect windows, which stay above every managed
+// window whatever they do.
+bool MayComeForward();
 
 // Screen coordinates of the game to the X screen and back.
 inline int ToScreenX(int x) { return x + TheDesktop().originX; }
