@@ -105,18 +105,29 @@ TEST_F(Win32Backend, SystemInputBecomesTheGamesMessages) {
   win32probe::PostInput(window, win32probe::Input::LeftDown, kMkLeft | kMkShift, 5, 7);
   win32probe::PostInput(window, win32probe::Input::KeyDown, plat::KeyEscape);
   win32probe::PostInput(window, win32probe::Input::Char, 0xE9);
-  win32probe::PostInput(window, win32probe::Input::Close, 0);
   plat::SleepMs(20);
   Drain();
   std::vector<std::uint32_t> ids;
   for (const Seen& s : seen) ids.push_back(s.id);
+  // The key's own character comes last: the system posts it when the key is read.
   std::vector<std::uint32_t> expected{plat::MsgSetFocus, plat::MsgSetCursor, plat::MsgLeftDown, plat::MsgKeyDown,
-                                      plat::MsgChar, plat::MsgClose, plat::MsgDestroy};
+                                      plat::MsgChar, plat::MsgChar};
   ASSERT_EQ(ids, expected);
   EXPECT_EQ(seen[2].wParam, plat::kLeftButton | plat::kShiftKey);
   EXPECT_EQ(seen[2].lParam, plat::PackPosition(5, 7));
   EXPECT_EQ(seen[3].wParam, std::uintptr_t(plat::KeyEscape));
   EXPECT_EQ(seen[4].wParam, std::uintptr_t(0xE9));
+  EXPECT_EQ(seen[5].wParam, std::uintptr_t(plat::KeyEscape));
+
+  // A close from the system goes ahead of the input waiting before it.
+  seen.clear();
+  for (int i = 0; i < 50; ++i) win32probe::PostInput(window, win32probe::Input::KeyDown, plat::KeyM);
+  win32probe::PostInput(window, win32probe::Input::Close, 0);
+  plat::SleepMs(20);
+  Drain();
+  ids.clear();
+  for (const Seen& s : seen) ids.push_back(s.id);
+  EXPECT_EQ(ids, (std::vector<std::uint32_t>{plat::MsgClose, plat::MsgDestroy}));
   EXPECT_EQ(plat::FocusedPopup(), nullptr);  // the close destroyed the focused window
 }
 

@@ -74,23 +74,29 @@ xdotool key Escape
 wait_exit
 [ $code = 0 ] || fail "exit code $code after Escape"
 
-# M turns the help panel off; a second start leaves the one game running and
-# ends with 0; Alt+F4 closes the game, and the options file keeps the change
-# (the help panel's switch is its last field).
+# M turns the help panel off, and the hide key hides the game (once the net
+# is gone, the M before it was taken); a second start shows the game again,
+# leaves it the one game and ends with 0; Alt+F4 closes the game, and the
+# options file keeps the change (the help panel's switch is its last field).
 options="$(find "$WINEPREFIX/drive_c/users" -name Options.dat | head -1)"
 [ -n "$options" ] || fail "Escape wrote no options file"
+printf 00001 | dd of="$options" bs=1 seek=110 conv=notrunc 2>/dev/null  # the panel on, whatever an earlier run left
 start
 play
-xdotool key m
-sleep 0.5
+pole_x=$((width - 10)) pole_y=$((height - 300))
+read -r pr pg pb <<<"$(pixel $pole_x $pole_y)"
+xdotool key m h
+wait_for 20 $pole_x $pole_y '[ "$r $g $b" != "$pr $pg $pb" ]' || fail "the hide key did not hide the net"
 timeout 60 wine "$exe"
 second=$?
 [ $second = 0 ] || fail "a second start ended with $second"
 kill -0 "$pid" 2>/dev/null || fail "a second start ended the first game"
+wait_for 20 $pole_x $pole_y '[ "$r $g $b" = "$pr $pg $pb" ]' || fail "a second start did not show the hidden game"
+sleep 0.5
 xdotool key alt+F4
 wait_exit
 [ $code = 0 ] || fail "exit code $code after Alt+F4"
 field="$(dd if="$options" bs=1 skip=110 count=5 2>/dev/null)"
 [ "$field" = 00000 ] || fail "Alt+F4 lost the changed option: help panel field '$field'"
 pid=""
-echo "smoke: passed (title, click into play, Escape quits with 0; a second start leaves one game; Alt+F4 keeps a changed option; shots in $shots)"
+echo "smoke: passed (title, click into play, Escape quits with 0; a second start shows the hidden game and leaves one; Alt+F4 keeps a changed option; shots in $shots)"

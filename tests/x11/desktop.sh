@@ -27,12 +27,18 @@ start() {
   game=$!
   pids+=("$game")
 }
-# Starts the game and plays from its title; waits until the ball flies.
+# Starts the game and plays from its title; waits until the title has gone
+# (at most the ball is left in its box) and the net stands at the right.
 play() {
+  local count
   start
-  for _ in $(seq 100); do read -r count _ <<<"$(shot)"; [ "$count" -gt 0 ] && break; sleep 0.05; done
+  for _ in $(seq 100); do read -r count _ <<<"$(shot)"; [ "$count" -gt 20000 ] && break; sleep 0.05; done
   xdotool mousemove 387 408 click 1
-  for _ in $(seq 100); do read -r count _ <<<"$(shot 0 0 862 768)"; [ "$count" -gt 1000 ] && break; sleep 0.05; done
+  for _ in $(seq 100); do
+    read -r count _ <<<"$(shot 239 293 785 474)"
+    [ "$count" -lt 3000 ] && read -r count _ <<<"$(shot 862 191 1024 563)" && [ "$count" -gt 10000 ] && break
+    sleep 0.05
+  done
   sleep 0.5
 }
 # The help-panel switch of the options file (the last field): M turns it off.
