@@ -139,9 +139,14 @@ void Migrate(Database& db) {
   transaction.Commit();
 }
 
+// The data folder and any missing folders above it.
 void MakeFolder(const std::string& folder) {
-  if (mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST)
-    throw StoreError("cannot create the data folder " + folder + ": " + std::strerror(errno));
+  for (std::size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
+    const std::string part = folder.substr(0, end);
+    if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST)
+      throw StoreError("cannot create the data folder " + folder + ": " + std::strerror(errno));
+    if (end == std::string::npos) return;
+  }
 }
 
 class SqliteStore : public Store {

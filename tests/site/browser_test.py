@@ -73,8 +73,17 @@ class BrowserTest(unittest.TestCase):
             game.click(586, y)
         links = game.links(4)
         text = game.clipboard()
+        # The high-score view's TRANSFER opens the same page with the same leaders.
+        game.click(586, 572)  # LAST MENU
+        game.click(586, 511)  # HIGH SCORES
+        x, y = (int(v) for v in game.answer("window ball").split()[1:3])
+        game.click(x + 395, y + 375)  # TRANSFER
+        view_links = game.links(1)
+        again = game.clipboard()
         game.quit()
         self.assertEqual(links, [self.site.url + page for page in ["/HighScor.htm", "", "/FeedTop.htm", "/Transfer.htm"]])
+        self.assertEqual(view_links, [self.site.url + "/Transfer.htm"])
+        self.assertEqual((again[:7], again[20:]), (text[:7], text[20:]))  # only the noise differs
 
         for link, name in zip(links, ["scores-before", "home", "suggestions-form"]):
             self.driver.get(link)

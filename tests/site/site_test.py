@@ -243,6 +243,16 @@ class CommandLineTest(unittest.TestCase):
             self.assertEqual(result.returncode, 2, args)
             self.assertIn(message, result.stderr)
 
+    def test_the_data_folder_is_made_on_first_start(self):
+        with tempfile.TemporaryDirectory() as top:
+            folder = os.path.join(top, "new", "data")
+            unused = h.Database(postgres="")
+            site = h.Site(unused, "--data", folder)  # the last --data counts
+            self.assertEqual(h.request(site.url + "/HighScor.htm")[0], 200)
+            self.assertEqual(site.stop(), 0)
+            unused.remove()
+            self.assertTrue(os.path.isfile(os.path.join(folder, "dunkadoo-site.sqlite")))
+
     def test_a_data_folder_that_cannot_be_made_is_reported(self):
         with tempfile.NamedTemporaryFile() as file:
             result = self.run_site("--listen", "127.0.0.1:0", "--data", file.name + "/sub")
