@@ -73,18 +73,21 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
 
   // A signal may come before the server runs, so the stop is repeated until
-  // it has taken.
+  // it has taken. When the server ends for another reason, the waiting
+  // thread is woken with a signal of its own, so it never outlives the server.
   std::atomic<bool> listening{true};
-  std::thread([&server, &listening, stopSignals] {
+  std::thread stopper([&server, &listening, stopSignals] {
     int signalNumber = 0;
     sigwait(&stopSignals, &signalNumber);
     while (listening) {
       server.stop();
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-  }).detach();
+  });
   const bool ok = server.listen_after_bind();
   listening = false;
+  pthread_kill(stopper.native_handle(), SIGTERM);
+  stopper.join();
   // The requests in progress have been answered; every stored transfer was
   // committed before its page went out.
   store.reset();

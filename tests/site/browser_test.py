@@ -121,6 +121,19 @@ class BrowserTest(unittest.TestCase):
         self.assertIn("&lt;script&gt;document.title=", self.driver.page_source)
         self.assertNotIn("owned", self.driver.title)
         self.shot("suggestion-thanks")
+
+        # A text that is not the game's is refused, and shown back for mending.
+        self.driver.get(links[3])
+        box = self.driver.find_element(By.ID, "transfer")
+        box.send_keys(text[:-5])
+        box.find_element(By.XPATH, "ancestor::form").submit()
+        self.assertIn("Nothing was stored. The text does not end with",
+                      self.driver.find_element(By.CLASS_NAME, "refused").text)
+        self.assertEqual(self.driver.find_element(By.ID, "transfer").get_attribute("value"), text[:-5])
+        self.shot("transfer-refused")
+        self.driver.get(self.site.url + "/no/such/page")
+        self.assertEqual(self.driver.find_element(By.TAG_NAME, "h1").text, "Page not found")
+        self.shot("not-found")
         self.assertEqual(self.db.query("SELECT name, message FROM suggestions"), [["<i>Tester</i>", message]])
 
 
