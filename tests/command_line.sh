@@ -4,14 +4,14 @@
 #   command_line.sh PROGRAM SITE
 set -u
 program="$1" site="$2"
-failures=0
+failures=0 extra=""
 errors="$(mktemp)"
 trap 'rm -f "$errors"' EXIT
 check() {  # check WHAT EXPECTED ACTUAL
   if [ "$2" = "$3" ]; then echo "ok: $1"; else echo "FAIL: $1: expected [$2], got [$3]"; failures=$((failures + 1)); fi
 }
 run() {  # run ARGS...: sets code, out, err
-  out="$(env -u DISPLAY "$program" "$@" 2>"$errors")"
+  out="$(env -u DISPLAY -u DUNKADOO_WEBSITE $extra "$program" "$@" 2>"$errors")"
   code=$?
   err="$(cat "$errors")"
 }
@@ -20,6 +20,9 @@ run --version
 check "--version exits 0" 0 "$code"
 check "--version prints the version and the site" "dunkadoo 3.07
 $site" "$out"
+
+extra="DUNKADOO_WEBSITE=http://127.0.0.1:8080/" run --version
+check "--version names the site the environment gives" "http://127.0.0.1:8080" "$(tail -n1 <<<"$out")"
 
 run --help
 check "--help exits 0" 0 "$code"

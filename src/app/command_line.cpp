@@ -22,8 +22,12 @@ CommandLine Wrong(const char* what, const std::string& which) {
   return {Command::Exit, kUsageExitCode, "", "dunkadoo: " + std::string(what) + " '" + which + "'\n" + kUsage};
 }
 
-// "dunkadoo 3.07" (VersionText starts with a blank) and the web-site address.
-std::string VersionMessage() { return "dunkadoo" + VersionText(kGameVersion) + "\n" + WebSiteAddress + "\n"; }
+// "dunkadoo 3.07" (VersionText starts with a blank) and the web-site
+// address the game would use.
+std::string VersionMessage() {
+  ReadWebSiteAddress();
+  return "dunkadoo" + VersionText(kGameVersion) + "\n" + WebSiteAddress + "\n";
+}
 
 }  // namespace
 
