@@ -13,6 +13,8 @@ deb="$(ls "$build"/dunkadoo_*.deb)"
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 # Warnings and notes are shown; an error fails the run.
 lintian --fail-on error "$deb" 2>&1 | sed '/root privileges/d; s/^/lintian: /'
+stray="$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$' | grep -vE '^\./usr/(games/dunkadoo|share/(applications|doc/dunkadoo|icons/hicolor|man/man6|metainfo)/)' || true)"
+[ -z "$stray" ] || { echo "FAIL: the package holds files not of the game: $stray"; exit 1; }
 depends="$(dpkg-deb -f "$deb" Depends)"
 for needed in libsdl2 libx11 fonts-liberation2 fonts-dejavu-extra xdg-utils; do
   case "$depends" in *"$needed"*) ;; *) echo "FAIL: the package does not depend on $needed: $depends"; exit 1 ;; esac
