@@ -215,8 +215,9 @@ class SiteTest(unittest.TestCase):
         stored = {row[1] for row in self.entries() if row[0] == "0"}
         self.assertTrue({"P%d" % i for i in accepted} <= stored)
         log = site.log
-        self.assertRegex(log[0], r"^\S+Z 127\.0\.0\.1 GET /Transfer\.htm 200 \d+\.\d+ms$")
-        self.assertRegex(log[1], r" GET /nope\\x0Aforged 404 ")
+        # The line is written once the answer is out, so lines of two requests may swap.
+        self.assertRegex("\n".join(log), r"(?m)^\S+Z 127\.0\.0\.1 GET /Transfer\.htm 200 \d+\.\d+ms$")
+        self.assertRegex("\n".join(log), r"(?m)^\S+Z 127\.0\.0\.1 GET /nope\\x0Aforged 404 \d+\.\d+ms$")
         self.assertEqual(len([l for l in log if " POST /Transfer.htm 200 " in l]), len(accepted))
         self.assertEqual(log[-1], "dunkadoo-site: stopped")
         # The next start finds its schema and the entries.
