@@ -10,6 +10,7 @@
 #include "app/title.h"
 #include "app/window_proc.h"
 #include "art/art.h"
+#include "game/web_site.h"
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "platform/window.h"
@@ -159,6 +160,7 @@ void PrepareGame() {
 }
 
 bool StartGame(int* exitCode) {
+  ReadWebSiteAddress();
   if (CreateGameWindows() == 0) {
     *exitCode = 0;
     return false;
