@@ -29,6 +29,8 @@ struct Glyph {
 
 struct Font {
   FT_Face face = nullptr;
+  std::string file;  // what it was made from, to make it again in another width
+  int height = 0, weight = 0;
   float scaleX = 1.0f;  // horizontal squeeze or stretch for a requested width
   int ascent = 0;       // baseline below the top of the line
   int lineHeight = 0;
@@ -125,12 +127,15 @@ Font& Resolve(const Font* font) { return const_cast<Font&>(font ? *font : *Syste
 
 }  // namespace
 
-Font* MakeFont(const char* face, int height, int width, int weight, bool underline) {
+namespace {
+
+Font* MakeFontFromFile(const std::string& file, int height, int width, int weight, bool underline) {
   FT_Library library = Library();
-  if (library == nullptr) return nullptr;
-  std::string file = FindFontFile(face, weight >= 600);
-  if (file.empty()) return nullptr;
+  if (library == nullptr || file.empty()) return nullptr;
   auto font = std::make_unique<Font>();
+  font->file = file;
+  font->height = height;
+  font->weight = weight;
   if (FT_New_Face(library, file.c_str(), 0, &font->face) != 0) return nullptr;
   int cell = std::max(height, 1);
   // A cell height asks for the size at which the face's ascent and descent
@@ -146,6 +151,18 @@ Font* MakeFont(const char* face, int height, int width, int weight, bool underli
   font->underline = underline;
   font->emboldenExtra = weight >= 850;
   return font.release();
+}
+
+}  // namespace
+
+Font* MakeFont(const char* face, int height, int width, int weight, bool underline) {
+  return MakeFontFromFile(FindFontFile(face, weight >= 600), height, width, weight, underline);
+}
+
+Font* MakeFontLike(const Font* font, int width) {
+  if (!font && !SystemFont()) return nullptr;
+  const Font& like = Resolve(font);
+  return MakeFontFromFile(like.file, like.height, width, like.weight, like.underline);
 }
 
 void FreeFont(Font* font) {
