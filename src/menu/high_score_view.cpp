@@ -36,9 +36,9 @@ constexpr plat::Colour kHeading{176, 30, 55};
 constexpr std::uint32_t kPressMs = 200;
 
 // The two caption lines of each category's oval.
-// The two caption lines of an oval stand 10 pixels apart: at 15 pixels
-// their capitals leave a clear row between them.
-constexpr int kOvalCaptionHeight = 15;
+// The two caption lines of an oval stand 10 pixels apart: at 14 pixels
+// their capitals leave a clear row between them in every build.
+constexpr int kOvalCaptionHeight = 14;
 constexpr PanelText kOvalCaptions[3][2] = {
     {{78, 40, kGrey, "2 Min"}, {78, 50, kGrey, "Clock"}},
     {{228, 40, kGrey, "Game"}, {228, 50, kGrey, "To 21"}},
