@@ -100,11 +100,11 @@ constexpr PageLine kHelpDesktopLines[] = {
     {117, "home folder, or where you start it."},
     {145, "An installed Dunkadoo is in your"},
     {159, "desktop's menu of games. To make a"},
-    {173, "desktop icon, copy dunkadoo.desktop"},
-    {187, "from share/applications where you"},
-    {201, "installed it to ~/Desktop, then"},
-    {215, "right click it and allow launching."},
-    {229, "Your icon appears on the desktop."},
+    {173, "desktop icon, copy its launcher"},
+    {187, "(the .desktop file in"},
+    {201, "share/applications) to ~/Desktop,"},
+    {215, "then right click it and allow"},
+    {229, "launching. Your icon appears there."},
 };
 #endif
 constexpr PageLine kHelpShotZoneLines[] = {
@@ -145,16 +145,3 @@ const char* const kPublisherLines[3] = {
     "a small studio of hoop fans.",
     "Thank you for playing!",
 };
-
-std::string VersionText(float version) {
-  const double v = version;
-  const int units = int(v) % 10;
-  const int tenths = int(v * 10) % 10;
-  // Rounded: 3.07 is 3.0699999 as a float.
-  const int hundredths = int(v * 100 + 0.5) % 10;
-  std::string text = " 0.00";
-  text[1] = char('0' + units);
-  text[3] = char('0' + tenths);
-  text[4] = char('0' + hundredths);
-  return text;
-}
