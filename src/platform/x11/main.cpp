@@ -1,11 +1,13 @@
 // The desktop program: connects to the X display and runs the game.
-// `dunkadoo --quit` asks a running game to close (the desktop entry's Quit).
+// `dunkadoo --quit` asks a running game to close (the desktop entry's Quit);
+// `--help` and `--version` answer without a display.
 #include <X11/Xlib.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "app/command_line.h"
 #include "app/game_main.h"
 #include "platform/x11/single_instance.h"
 #include "platform/x11/x11_desktop.h"
@@ -23,7 +25,11 @@ void NoDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--quit") == 0) return QuitRunningGame();
+  CommandLine line = ReadCommandLine(argc, argv);
+  std::fputs(line.out.c_str(), stdout);
+  std::fputs(line.err.c_str(), stderr);
+  if (line.command == Command::Exit) return line.exitCode;
+  if (line.command == Command::Quit) return QuitRunningGame();
   if (!x11::OpenConnection(nullptr)) {
     NoDisplay();
     return 1;
