@@ -174,6 +174,22 @@ void Handle(XEvent& event) {
 
 }  // namespace
 
+void AwaitMapping() {
+  Desktop& desktop = TheDesktop();
+  if (!desktop.managed) return;
+  auto waiting = [&desktop] {
+    for (plat::Window* window : desktop.windows)
+      if (window->xMapped && !window->viewable) return true;
+    return false;
+  };
+  std::uint32_t until = plat::TickCount() + 300;
+  while (waiting() && std::int32_t(until - plat::TickCount()) > 0) {
+    PollConnection(int(until - plat::TickCount()));
+    ReadEvents();
+  }
+  PresentAll();
+}
+
 bool MayComeForward() {
   Desktop& desktop = TheDesktop();
   if (!desktop.managed || std::int32_t(desktop.forwardUntil - plat::TickCount()) > 0) return true;

@@ -200,7 +200,10 @@ void ReleaseWindowDc(Window* window, Dc* dc) {
   FreeDc(dc);
   // Start-up draws the title, then builds the art for a while: until the
   // game first looks at the queue, what it draws goes to the screen at once.
-  if (!TheDesktop().polled) x11::PresentAll();
+  if (!TheDesktop().polled) {
+    x11::PresentAll();
+    x11::AwaitMapping();
+  }
 }
 
 }  // namespace plat

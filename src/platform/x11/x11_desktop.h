@@ -117,6 +117,10 @@ void FlushRequests();
 // Waits for the X connection, a signal or the deadline (ms from now); -1 = no limit.
 void PollConnection(int timeoutMs);
 bool HasWaitingMessage();  // a posted message, a quit, or a paint not yet sent
+// Start-up draws before the game reads any event: a managed window just
+// mapped is waited for (a moment at most) and then sent again whole, as the
+// window manager maps it in its own time and what came before is lost.
+void AwaitMapping();
 int VirtualKeyOf(unsigned long keysym);
 
 // Clipboard (clipboard.cpp)
