@@ -44,7 +44,7 @@ void FreezeDesktopUnder(Window* window) {
   int screenW = DisplayWidth(display, desktop.screen), screenH = DisplayHeight(display, desktop.screen);
   int left = std::max(r.left, 0), top = std::max(r.top, 0);
   int right = std::min(r.right, screenW), bottom = std::min(r.bottom, screenH);
-  window->drawn = {0, 0, surface.width, surface.height};
+  window->drawn = OneBlock({0, 0, surface.width, surface.height});
   if (right <= left || bottom <= top) return;
   XImage* image = XGetImage(display, desktop.root, left, top, unsigned(right - left), unsigned(bottom - top), AllPlanes,
                             ZPixmap);

@@ -82,6 +82,17 @@ bool SameShape(const std::vector<XRectangle>& a, const std::vector<XRectangle>& 
          });
 }
 
+// Moves the X window to the game's rectangle, keeping its box in the surface.
+void FollowRect(plat::Window* window) {
+  int w = window->xRect.right - window->xRect.left, h = window->xRect.bottom - window->xRect.top;
+  Rect geometry{window->rect.left + window->boxX, window->rect.top + window->boxY, 0, 0};
+  geometry.right = geometry.left + w;
+  geometry.bottom = geometry.top + h;
+  if (SameRect(geometry, window->xRect)) return;
+  XMoveWindow(TheDesktop().display, window->xid, ToScreenX(geometry.left), ToScreenY(geometry.top));
+  window->xRect = geometry;
+}
+
 // Puts the X window over the box of the surface's opaque pixels and gives it
 // their shape; either is sent only when it changed. Returns true when the
 // window moved or changed size: then its content must go again whole.
@@ -123,6 +134,46 @@ bool Place(plat::Window* window) {
     window->shapeEmpty = false;
   }
   return moved;
+}
+
+// A window whose outline is nothing, or its whole surface, needs no copy of
+// what was sent: a drawing changed its outline exactly when it put a pixel of
+// the other kind, and what it drew is sent as it is. Other windows keep the
+// copy, to find what a drawing changed and whether it changed the outline.
+bool Uniform(const plat::Window* window) {
+  if (window->shapeEmpty) return true;
+  const Bitmap& surface = window->surface;
+  return window->shape.size() == 1 && window->boxX == 0 && window->boxY == 0 && window->shape[0].width == surface.width &&
+         window->shape[0].height == surface.height;
+}
+
+// For a uniform window: whether the drawn blocks keep its outline.
+bool KeepsUniformOutline(const plat::Window* window, const plat::Blocks& drawn) {
+  const Bitmap& surface = window->surface;
+  Pixel want = window->shapeEmpty ? 0 : plat::kOpaque;
+  for (int i = 0; i < drawn.count; ++i) {
+    const Rect& r = drawn.rect[i];
+    for (int y = std::max(r.top, 0); y < std::min(r.bottom, surface.height); ++y) {
+      const Pixel* row = &surface.pixels[std::size_t(y) * std::size_t(surface.width)];
+      Pixel differ = 0;
+      for (int x = std::max(r.left, 0); x < std::min(r.right, surface.width); ++x) differ |= (row[x] & plat::kOpaque) ^ want;
+      if (differ) return false;
+    }
+  }
+  return true;
+}
+
+// Keeps a copy of the surface as sent, or frees it, as the outline asks.
+void KeepCopy(plat::Window* window) {
+  if (Uniform(window)) {
+    if (window->presentedValid) window->presented = Bitmap{};
+    window->presentedValid = false;
+    return;
+  }
+  window->presented.width = window->surface.width;
+  window->presented.height = window->surface.height;
+  window->presented.pixels.assign(window->surface.pixels.begin(), window->surface.pixels.end());
+  window->presentedValid = true;
 }
 
 // The part of the surface that the X window shows.
@@ -231,8 +282,9 @@ void CopyBlock(Bitmap* to, const Bitmap& from, const Rect& block) {
 }
 
 // Returns true when the server was asked to change the window's geometry,
-// shape or mapping (its exposures then are our own doing).
-bool Present(plat::Window* window) {
+// shape or mapping (its exposures then are our own doing); sets `whole` when
+// the window's content went out whole.
+bool Present(plat::Window* window, bool* whole) {
   Desktop& desktop = TheDesktop();
   Display* display = desktop.display;
   int width = window->rect.right - window->rect.left, height = window->rect.bottom - window->rect.top;
@@ -244,6 +296,7 @@ bool Present(plat::Window* window) {
     window->shapeEmpty = true;
     window->shape.clear();
     window->xFresh = true;
+    *whole = true;
     return true;
   }
   bool wanted = window->shown && width > 0 && height > 0;
@@ -255,77 +308,102 @@ bool Present(plat::Window* window) {
       // X takes the focus from an unmapped window; a window shrunk to nothing
       // for a moment keeps it, so it goes back once the window shows again.
       if (desktop.focus == window) desktop.focusRequest = true;
+      *whole = true;
       return true;
     }
     return false;
   }
+  plat::Blocks drawn = window->drawn;
+  for (plat::Dc* dc : window->dcsOut) plat::AddBlocks(&drawn, TakeDrawn(dc));
+  window->drawn = {};
   bool changed = false;
-  Rect drawn = window->drawn;
-  for (plat::Dc* dc : window->dcsOut) drawn = Union(drawn, TakeDrawn(dc));
-  bool moved = window->xFresh || !window->xMapped || !SameRect(window->rect, window->placedFor);
-  if (moved || (!Empty(drawn) && !window->presentedValid)) {
-    // New, shown again or moved: place the X window afresh and send it all.
-    // A window drawn on in place keeps a copy to compare the next drawing with.
-    window->presentedValid = !moved;
-    if (!moved) window->presented = window->surface;
-    window->placedFor = window->rect;
+  const Rect& was = window->placedFor;
+  bool resized = width != was.right - was.left || height != was.bottom - was.top;
+  if (window->xFresh || !window->xMapped || resized) {
+    // New, shown again or resized: place the X window afresh and send it all.
     Place(window);
-    changed = true;
+    KeepCopy(window);
+    window->placedFor = window->rect;
     if (!window->xMapped) {
       XMapWindow(display, window->xid);
       window->xMapped = true;
     }
     window->xFresh = false;
-    window->repair = BoxOf(window);
-  } else if (!Empty(drawn)) {
+    window->repair = plat::OneBlock(BoxOf(window));
+    *whole = true;
+    changed = true;
+  } else {
+    // Moved or drawn on: the surface keeps its content in the window's own
+    // coordinates, so only what differs from what was sent goes out.
+    bool moved = !SameRect(window->rect, window->placedFor);
+    window->placedFor = window->rect;
     bool marksChanged = false;
-    Rect block = ChangedBlock(window, drawn, &marksChanged);
-    if (!Empty(block)) {
-      CopyBlock(&window->presented, window->surface, block);
-      window->repair = Union(window->repair, block);
-      if (marksChanged) {
-        if (Place(window)) window->repair = BoxOf(window);
-        changed = true;
+    plat::Blocks blocks;
+    if (window->presentedValid) {
+      for (int i = 0; i < drawn.count; ++i) {
+        bool marks = false;
+        Rect block = ChangedBlock(window, drawn.rect[i], &marks);
+        if (Empty(block)) continue;
+        CopyBlock(&window->presented, window->surface, block);
+        plat::AddBlock(&blocks, block);
+        marksChanged = marksChanged || marks;
       }
+    } else {
+      blocks = drawn;
+      marksChanged = !KeepsUniformOutline(window, drawn);
     }
+    if (marksChanged) {
+      if (Place(window)) {
+        blocks = plat::OneBlock(BoxOf(window));
+        *whole = true;
+      }
+      if (Uniform(window) || !window->presentedValid) KeepCopy(window);
+      changed = true;
+    } else if (moved) {
+      // The X server keeps the window's pixels when it moves; what it had to
+      // show anew comes back as exposures, repaired in the next pass.
+      FollowRect(window);
+      changed = true;
+    }
+    plat::AddBlocks(&window->repair, blocks);
   }
-  // What was sent, or found changed, now equals the surface: send from it.
-  if (!Empty(window->repair) && !window->shapeEmpty) SendPixels(window, window->repair);
+  if (!window->shapeEmpty)
+    for (int i = 0; i < window->repair.count; ++i) SendPixels(window, window->repair.rect[i]);
   window->repair = {};
-  window->drawn = {};
   return changed;
 }
 
 }  // namespace
 
-Rect Union(const Rect& a, const Rect& b) {
-  if (Empty(a)) return b;
-  if (Empty(b)) return a;
-  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
-
-Rect TakeDrawn(plat::Dc* dc) {
-  Rect drawn{dc->drawnLeft, dc->drawnTop, dc->drawnRight, dc->drawnBottom};
-  dc->drawnLeft = dc->drawnTop = dc->drawnRight = dc->drawnBottom = 0;
+plat::Blocks TakeDrawn(plat::Dc* dc) {
+  plat::Blocks drawn = dc->drawn;
+  dc->drawn = {};
   return drawn;
 }
 
 void PresentAll() {
   Desktop& desktop = TheDesktop();
   if (!desktop.display) return;
-  std::vector<plat::Window*> changed;
-  for (plat::Window* window : desktop.windows)
-    if (Present(window)) changed.push_back(window);
+  bool anyChanged = false;
+  for (plat::Window* window : desktop.windows) {
+    bool whole = false;
+    window->changedNow = Present(window, &whole);
+    window->wholeNow = whole;
+    anyChanged = anyChanged || window->changedNow;
+  }
   if (desktop.focusRequest && desktop.focus && desktop.focus->xMapped) {
     XSetInputFocus(desktop.display, desktop.focus->xid, RevertToParent, CurrentTime);
     desktop.focusRequest = false;
   }
-  if (!changed.empty()) {
+  if (anyChanged) {
     // Exposures the server reports up to here answer our own changes; a
     // harmless request marks the point after which they come from others.
     unsigned long serial = NextRequest(desktop.display);
     XNoOp(desktop.display);
-    for (plat::Window* window : changed) window->ownSerial = serial;
+    for (plat::Window* window : desktop.windows) {
+      if (window->changedNow) window->ownSerial = serial;
+      if (window->wholeNow) window->sentWholeSerial = serial;
+    }
   }
   FlushRequests();
 }
@@ -334,14 +412,16 @@ void OnExpose(const XExposeEvent& expose) {
   Desktop& desktop = TheDesktop();
   for (plat::Window* window : desktop.windows) {
     if (window->xid != expose.window) continue;
-    if (expose.serial <= window->ownSerial || !window->xMapped) return;
+    if (expose.serial <= window->sentWholeSerial || !window->xMapped) return;
     int w = window->surface.width, h = window->surface.height;
     int x = expose.x + window->boxX, y = expose.y + window->boxY;
     Rect area{std::max(x, 0), std::max(y, 0), std::min(x + expose.width, w), std::min(y + expose.height, h)};
     if (Empty(area)) return;
-    // Another window uncovered ours: show our pixels again, and let the game
-    // know, as its repair logic looks for exactly this.
-    window->repair = Union(window->repair, area);
+    plat::AddBlock(&window->repair, area);
+    // Our own move showed part of the window anew: send those pixels again.
+    if (expose.serial <= window->ownSerial) return;
+    // Another window uncovered ours: let the game know too, as its repair
+    // logic looks for exactly this.
     window->pending = true;
     window->paintSent = false;
     return;
