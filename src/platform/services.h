@@ -14,6 +14,12 @@ void SleepMs(std::uint32_t ms);
 // Returns once TickCount() has passed tick (wrap-aware), without spinning.
 void WaitUntilTick(std::uint32_t tick);
 
+// Work that can wait: `step` does one short piece and returns true while more
+// is left. A real desktop runs the pieces while the game waits with nothing
+// to do, one per wait; the simulated desktop runs them all at once. A new
+// call replaces the work left; null drops it.
+void RunWhenIdle(bool (*step)());
+
 // Seeds the game's pseudo-random numbers: the time of day in seconds on a
 // real desktop, a fixed or scripted value on the simulated one.
 std::uint32_t RandomSeed();

@@ -24,6 +24,8 @@ int MsUntil(std::uint32_t tick) {
   return int((std::uint64_t(ahead) * 1000000ull - intoMs + 999999ull) / 1000000ull);
 }
 
+bool (*idleStep)() = nullptr;  // work left for the game's idle waits
+
 void PumpUntil(std::uint32_t tick) {
   x11::PresentAll();
   x11::ReadEvents();
@@ -42,6 +44,8 @@ std::uint32_t TickCount() { return std::uint32_t(NowNs() / 1000000ull); }
 
 std::uint32_t RandomSeed() { return std::uint32_t(std::time(nullptr)); }
 
+void RunWhenIdle(bool (*step)()) { idleStep = step; }
+
 void SleepMs(std::uint32_t ms) { PumpUntil(TickCount() + ms); }
 
 void WaitUntilTick(std::uint32_t tick) { PumpUntil(tick); }
@@ -54,6 +58,14 @@ void WaitForMessage(std::uint32_t maxMs) {
   while (!x11::HasWaitingMessage()) {
     int left = MsUntil(deadline);
     if (left <= 0) return;
+    if (idleStep) {
+      // One piece of the waiting work, then look for input again.
+      if (!idleStep()) idleStep = nullptr;
+      x11::PollConnection(0);
+      x11::PresentAll();
+      x11::ReadEvents();
+      continue;
+    }
     x11::PollConnection(left);
     x11::PresentAll();
     x11::ReadEvents();
