@@ -4,7 +4,7 @@
 // strips of the other ball kinds, the high-score heading) are made while
 // the game waits with nothing to do, or when a menu first needs them.
 #include "art/art.h"
-#include "art/bmp_file.h"
+#include "art/back_picture.h"
 #include "platform/draw.h"
 #include "platform/services.h"
 #include "platform/window.h"
@@ -109,7 +109,7 @@ void LoadArt() {
   plat::SelectBitmap(Art.workDC, Art.netPatch);
   plat::SelectBitmap(Art.netPatch2DC, Art.netPatch2);
   // 9. The background picture, if the current folder has one.
-  Art.backPicture = ReadBmpFile("BACK.BMP");
+  Art.backPicture = LoadBackPicture("BACK.BMP");
   if (Art.backPicture) {
     Art.backPictureWidth = Art.backPicture->width;
     Art.backPictureHeight = Art.backPicture->height;

@@ -88,12 +88,14 @@ TEST(FieldCodec, ParsingIsOrdinaryDecimalParsing) {
   EXPECT_TRUE(std::isinf(ParseRealField("  inf")));
 }
 
-TEST(FieldCodec, FiveDigitCheck) {
-  EXPECT_TRUE(IsFiveDigits("00000"));
-  EXPECT_TRUE(IsFiveDigits("98765"));
-  EXPECT_FALSE(IsFiveDigits(" 0000"));
-  EXPECT_FALSE(IsFiveDigits("0000"));
-  EXPECT_FALSE(IsFiveDigits(std::string("000\0" "0", 5)));
+TEST(FieldCodec, WholeNumberCheck) {
+  // What decimal parsing reads whole as a number that is not negative.
+  for (const char* field : {"00000", "98765", "  143", "143  ", " 143 ", "+0143", "    7"})
+    EXPECT_TRUE(IsWholeNumberField(field)) << '"' << field << '"';
+  const std::string rejected[] = {"0000",  "000000", "     ", "1 4 3", "14x3 ", "-0143", "0x1f0",
+                                  "+ 143", "++143", std::string("000\0" "0", 5), std::string(5, '\0')};
+  for (const std::string& field : rejected)
+    EXPECT_FALSE(IsWholeNumberField(field)) << '"' << field << '"';
 }
 
 }  // namespace
