@@ -12,7 +12,8 @@ void BuildBallSprite();
 // menus show come while the game waits idle, or when first asked for below.
 void LoadArt();
 // The strip of ball kind 1..8 (null for another kind) and the high-score
-// heading, made now if idle time has not made them yet; Art keeps them.
+// heading, made now if LoadArt left them to idle time and it has not made
+// them yet; Art keeps them.
 plat::Bitmap* KindStrip(int kind);
 plat::Bitmap* HighScoreHeading();
 // Called when the ball size (Physics.ballSizeWanted) or Settings.ballKind

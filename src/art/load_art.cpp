@@ -37,6 +37,7 @@ bool LoadNextMenuPicture() {
   for (int kind = 1; kind < 9; ++kind)
     if (!Art.kindStrip[kind] && KindStrip(kind)) return true;
   HighScoreHeading();
+  Art.menuPicturesDue = false;
   return false;
 }
 
@@ -44,12 +45,12 @@ bool LoadNextMenuPicture() {
 
 plat::Bitmap* KindStrip(int kind) {
   if (kind < 1 || kind > 8) return nullptr;
-  if (!Art.kindStrip[kind]) Art.kindStrip[kind] = res::LoadPicture(BallStripName(kind));
+  if (!Art.kindStrip[kind] && Art.menuPicturesDue) Art.kindStrip[kind] = res::LoadPicture(BallStripName(kind));
   return Art.kindStrip[kind];
 }
 
 plat::Bitmap* HighScoreHeading() {
-  if (!Art.highScoreHeading) Art.highScoreHeading = res::LoadPicture("HS");
+  if (!Art.highScoreHeading && Art.menuPicturesDue) Art.highScoreHeading = res::LoadPicture("HS");
   return Art.highScoreHeading;
 }
 
@@ -115,5 +116,6 @@ void LoadArt() {
     Art.backPictureHeight = Art.backPicture->height;
   }
   // 10. The strips of the other ball kinds and the high-score heading.
+  Art.menuPicturesDue = true;
   plat::RunWhenIdle(LoadNextMenuPicture);
 }

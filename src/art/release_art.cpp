@@ -24,6 +24,7 @@ void Free(plat::Font*& font) {
 
 void ReleaseArt() {
   plat::RunWhenIdle(nullptr);  // no picture is made after this
+  Art.menuPicturesDue = false;
   for (plat::Dc** dc : {&Art.frameDC, &Art.ballBackDC, &Art.ballStripDC, &Art.ballSpriteDC, &Art.vBarDC, &Art.hBarDC,
                         &Art.netDC, &Art.netMaskDC, &Art.net1DC, &Art.maskDC, &Art.digitsDC, &Art.workDC,
                         &Art.netPatch2DC, &Art.canvasDC})

@@ -329,7 +329,8 @@ bool Present(plat::Window* window, bool* whole) {
       window->xMapped = true;
     }
     window->xFresh = false;
-    window->repair = plat::OneBlock(BoxOf(window));
+    window->repair = window->screenShowsSurface ? drawn : plat::OneBlock(BoxOf(window));
+    window->screenShowsSurface = false;
     *whole = true;
     changed = true;
   } else {

@@ -1,5 +1,6 @@
 // The clock and every wait: each sleeps in poll() on the X connection, so
 // drawing reaches the screen and input keeps coming in while the game waits.
+#include <malloc.h>
 #include <time.h>
 
 #include <ctime>
@@ -60,7 +61,11 @@ void WaitForMessage(std::uint32_t maxMs) {
     if (left <= 0) return;
     if (idleStep) {
       // One piece of the waiting work, then look for input again.
-      if (!idleStep()) idleStep = nullptr;
+      if (!idleStep()) {
+        // Start-up's work is done: what it freed goes back to the system.
+        idleStep = nullptr;
+        malloc_trim(0);
+      }
       x11::PollConnection(0);
       x11::PresentAll();
       x11::ReadEvents();
