@@ -1,4 +1,6 @@
 // Bitmaps and memory drawing contexts.
+#include <vector>
+
 #include "platform/draw/dc.h"
 
 namespace plat {
@@ -15,9 +17,31 @@ Bitmap* CopyBitmap(const Bitmap& source) { return new Bitmap(source); }
 
 void FreeBitmap(Bitmap* bitmap) { delete bitmap; }
 
-Dc* MakeMemoryDc() { return new Dc; }
+namespace {
+// Contexts freed, kept for the next ones: every frame makes and frees a few.
+std::vector<Dc*>& FreeContexts() {
+  static std::vector<Dc*> contexts;
+  return contexts;
+}
+}  // namespace
 
-void FreeDc(Dc* dc) { delete dc; }
+Dc* MakeMemoryDc() {
+  auto& spare = FreeContexts();
+  if (spare.empty()) return new Dc;
+  Dc* dc = spare.back();
+  spare.pop_back();
+  return dc;
+}
+
+void FreeDc(Dc* dc) {
+  if (!dc) return;
+  *dc = Dc{};
+  auto& spare = FreeContexts();
+  if (spare.size() < 64)
+    spare.push_back(dc);
+  else
+    delete dc;
+}
 
 Bitmap* SelectBitmap(Dc* dc, Bitmap* bitmap) {
   if (dc == nullptr) return nullptr;

@@ -163,19 +163,6 @@ bool KeepsUniformOutline(const plat::Window* window, const plat::Blocks& drawn) 
   return true;
 }
 
-// Keeps a copy of the surface as sent, or frees it, as the outline asks.
-void KeepCopy(plat::Window* window) {
-  if (Uniform(window)) {
-    if (window->presentedValid) window->presented = Bitmap{};
-    window->presentedValid = false;
-    return;
-  }
-  window->presented.width = window->surface.width;
-  window->presented.height = window->surface.height;
-  window->presented.pixels.assign(window->surface.pixels.begin(), window->surface.pixels.end());
-  window->presentedValid = true;
-}
-
 // The part of the surface that the X window shows.
 Rect BoxOf(const plat::Window* window) {
   return {window->boxX, window->boxY, window->boxX + (window->xRect.right - window->xRect.left),
@@ -184,6 +171,38 @@ Rect BoxOf(const plat::Window* window) {
 
 Rect Intersection(const Rect& a, const Rect& b) {
   return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+// Keeps a copy of what the X window shows (the surface's box), or frees it,
+// as the outline asks.
+void KeepCopy(plat::Window* window) {
+  if (Uniform(window)) {
+    if (window->presentedValid) window->presented = Bitmap{};
+    window->presentedValid = false;
+    return;
+  }
+  Rect box = BoxOf(window);
+  Bitmap& copy = window->presented;
+  copy.width = box.right - box.left;
+  copy.height = box.bottom - box.top;
+  copy.pixels.resize(std::size_t(copy.width) * std::size_t(copy.height));
+  for (int y = 0; y < copy.height; ++y)
+    std::memcpy(&copy.at(0, y), &window->surface.at(box.left, box.top + y), std::size_t(copy.width) * sizeof(Pixel));
+  window->presentedValid = true;
+}
+
+// The box round the surface's opaque pixels; empty when there are none.
+Rect OpaqueBox(const Bitmap& surface) {
+  Rect box{surface.width, surface.height, 0, 0};
+  for (int y = 0; y < surface.height; ++y) {
+    const Pixel* row = &surface.pixels[std::size_t(y) * std::size_t(surface.width)];
+    int left = 0, right = surface.width;
+    while (left < right && !plat::IsOpaque(row[left])) ++left;
+    if (left == right) continue;
+    while (!plat::IsOpaque(row[right - 1])) --right;
+    box = {std::min(box.left, left), std::min(box.top, y), std::max(box.right, right), y + 1};
+  }
+  return box;
 }
 
 // Sends pixels of 32 bits each, (srcX, srcY) of an image w x h pixels
@@ -251,20 +270,27 @@ void SendPixels(plat::Window* window, Rect block) {
   XDestroyImage(image);
 }
 
-// The block inside `drawn` where the surface differs from what was sent, and
-// whether any see-through mark changed in it.
+// The block inside `drawn` (surface coordinates) where the surface differs
+// from what the X window shows, and whether the outline changed there: a
+// mark changed inside the window's box, or a pixel outside it is opaque.
 Rect ChangedBlock(const plat::Window* window, const Rect& drawn, bool* marksChanged) {
   const Bitmap& now = window->surface;
   const Bitmap& sent = window->presented;
+  Rect box = BoxOf(window);
   Rect block{now.width, now.height, 0, 0};
   *marksChanged = false;
-  int from = std::max(drawn.left, 0), to = std::min(drawn.right, now.width);
-  if (from >= to) return block;
-  std::size_t rowBytes = std::size_t(to - from) * sizeof(Pixel);
-  for (int y = std::max(drawn.top, 0); y < std::min(drawn.bottom, now.height); ++y) {
+  Rect area = Intersection(drawn, {0, 0, now.width, now.height});
+  if (Empty(area)) return block;
+  int from = std::max(area.left, box.left), to = std::min(area.right, box.right);
+  for (int y = area.top; y < area.bottom; ++y) {
     const Pixel* a = &now.pixels[std::size_t(y) * std::size_t(now.width)];
-    const Pixel* b = &sent.pixels[std::size_t(y) * std::size_t(now.width)];
-    if (std::memcmp(a + from, b + from, rowBytes) == 0) continue;
+    bool inBox = y >= box.top && y < box.bottom;
+    // Outside the box every pixel was see-through when the box was placed.
+    for (int x = area.left; x < area.right && !*marksChanged; ++x)
+      if ((!inBox || x < from || x >= to) && plat::IsOpaque(a[x])) *marksChanged = true;
+    if (!inBox || from >= to) continue;
+    const Pixel* b = &sent.pixels[std::size_t(y - box.top) * std::size_t(sent.width)] - box.left;
+    if (std::memcmp(a + from, b + from, std::size_t(to - from) * sizeof(Pixel)) == 0) continue;
     int left = from, right = to;
     while (a[left] == b[left]) ++left;
     while (a[right - 1] == b[right - 1]) --right;
@@ -275,10 +301,46 @@ Rect ChangedBlock(const plat::Window* window, const Rect& drawn, bool* marksChan
   return block;
 }
 
-void CopyBlock(Bitmap* to, const Bitmap& from, const Rect& block) {
+// Copies a block of the surface (surface coordinates, inside the box) into
+// the copy of what the X window shows.
+void CopyBlock(plat::Window* window, const Rect& block) {
   for (int y = block.top; y < block.bottom; ++y)
-    std::memcpy(&to->at(block.left, y), &from.pixels[std::size_t(y) * std::size_t(from.width) + std::size_t(block.left)],
+    std::memcpy(&window->presented.at(block.left - window->boxX, y - window->boxY), &window->surface.at(block.left, y),
                 std::size_t(block.right - block.left) * sizeof(Pixel));
+}
+
+// A surface rebuilt at another size keeps its pixels where they were on the
+// screen: when its opaque box still has the X window's size, the same
+// outline and the same pixels, the X window only follows. Returns false when
+// the window must be placed afresh; else adds what changed to `blocks`.
+bool FollowsResized(plat::Window* window, plat::Blocks* blocks) {
+  const Bitmap& now = window->surface;
+  const Bitmap& sent = window->presented;
+  Rect box = OpaqueBox(now);
+  if (Empty(box) || box.right - box.left != sent.width || box.bottom - box.top != sent.height) return false;
+  Rect block{now.width, now.height, 0, 0};
+  for (int y = 0; y < sent.height; ++y) {
+    const Pixel* a = &now.pixels[std::size_t(box.top + y) * std::size_t(now.width) + std::size_t(box.left)];
+    const Pixel* b = &sent.pixels[std::size_t(y) * std::size_t(sent.width)];
+    if (std::memcmp(a, b, std::size_t(sent.width) * sizeof(Pixel)) == 0) continue;
+    int left = 0, right = sent.width;
+    while (a[left] == b[left]) ++left;
+    while (a[right - 1] == b[right - 1]) --right;
+    for (int x = left; x < right; ++x)
+      if ((a[x] ^ b[x]) & plat::kOpaque) return false;
+    block = {std::min(block.left, box.left + left), std::min(block.top, box.top + y),
+             std::max(block.right, box.left + right), box.top + y + 1};
+  }
+  bool shifted = box.left != window->boxX || box.top != window->boxY;
+  window->boxX = box.left;
+  window->boxY = box.top;
+  if (shifted) PlaceCaret(window);
+  FollowRect(window);
+  if (!Empty(block)) {
+    CopyBlock(window, block);
+    plat::AddBlock(blocks, block);
+  }
+  return true;
 }
 
 // Returns true when the server was asked to change the window's geometry,
@@ -319,8 +381,9 @@ bool Present(plat::Window* window, bool* whole) {
   bool changed = false;
   const Rect& was = window->placedFor;
   bool resized = width != was.right - was.left || height != was.bottom - was.top;
-  if (window->xFresh || !window->xMapped || resized) {
-    // New, shown again or resized: place the X window afresh and send it all.
+  if (window->xFresh || !window->xMapped || (resized && !window->presentedValid)) {
+    // New, shown again, or resized with no copy to compare with: place the
+    // X window afresh and send it all.
     Place(window);
     KeepCopy(window);
     window->placedFor = window->rect;
@@ -334,33 +397,36 @@ bool Present(plat::Window* window, bool* whole) {
     *whole = true;
     changed = true;
   } else {
-    // Moved or drawn on: the surface keeps its content in the window's own
-    // coordinates, so only what differs from what was sent goes out.
+    // Moved, resized or drawn on: the surface keeps its content where it
+    // was on the screen, so only what differs from what was sent goes out.
     bool moved = !SameRect(window->rect, window->placedFor);
     window->placedFor = window->rect;
     bool marksChanged = false;
     plat::Blocks blocks;
-    if (window->presentedValid) {
+    if (resized) {
+      marksChanged = !FollowsResized(window, &blocks);
+      changed = !marksChanged;
+    } else if (window->presentedValid) {
       for (int i = 0; i < drawn.count; ++i) {
         bool marks = false;
         Rect block = ChangedBlock(window, drawn.rect[i], &marks);
-        if (Empty(block)) continue;
-        CopyBlock(&window->presented, window->surface, block);
-        plat::AddBlock(&blocks, block);
         marksChanged = marksChanged || marks;
+        if (Empty(block)) continue;
+        CopyBlock(window, block);
+        plat::AddBlock(&blocks, block);
       }
     } else {
       blocks = drawn;
       marksChanged = !KeepsUniformOutline(window, drawn);
     }
     if (marksChanged) {
-      if (Place(window)) {
+      if (Place(window) || resized) {
         blocks = plat::OneBlock(BoxOf(window));
         *whole = true;
       }
-      if (Uniform(window) || !window->presentedValid) KeepCopy(window);
+      KeepCopy(window);
       changed = true;
-    } else if (moved) {
+    } else if (moved && !resized) {
       // The X server keeps the window's pixels when it moves; what it had to
       // show anew comes back as exposures, repaired in the next pass.
       FollowRect(window);
