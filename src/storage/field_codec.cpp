@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "state/persist.h"
+#include "state/version.h"
 
 namespace {
 
@@ -51,14 +52,8 @@ void FormatReal5() {
 }
 
 void FormatVersion5() {
-  float v = Persist.real;
-  float tenths = v * 10.0f;
-  float hundredths = v * 100.0f + 0.5f;
-  Persist.text[0] = ' ';
-  Persist.text[1] = Digit(WholePart(v) % 10);
-  Persist.text[2] = '.';
-  Persist.text[3] = Digit(WholePart(tenths) % 10);
-  Persist.text[4] = Digit(WholePart(hundredths) % 10);
+  std::string text = VersionText(Persist.real);
+  text.copy(Persist.text, 5);
   Persist.text[5] = '\0';
 }
 

@@ -122,7 +122,7 @@ void DecodeOptions(const std::string& bytes) {
   std::string_view field;
   if (!TakeField(&reader, kFieldWidth, &field)) return;
   float version = ParseRealField(field);
-  if (version != kOptionsVersion && version != kOptionsVersionOld) {
+  if (version != kOptionsVersion && version != kOptionsLayoutVersion && version != kOptionsVersionOld) {
     // The earliest layout had no version field and its own high-score file.
     WriteDefaultHighScores();
     LoadHighScores();
