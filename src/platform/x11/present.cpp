@@ -210,13 +210,24 @@ Rect OpaqueBox(const Bitmap& surface) {
 void PutImage32(const plat::Window* window, const Pixel* data, int imageWidth, int imageHeight, int srcX, int srcY,
                 int toX, int toY, int w, int h) {
   Desktop& desktop = TheDesktop();
-  XImage* image = XCreateImage(desktop.display, desktop.windowVisual, unsigned(desktop.windowDepth), ZPixmap, 0,
-                               reinterpret_cast<char*>(const_cast<Pixel*>(data)), unsigned(imageWidth),
-                               unsigned(imageHeight), 32, imageWidth * 4);
-  if (!image) return;
-  XPutImage(desktop.display, window->xid, TheGc(window->xid), image, srcX, srcY, toX, toY, unsigned(w), unsigned(h));
-  image->data = nullptr;
-  XDestroyImage(image);
+  // The image record lives here, not on the heap: a put allocates nothing.
+  XImage image{};
+  image.width = imageWidth;
+  image.height = imageHeight;
+  image.format = ZPixmap;
+  image.data = reinterpret_cast<char*>(const_cast<Pixel*>(data));
+  image.byte_order = ImageByteOrder(desktop.display);
+  image.bitmap_unit = BitmapUnit(desktop.display);
+  image.bitmap_bit_order = BitmapBitOrder(desktop.display);
+  image.bitmap_pad = 32;
+  image.depth = desktop.windowDepth;
+  image.bytes_per_line = imageWidth * 4;
+  image.bits_per_pixel = 32;
+  image.red_mask = desktop.windowVisual->red_mask;
+  image.green_mask = desktop.windowVisual->green_mask;
+  image.blue_mask = desktop.windowVisual->blue_mask;
+  if (!XInitImage(&image)) return;
+  XPutImage(desktop.display, window->xid, TheGc(window->xid), &image, srcX, srcY, toX, toY, unsigned(w), unsigned(h));
 }
 
 // Sends a block of the surface (surface coordinates) to the part of it that
