@@ -1,6 +1,4 @@
 // Bitmaps and memory drawing contexts.
-#include <vector>
-
 #include "platform/draw/dc.h"
 
 namespace plat {
@@ -19,26 +17,22 @@ void FreeBitmap(Bitmap* bitmap) { delete bitmap; }
 
 namespace {
 // Contexts freed, kept for the next ones: every frame makes and frees a few.
-std::vector<Dc*>& FreeContexts() {
-  static std::vector<Dc*> contexts;
-  return contexts;
-}
+// A plain array, so that it outlives every static destructor that may free one.
+constexpr int kSpareContexts = 64;
+Dc* spareContexts[kSpareContexts];
+int spareCount = 0;
 }  // namespace
 
 Dc* MakeMemoryDc() {
-  auto& spare = FreeContexts();
-  if (spare.empty()) return new Dc;
-  Dc* dc = spare.back();
-  spare.pop_back();
-  return dc;
+  if (spareCount == 0) return new Dc;
+  return spareContexts[--spareCount];
 }
 
 void FreeDc(Dc* dc) {
   if (!dc) return;
   *dc = Dc{};
-  auto& spare = FreeContexts();
-  if (spare.size() < 64)
-    spare.push_back(dc);
+  if (spareCount < kSpareContexts)
+    spareContexts[spareCount++] = dc;
   else
     delete dc;
 }

@@ -246,16 +246,22 @@ void SendPixels(plat::Window* window, Rect block) {
   }
   if (desktop.directPixels) {
     // ARGB with premultiplied alpha: opaque pixels get alpha 255, the
-    // see-through ones are nothing at all.
-    static std::vector<Pixel> argb;
-    argb.resize(std::size_t(w) * std::size_t(h));
-    for (int y = 0; y < h; ++y) {
-      const Pixel* from =
-          &surface.pixels[std::size_t(block.top + y) * std::size_t(surface.width) + std::size_t(block.left)];
-      Pixel* to = &argb[std::size_t(y) * std::size_t(w)];
-      for (int x = 0; x < w; ++x) to[x] = plat::IsOpaque(from[x]) ? (plat::kOpaque | from[x]) : plat::kSeeThrough;
+    // see-through ones are nothing at all. Converted and sent in bands of
+    // at most 64 K pixels, so that no full-screen buffer stays behind (an X
+    // window is at most 32767 pixels wide: a row always fits).
+    constexpr int kBandPixels = 1 << 16;
+    static Pixel argb[kBandPixels];
+    int bandRows = std::max(1, kBandPixels / w);
+    for (int top = 0; top < h; top += bandRows) {
+      int rows = std::min(bandRows, h - top);
+      for (int y = 0; y < rows; ++y) {
+        const Pixel* from =
+            &surface.pixels[std::size_t(block.top + top + y) * std::size_t(surface.width) + std::size_t(block.left)];
+        Pixel* to = &argb[std::size_t(y) * std::size_t(w)];
+        for (int x = 0; x < w; ++x) to[x] = plat::IsOpaque(from[x]) ? (plat::kOpaque | from[x]) : plat::kSeeThrough;
+      }
+      PutImage32(window, argb, w, rows, 0, 0, toX, toY + top, w, rows);
     }
-    PutImage32(window, argb.data(), w, h, 0, 0, toX, toY, w, h);
     return;
   }
   const Visual* visual = desktop.windowVisual;
