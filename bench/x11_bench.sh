@@ -6,10 +6,12 @@
 # and while it rests; resident memory; start-up and entering play. Each is
 # printed beside a reference measured in the same run on the same display: a
 # bare window mover (bench/x11_probe mover), a bare program waking every
-# 60 ms, the mover alone against the mover beside the resting game. Prints
-# figures; never fails.
+# 60 ms, a bare ticker that puts a 150 x 14 picture every 60 ms, the mover
+# alone against the mover beside the resting game. Prints figures; never
+# fails.
 #
 #   bench/x11_bench.sh BUILD_DIR [PROGRAM]   (PROGRAM: BUILD_DIR/dunkadoo by default)
+#   Needs perf (Debian package linux-perf) and root or perf_event_paranoid <= 0.
 #   SIZES="1024x768 1920x1080" COMPOSITORS=none bench/x11_bench.sh build   (fewer cases)
 set -u
 build="$1"
@@ -198,25 +200,35 @@ for compositor in $compositors; do
     pids+=("$waker")
     read -r waker_cpu < <(cpu $ref_seconds "$waker")
     stop "$waker"
+    "$probe" ticker 60 &
+    ticker=$!
+    pids+=("$ticker")
+    sleep 0.3
+    read -r ticker_cpu ticker_x < <(cpu $ref_seconds "$ticker" "$xserver" | paste -sd' ')
+    stop "$ticker"
     "$probe" mover 15 &
     mover=$!
     pids+=("$mover")
     sleep 0.3
     read -r mover_game mover_x < <(cpu $ref_seconds "$mover" "$xserver" | paste -sd' ')
     stop "$mover"
-    printf '%-22s bare wake every 60 ms %.3f; bare mover %.3f, X server %.3f\n' "$case" "$waker_cpu" "$mover_game" "$mover_x"
+    printf '%-22s bare wake every 60 ms %.3f; bare ticker %.3f, X server %.3f; bare mover %.3f, X server %.3f\n' \
+      "$case" "$waker_cpu" "$ticker_cpu" "$ticker_x" "$mover_game" "$mover_x"
     play desktop
     play full
     stop_x
     row "$case" "desktop flying: game" "${desktop_fly_game:-}" "mover $mover_game" "$(ratio "${desktop_fly_game:-0}" "$mover_game")"
     row "$case" "desktop flying: X server" "${desktop_fly_x:-}" "mover $mover_x" "$(ratio "${desktop_fly_x:-0}" "$mover_x")"
     row "$case" "desktop at rest: game" "${desktop_rest_game:-}" "waker $waker_cpu" "$(ratio "${desktop_rest_game:-0}" "$waker_cpu")"
+    row "$case" "desktop at rest: game, X server" "${desktop_rest_game:-}, ${desktop_rest_x:-}" \
+      "bare ticker $ticker_cpu, $ticker_x" "$(ratio "${desktop_rest_game:-0}" "$ticker_cpu"), $(ratio "${desktop_rest_x:-0}" "$ticker_x")"
     row "$case" "mover's X server beside the resting game" "${desktop_beside_x:-}" "mover alone $mover_x" \
       "$(ratio "${desktop_beside_x:-0}" "$mover_x")"
     row "$case" "full screen flying: game" "${full_fly_game:-}" "mover $mover_game" "$(ratio "${full_fly_game:-0}" "$mover_game")"
     row "$case" "full screen flying: X server" "${full_fly_x:-}" "mover $mover_x" "$(ratio "${full_fly_x:-0}" "$mover_x")"
     row "$case" "full screen at rest: game" "${full_rest_game:-}" "waker $waker_cpu" "$(ratio "${full_rest_game:-0}" "$waker_cpu")"
-    row "$case" "full screen at rest: X server" "${full_rest_x:-}" "waker $waker_cpu" "$(ratio "${full_rest_x:-0}" "$waker_cpu")"
+    row "$case" "full screen at rest: game, X server" "${full_rest_game:-}, ${full_rest_x:-}" \
+      "bare ticker $ticker_cpu, $ticker_x" "$(ratio "${full_rest_game:-0}" "$ticker_cpu"), $(ratio "${full_rest_x:-0}" "$ticker_x")"
     screen_mb=$(awk -v s="$size" 'BEGIN { split(s, d, "x"); printf "%.1f", d[1] * d[2] * 4 / 1048576 }')
     row "$case" "memory MB: desktop (peak)" "${desktop_rss:-} (${desktop_peak:-})" "20 MB" "$(ratio "${desktop_rss:-0}" 20)"
     row "$case" "memory MB: full screen beyond desktop (peak)" \

@@ -10,6 +10,9 @@
 //   x11_probe mover MS                  a 51-pixel round window that moves and
 //                                      is drawn anew every MS ms: the floor
 //                                      for a program that does the same
+//   x11_probe ticker MS                 a 150 x 14 window whose picture slides
+//                                      by a pixel every MS ms: the floor for
+//                                      a program that shows a ticker step
 //   x11_probe play X Y PROGRAM [ARGS...] starts PROGRAM and prints its pid;
 //                                      once the title shows, clicks at (X, Y)
 //                                      and prints "TITLE ANSWER ENTERED": ms
@@ -256,6 +259,35 @@ int Mover(Display* display, int frameMs) {
   }
 }
 
+// The least a program can do to show a ticker step: put a small picture,
+// once a step, sleeping in between.
+int Ticker(Display* display, int stepMs) {
+  constexpr int kWidth = 150, kHeight = 14;
+  int screen = DefaultScreen(display);
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;
+  attributes.background_pixmap = None;
+  ::Window window = XCreateWindow(display, RootWindow(display, screen), 10, 10, kWidth, kHeight, 0, CopyFromParent,
+                                  InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixmap, &attributes);
+  XMapWindow(display, window);
+  std::vector<std::uint32_t> pixels(kWidth * kHeight);
+  XImage* image = XCreateImage(display, DefaultVisual(display, screen), unsigned(DefaultDepth(display, screen)),
+                               ZPixmap, 0, reinterpret_cast<char*>(pixels.data()), kWidth, kHeight, 32, kWidth * 4);
+  GC gc = XCreateGC(display, window, 0, nullptr);
+  for (std::uint32_t step = 0;; ++step) {
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) pixels[std::size_t(y * kWidth + x)] = ((x + step) % 7 < 3) ? 0xC80000u : 0u;
+    XPutImage(display, window, gc, image, 0, 0, 0, 0, kWidth, kHeight);
+    XFlush(display);
+    while (XPending(display) > 0) {
+      XEvent event;
+      XNextEvent(display, &event);
+    }
+    pollfd fd{ConnectionNumber(display), POLLIN, 0};
+    poll(&fd, 1, stepMs);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -266,6 +298,7 @@ int main(int argc, char** argv) {
   if (std::strcmp(argv[1], "title") == 0) return Title(display, argv + 2);
   if (std::strcmp(argv[1], "frames") == 0 && argc == 4) return Frames(display, argv[2], std::atof(argv[3]));
   if (std::strcmp(argv[1], "mover") == 0) return Mover(display, std::atoi(argv[2]));
+  if (std::strcmp(argv[1], "ticker") == 0) return Ticker(display, std::atoi(argv[2]));
   if (std::strcmp(argv[1], "play") == 0 && argc >= 5) return Play(display, std::atoi(argv[2]), std::atoi(argv[3]), argv + 4);
   if (std::strcmp(argv[1], "still") == 0) return Still(display, std::atof(argv[2]));
   return 2;
