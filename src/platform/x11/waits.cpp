@@ -26,6 +26,10 @@ int MsUntil(std::uint32_t tick) {
 }
 
 bool (*idleStep)() = nullptr;  // work left for the game's idle waits
+// Only a wait this long is idle: the title or a menu waiting for input. A
+// resting ball's frame waits less, and a piece of work there would delay the
+// drag that may start next.
+constexpr std::uint32_t kIdleWaitMs = 250;
 
 void PumpUntil(std::uint32_t tick) {
   x11::PresentAll();
@@ -54,12 +58,13 @@ void WaitUntilTick(std::uint32_t tick) { PumpUntil(tick); }
 void WaitForMessage(std::uint32_t maxMs) {
   x11::TheDesktop().polled = true;
   std::uint32_t deadline = TickCount() + maxMs;
+  bool idle = maxMs >= kIdleWaitMs;
   x11::PresentAll();
   x11::ReadEvents();
   while (!x11::HasWaitingMessage()) {
     int left = MsUntil(deadline);
     if (left <= 0) return;
-    if (idleStep) {
+    if (idleStep && idle) {
       // One piece of the waiting work, then look for input again.
       if (!idleStep()) {
         // Start-up's work is done: what it freed goes back to the system.
