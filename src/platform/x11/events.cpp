@@ -113,7 +113,7 @@ void OnMapping(::Window xid, bool mapped) {
   // The window manager maps a managed window in its own time: what was sent
   // before that is lost, so it all goes again.
   if (mapped && TheDesktop().managed)
-    window->repair = Union(window->repair, {0, 0, window->surface.width, window->surface.height});
+    plat::AddBlock(&window->repair, plat::Rect{0, 0, window->surface.width, window->surface.height});
 }
 
 // Another start of the game asks this one forward: the player wants it, so
