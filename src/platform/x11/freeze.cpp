@@ -14,6 +14,42 @@ namespace plat {
 
 using x11::TheDesktop;
 
+namespace {
+
+// The window manager's frame round a managed window, or the window itself.
+::Window TopLevelOf(Display* display, ::Window xid) {
+  for (int depth = 0; depth < 8; ++depth) {
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, xid, &root, &parent, &children, &count)) return xid;
+    if (children) XFree(children);
+    if (parent == root || parent == 0) return xid;
+    xid = parent;
+  }
+  return xid;
+}
+
+// A window manager copies a managed window's shape to its frame when it
+// gets to it; until then the frame still shows there. Waits for that, a
+// moment at most.
+void WaitForFramesEmptied(Display* display) {
+  std::uint32_t until = TickCount() + 500;
+  for (Window* other : TheDesktop().windows) {
+    if (!other->xMapped || !other->shapeEmpty) continue;
+    ::Window frame = TopLevelOf(display, other->xid);
+    if (frame == other->xid) continue;
+    while (std::int32_t(until - TickCount()) > 0) {
+      int count = 0, ordering = 0;
+      XRectangle* rects = XShapeGetRectangles(display, frame, ShapeBounding, &count, &ordering);
+      if (rects) XFree(rects);
+      if (count == 0) break;
+      SleepMs(5);
+    }
+  }
+}
+
+}  // namespace
+
 void FreezeDesktopUnder(Window* window) {
   auto& desktop = TheDesktop();
   if (!window || !window->alive) return;
@@ -37,6 +73,7 @@ void FreezeDesktopUnder(Window* window) {
     tookAway = true;
   }
   XSync(display, False);
+  if (tookAway && desktop.managed) WaitForFramesEmptied(display);
   if (tookAway) {
     std::uint32_t until = TickCount() + 60;
     while (std::int32_t(TickCount() - until) < 0) {
