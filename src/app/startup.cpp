@@ -2,6 +2,7 @@
 // built-in defaults and the start-up data of flight, court and settings.
 #include "app/startup.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/game_main.h"
@@ -9,6 +10,7 @@
 #include "app/title.h"
 #include "app/window_proc.h"
 #include "art/art.h"
+#include "game/web_site.h"
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "platform/window.h"
@@ -118,11 +120,13 @@ void SetSettingRanges() {
   Physics.ballSizeMax = 101.0f;
   Physics.ballSizeMin = 41.0f;
   Court.netBaseDefault = Court.netBaseSlider = 205.0f;
-  Court.netBaseMax = float(Court.workBottom - 372);
-  Court.netBaseMin = float(Ball.size + 17);
+  // On small work areas the ranges taken from it would leave the defaults
+  // off their sliders: each range reaches at least to its default.
+  Court.netBaseMax = std::max(float(Court.workBottom - 372), Court.netBaseDefault);
+  Court.netBaseMin = std::min(float(Ball.size + 17), Court.netBaseDefault);
   Court.zoneDefault = Court.zoneSlider = float(Court.workRight - 550);
-  Court.zoneMax = float(Court.workRight - 300);
-  Court.zoneMin = 300.0f;
+  Court.zoneMax = std::max(float(Court.workRight - 300), Court.zoneDefault);
+  Court.zoneMin = std::min(300.0f, Court.zoneDefault);
   Settings.mouseSensitivityDefault = 7.0f;
   Settings.mouseSensitivityMax = 8.0f;
   Settings.mouseSensitivityMin = 2.0f;
@@ -156,6 +160,7 @@ void PrepareGame() {
 }
 
 bool StartGame(int* exitCode) {
+  ReadWebSiteAddress();
   if (CreateGameWindows() == 0) {
     *exitCode = 0;
     return false;

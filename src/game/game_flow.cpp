@@ -170,10 +170,7 @@ void StartNewGame() {
   RebuildBallImages();
   Court.netBaseSlider = Court.netBaseDefault;
   Court.netBase = int(Court.netBaseDefault);
-  Court.zoneSlider = Court.zoneDefault;
-  Court.zoneX = int(Court.zoneSlider);
-  Court.zoneTopY = Court.workBottom - int(Court.zoneSlider * 370.0f / Court.zoneDefault);
-  Court.threePointX = Court.zoneX - 150;
+  PlaceShotZone(Court.zoneDefault);
   Physics.maxThrowSpeed = Physics.maxThrowSpeedDefault;
   Session.inZone = Session.missed = Session.basketMade = Session.shotPending = 0;
   ResumePlay();

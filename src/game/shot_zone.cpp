@@ -3,6 +3,8 @@
 // so that they mark where the ball itself is.
 #include "game/shot_zone.h"
 
+#include <algorithm>
+
 #include "platform/draw.h"
 #include "platform/window.h"
 #include "state/art.h"
@@ -56,4 +58,12 @@ void PaintZone() {
   plat::FillBox(dc, Court.zoneX + size - line, top, Court.zoneX + size, Court.workBottom, kZoneRed);
   plat::FillBox(dc, 0, top, Court.zoneX + size, Court.zoneTopY + size, kZoneRed);
   plat::ReleaseWindowDc(Windows.ball, dc);
+}
+
+void PlaceShotZone(float slider) {
+  constexpr int kDefaultHeight = 370, kThreePointGap = 150;
+  Court.zoneSlider = slider;
+  Court.zoneX = int(slider);
+  Court.zoneTopY = std::max(Court.workBottom - int(slider * float(kDefaultHeight) / Court.zoneDefault), 0);
+  Court.threePointX = Court.zoneX - kThreePointGap;
 }

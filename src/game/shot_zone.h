@@ -14,3 +14,8 @@ int BallInZone();
 void DrawZoneMarkers();
 // The three zone lines on the full-screen background.
 void PaintZone();
+// Sets the zone from the SHOT ZONE slider value: the right line at the value,
+// the top edge raised in proportion (370 pixels above the bottom at the
+// default), never above the work area, and the three-point line 150 pixels
+// left of the right line.
+void PlaceShotZone(float slider);

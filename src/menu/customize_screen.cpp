@@ -1,5 +1,9 @@
 #include "menu/customize_screen.h"
 
+#include <algorithm>
+
+#include "game/shot_zone.h"
+
 #include "app/display_modes.h"
 #include "art/art.h"
 #include "menu/menu_framework.h"
@@ -22,9 +26,6 @@ constexpr int kSliderX = 10;
 constexpr int kLabelX = 150;
 // The knob's centre stays on the track's inner part: 21..119 in pointer x.
 constexpr int kTrackStart = 21, kTrackEnd = 119, kTrackSpan = 98;
-// The shot zone's top edge at the default zone is this far above the bottom.
-constexpr int kZoneDefaultHeight = 370;
-constexpr int kThreePointGap = 150;
 
 constexpr RectButton kOkButton{20, 255, "OK", 53, 262, 14};
 constexpr RectButton kDefaultButton{130, 255, "Default", 146, 262, 14};
@@ -44,15 +45,6 @@ SliderRange RangeOf(int row) {
     case 4: return {Court.zoneSlider, Court.zoneMin, Court.zoneMax};
     default: return {Physics.maxThrowSpeed, Physics.maxThrowSpeedMin, Physics.maxThrowSpeedMax};
   }
-}
-
-// The shot zone's right line, its top in proportion to the slider, and the
-// three-point line a fixed distance left of the right line.
-void SetShotZone(float value) {
-  Court.zoneSlider = value;
-  Court.zoneX = int(value);
-  Court.zoneTopY = Court.workBottom - int(value * float(kZoneDefaultHeight) / Court.zoneDefault);
-  Court.threePointX = Court.zoneX - kThreePointGap;
 }
 
 void Drag(int x, int y) {
@@ -107,7 +99,9 @@ void HandleClick(std::intptr_t lParam) {
 }  // namespace
 
 int SliderKnob(float value, float left, float right) {
-  return int((value - left) / (right - left) * float(kTrackSpan) + float(kTrackStart)) - 10;
+  // A value outside the range (a ball kind's own size) shows at the nearer end.
+  const float part = std::clamp((value - left) / (right - left), 0.0f, 1.0f);
+  return int(part * float(kTrackSpan) + float(kTrackStart)) - 10;
 }
 
 float SliderValue(int pointerX, float left, float right) {
@@ -135,7 +129,7 @@ void ApplySliderValue(int row, float value) {
       Court.netBase = int(value);
       Court.netBaseSlider = float(Court.netBase);
       break;
-    case 4: SetShotZone(value); break;
+    case 4: PlaceShotZone(value); break;
     default: Physics.maxThrowSpeed = value; break;
   }
 }
@@ -147,7 +141,7 @@ void RestoreCustomDefaults() {
   Physics.ballSizeSlider = Physics.ballSizeDefault;
   Court.netBase = int(Court.netBaseDefault);
   Court.netBaseSlider = Court.netBaseDefault;
-  SetShotZone(Court.zoneDefault);
+  PlaceShotZone(Court.zoneDefault);
   Physics.maxThrowSpeed = Physics.maxThrowSpeedDefault;
 }
 

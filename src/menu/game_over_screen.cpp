@@ -57,7 +57,7 @@ void DrawGameOver() {
   if (Session.newHighScore != 0) {
     plat::SetTextColour(dc, kPraise);
     plat::SelectFont(dc, Art.fontMenu);
-    plat::DrawTextAt(dc, 10, 50, "Congradulations you made");
+    plat::DrawTextAt(dc, 10, 50, "Congratulations you made");
     plat::DrawTextAt(dc, 25, 70, "The HIGH SCORE list!");
   }
   if (type == 4) {

@@ -46,8 +46,8 @@ struct CategoryHeading {
   const char* text;
 };
 constexpr CategoryHeading kHeadings[3] = {
-    {150, "Buttons at top change catagory"},
-    {125, "Only Standad Games Record High Scores"},
+    {150, "Buttons at top change category"},
+    {125, "Only Standard Games Record High Scores"},
     {100, "Don't forget to Transfer high scores to website"},
 };
 

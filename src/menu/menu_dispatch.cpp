@@ -11,11 +11,23 @@
 #include "menu/standard_games_menu.h"
 #include "menu/title_screen.h"
 #include "platform/draw.h"
+#include "platform/messages.h"
 #include "platform/window.h"
 #include "state/art.h"
 #include "state/ball.h"
 #include "state/menu.h"
 #include "state/windows.h"
+
+namespace {
+
+// Whether a client position (signed 16-bit halves) lies on the ball window.
+bool OnPanel(std::intptr_t lParam) {
+  const int x = std::int16_t(plat::PositionX(lParam)), y = std::int16_t(plat::PositionY(lParam));
+  const plat::Rect panel = plat::PopupRect(Windows.ball);
+  return x >= 0 && y >= 0 && x < panel.right - panel.left && y < panel.bottom - panel.top;
+}
+
+}  // namespace
 
 void HandleMenuMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
   if (Menu.reopen == 1) {
@@ -26,6 +38,9 @@ void HandleMenuMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr
     plat::ReleaseWindowDc(Windows.ball, dc);
     Menu.reopen = 0;
   }
+  // The pressed window gets the release wherever the pointer is: a release
+  // off the panel is no click on it.
+  if (message == plat::MsgLeftUp && !OnPanel(lParam)) return;
   // The screens in their fixed order; the first one that is up and takes
   // this kind of message has it.
   if (Menu.titleShowing == 1 && HandleTitleMessage(message, wParam, lParam)) return;

@@ -1,5 +1,7 @@
 #include "menu/menu_framework.h"
 
+#include <algorithm>
+
 #include "menu/menu_text.h"
 #include "platform/messages.h"
 #include "platform/services.h"
@@ -68,7 +70,13 @@ void PlacePanelCorner() {
   Menu.panelY = y;
 }
 
-void MovePanel(int width, int height) { plat::MovePopup(Windows.ball, Menu.panelX, Menu.panelY, width, height); }
+void MovePanel(int width, int height) {
+  // The shared corner can leave a tall panel off the bottom or a panel from a
+  // ball at the left edge off the left: move it in, top-left winning.
+  const int x = std::max(std::min(Menu.panelX, Court.workRight - width), 0);
+  const int y = std::max(std::min(Menu.panelY, Court.workBottom - height), 0);
+  plat::MovePopup(Windows.ball, x, y, width, height);
+}
 
 void StorePointer(std::intptr_t lParam) {
   Menu.mouseX = plat::PositionX(lParam);

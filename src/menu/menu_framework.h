@@ -20,7 +20,8 @@ constexpr bool StrictlyBetween(int low, int value, int high) { return low < valu
 // Panel corner from the ball window's place: the main menu opens beside the
 // ball, towards the middle of the work area. Stores Menu.panelX/panelY.
 void PlacePanelCorner();
-// Moves the ball window onto the panel at the shared corner.
+// Moves the ball window onto a width x height panel at the shared corner,
+// moved in as far as needed to lie inside the work area.
 void MovePanel(int width, int height);
 // Takes the client position of a mouse message into Menu.mouseX/mouseY.
 void StorePointer(std::intptr_t lParam);

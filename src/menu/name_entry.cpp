@@ -20,6 +20,7 @@ namespace {
 constexpr int kWidth = 300, kHeight = 240;
 constexpr int kOkX = 108, kOkY = 200;
 constexpr int kCaretHeight = 22;
+constexpr int kFieldWidth = 282, kFieldHeight = 36;
 constexpr int kCaretLeft = 22, kCaretTop = 65;
 constexpr int kSliderTop[3] = {120, 145, 170};  // red, green, blue
 constexpr const char* kSliderLabel[3] = {"Red", "Green", "Blue"};
@@ -41,9 +42,12 @@ void DropCaret() {
   plat::DestroyCaret();
 }
 
-// Blanks the character left of the cursor and steps onto it.
+// Removes the character before the caret. In a full field the caret stands
+// on the last character typed, so that one goes and the caret stays.
 NameEdit DeleteBack() {
-  if (Players.editCursor > 0) {
+  if (Players.editCursor == kLastCursor && Players.editName[kLastCursor] != ' ') {
+    Players.editName[kLastCursor] = ' ';
+  } else if (Players.editCursor > 0) {
     --Players.editCursor;
     Players.editName[Players.editCursor] = ' ';
   }
@@ -144,6 +148,8 @@ NameEdit NameEntryChar(std::uintptr_t code) {
     case 8: return DeleteBack();
     case 13: return NameEdit::Accept;
     case 27: return NameEdit::Cancel;
+    // Code 0 would end the name early in memory and in the options file.
+    case 0: return NameEdit::PlaceCaret;
     default: break;
   }
   // A name never holds a tilde: it is stored as a grave accent.
@@ -171,7 +177,7 @@ void OpenNameEntry(int player) {
 }
 
 void DrawNameEntry() {
-  plat::MovePopup(Windows.ball, Menu.panelX, Menu.panelY, kWidth, kHeight);
+  MovePanel(kWidth, kHeight);
   DrawPanel(kWidth, kHeight);
   DrawMenuText(60, 20, kBlack, "ENTER NEW NAME :");
   DrawNameField();
@@ -189,13 +195,14 @@ void DrawNameEntry() {
 void DrawNameField() {
   plat::FillBox(Art.canvasDC, 4, 4, 278, 32, kBlack);
   for (int i = 0; i < 5; ++i) {
-    DrawPanelFrameOnCanvas(i, i, 282 - i, 36 - i);
+    DrawPanelFrameOnCanvas(i, i, kFieldWidth - i, kFieldHeight - i);
   }
   plat::SetTextColour(Art.canvasDC, EditColour());
   plat::DrawTextAt(Art.canvasDC, 12, 9, std::string(Players.editName, kNameLength));
   plat::ShowCaret(false);
   plat::Dc* dc = plat::GetWindowDc(Windows.ball);
-  plat::Blit(dc, 8, 56, 284, 36, Art.canvasDC, 0, 0, plat::Rop::Copy);
+  // The field is 282 pixels wide with its border: copy no canvas column beyond.
+  plat::Blit(dc, 8, 56, kFieldWidth, kFieldHeight, Art.canvasDC, 0, 0, plat::Rop::Copy);
   plat::ReleaseWindowDc(Windows.ball, dc);
   plat::ShowCaret(true);
 }

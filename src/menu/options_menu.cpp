@@ -181,7 +181,7 @@ int SensitivityKnobX(float sensitivity) {
 
 void DrawOptionsMenu() {
   if (Menu.options != 2) {
-    plat::MovePopup(Windows.ball, Menu.panelX, Menu.panelY, kWidth, kHeight);
+    MovePanel(kWidth, kHeight);
     Menu.options = 2;
   }
   DrawPanel(kWidth, kHeight);

@@ -48,7 +48,7 @@ void ClickPlayerNames(int x, int y) {
 }  // namespace
 
 void DrawPlayerNames() {
-  plat::MovePopup(Windows.ball, Menu.panelX, Menu.panelY, kWidth, kHeight);
+  MovePanel(kWidth, kHeight);
   DrawPanel(kWidth, kHeight);
   DrawMenuText(15, 50, ColourOf(Players.p1Colour), Players.p1Name);
   DrawMenuText(15, 20, kBlack, "CURRENT PLAYER 1 NAME IS:");

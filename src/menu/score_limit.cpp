@@ -63,7 +63,7 @@ int TargetPointsAtSliderX(int x) { return (x - 51) * 97 / 98 + 2; }
 int TargetPointsKnobX(int targetPoints) { return int(float(targetPoints - 2) / 97.0f * 98.0f + 2.0f); }
 
 void DrawScoreLimit() {
-  plat::MovePopup(Windows.ball, Menu.panelX, Menu.panelY, kWidth, kHeight);
+  MovePanel(kWidth, kHeight);
   DrawPanel(kWidth, kHeight);
   DrawMenuText(30, 20, kBlack, "SET SCORE LIMIT :");
   plat::Dc* dc = plat::GetWindowDc(Windows.ball);

@@ -44,6 +44,9 @@ TEST_F(Customize, DragsNeverReachTheEndValues) {
 TEST_F(Customize, KnobFollowsTheValueAcrossTheTrack) {
   EXPECT_EQ(SliderKnob(41, 41, 101), 11);
   EXPECT_EQ(SliderKnob(101, 41, 101), 109);
+  // A value outside the range (a baseball's 25 pixels) shows at the nearest end.
+  EXPECT_EQ(SliderKnob(25, 41, 101), 11);
+  EXPECT_EQ(SliderKnob(205, 68, 198), 109);
   // A drag's value maps back onto the pointer's knob.
   for (int x : {22, 60, 118}) EXPECT_NEAR(SliderKnob(SliderValue(x, 600, 2500), 600, 2500), x - 10, 1) << x;
 }
@@ -122,6 +125,38 @@ TEST_F(Customize, ButtonsAreStrictOnEveryEdge) {
     Click(x, y);
     EXPECT_EQ(Menu.customize, 1) << x << ", " << y;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// On an 800 x 600 screen (work area 800 x 570) the ranges come from the work
+// area: every default lies on its slider, and the shot zone's top edge stays
+// on the screen however far the slider goes.
+class SmallCustomize : public Customize {
+ protected:
+  void Configure(sim::Config& config) override {
+    config.screenWidth = 800;
+    config.screenHeight = 600;
+    config.workRight = 800;
+    config.workBottom = 570;
+  }
+};
+
+TEST_F(SmallCustomize, DefaultsLieOnTheirSlidersAndTheZoneStaysOnScreen) {
+  EXPECT_LE(Court.netBaseMin, Court.netBaseDefault);
+  EXPECT_GE(Court.netBaseMax, Court.netBaseDefault);
+  EXPECT_LE(Court.zoneMin, Court.zoneDefault);
+  EXPECT_GE(Court.zoneMax, Court.zoneDefault);
+  for (int x : {22, 70, 118}) {
+    Move(x, SliderY(4), plat::kLeftButton);
+    EXPECT_GE(Court.zoneTopY, 0) << x;
+    EXPECT_LT(Court.zoneTopY, Court.workBottom) << x;
+    EXPECT_EQ(Court.threePointX, Court.zoneX - 150);
+  }
+  RestoreCustomDefaults();
+  EXPECT_EQ(Court.zoneTopY, Court.workBottom - 370);
 }
 
 }  // namespace

@@ -41,6 +41,32 @@ TEST_F(Framework, PanelOpensBesideTheBallTowardsTheMiddleWithTwoClamps) {
   }
 }
 
+// Each panel stands at the shared corner, moved only as far as it takes to
+// keep the whole panel inside the 1024 x 738 work area.
+TEST_F(Framework, EveryPanelStaysInsideTheWorkArea) {
+  const struct {
+    int cornerX, cornerY, width, height, left, top;
+  } cases[] = {
+      {100, 100, 305, 300, 100, 100},   // fits: the corner itself
+      {100, 600, 305, 300, 100, 438},   // off the bottom: up to the bottom edge
+      {-40, 200, 160, 300, 0, 200},     // off the left edge
+      {-40, 700, 250, 305, 0, 433},     // both
+      {714, 10, 310, 255, 714, 10},     // exactly at the right edge
+      {800, 10, 310, 255, 714, 10},     // past it
+      {100, 438, 305, 300, 100, 438},   // exactly at the bottom edge
+  };
+  for (const auto& c : cases) {
+    Menu.panelX = c.cornerX;
+    Menu.panelY = c.cornerY;
+    MovePanel(c.width, c.height);
+    const plat::Rect r = PanelRect();
+    EXPECT_EQ(r.left, c.left) << c.cornerX << ", " << c.cornerY;
+    EXPECT_EQ(r.top, c.top) << c.cornerX << ", " << c.cornerY;
+    EXPECT_EQ(r.right - r.left, c.width);
+    EXPECT_EQ(Menu.panelX, c.cornerX) << "the shared corner stays";
+  }
+}
+
 TEST_F(Framework, PanelHasFiveBorderLinesAroundItsFill) {
   Menu.panelX = 200;
   Menu.panelY = 100;

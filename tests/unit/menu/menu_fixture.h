@@ -31,6 +31,7 @@ class MenuFixture : public ::testing::Test {
     std::filesystem::create_directories(home_);
     sim::Config config;
     config.home = home_.string();
+    Configure(config);
     sim::Reset(config);
     Session = SessionRecord{};
     Settings = SettingsRecord{};
@@ -44,6 +45,9 @@ class MenuFixture : public ::testing::Test {
     sim::TakeSounds();
     sim::TakeLinks();
   }
+
+  // A test may change the desktop before the game starts on it.
+  virtual void Configure(sim::Config&) {}
 
   void TearDown() override {
     ReleaseArt();

@@ -28,7 +28,7 @@ class RowMenus : public MenuFixture {
   }
   static int ScreensUp() {
     return Menu.mainMenu + Menu.games + Menu.standardGames + Menu.namePrompt + Menu.internet + Menu.customize +
-           Menu.help + Menu.options + Menu.highScores + Menu.scoreLimit + Menu.instructions;
+           Menu.help + Menu.helpAbout + Menu.options + Menu.highScores + Menu.scoreLimit + Menu.instructions;
   }
 };
 
@@ -52,7 +52,7 @@ TEST_F(RowMenus, EachRowIsSelectedOnlyStrictlyInsideItsBand) {
     Menu.titleShowing = Menu.mainMenu = Menu.reopen = 0;
     Menu.active = 1;
     Open(Flag(c.from));
-    Click(200, c.y);  // x is never tested
+    Click(150, c.y);  // x is never tested inside the panel
     const char* stays = c.to ? c.to : c.from;
     EXPECT_EQ(*Flag(stays), 1) << c.from << " y " << c.y;
     EXPECT_EQ(ScreensUp(), 1) << c.from << " y " << c.y;
@@ -161,6 +161,36 @@ TEST_F(RowMenus, ResumeAndEscapeGoBackToPlayWithTheMainMenuKept) {
     EXPECT_EQ(Menu.mainMenu, 1);
     EXPECT_EQ(Menu.reopen, 1);
     EXPECT_EQ(PanelRect().right - PanelRect().left, Ball.size);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A press on a button, a drag off the panel and a release there: the window
+// still gets the release, and nothing happens.
+TEST_F(RowMenus, ReleaseOutsideThePanelDoesNothing) {
+  const struct {
+    const char* what;
+    int* screen;
+    int x, y;
+  } cases[] = {
+      {"QUIT, right of the panel", &Menu.mainMenu, 170, 230},
+      {"QUIT, left of the panel", &Menu.mainMenu, -5, 230},
+      {"LAST MENU, right of the games panel", &Menu.games, 180, 150},
+      {"help OK, right of the menu", &Menu.help, 320, 280},
+      {"page OK, left of the page", &Menu.helpAbout, -10, 280},
+  };
+  for (const auto& c : cases) {
+    Menu = MenuRecord{};
+    Menu.titleShowing = Menu.mainMenu = Menu.reopen = 0;
+    Menu.active = 1;
+    Open(c.screen);
+    Click(c.x, c.y);
+    EXPECT_EQ(*c.screen, 1) << c.what;
+    EXPECT_EQ(Menu.active, 1) << c.what;
+    EXPECT_EQ(ScreensUp(), 1) << c.what;
   }
 }
 

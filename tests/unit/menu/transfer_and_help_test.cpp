@@ -22,7 +22,7 @@ std::string Shifted(const std::string& text, unsigned char offset) {
 }
 
 TEST(ScoreTransfer, FieldsInOrderWithDefaultLeaderScoresReplaced) {
-  const TransferLeader leaders[3] = {{"Ann", 41, 41, 0}, {"", 56, 56, 600}, {"Bo", 123456, 9, 0}};
+  const TransferLeader leaders[3] = {{"Ann", 41, 41}, {"", 56, 56}, {"Bo", 123456, 9}};
   const std::string noise = "ABCDEFGHIJKLM";
   const std::string expected = "&QZT211" + noise + Shifted("Ann", kTransferNameOffset) + "~" +
                                Shifted("00000", kTransferDigitOffset) + "~" + ".~" +
@@ -41,9 +41,9 @@ TEST(ScoreTransfer, OffsetsNeverTurnAPrintableNameIntoASeparatorOrAnEnd) {
 }
 
 TEST(ScoreTransfer, LongestTextStaysWithinItsBound) {
-  const TransferLeader leaders[3] = {{std::string(20, 'W'), 99999, 41, 0},
-                                     {"Player 1            ", 99999, 56, 600},
-                                     {std::string(20, ' '), 99999, 9, 0}};
+  const TransferLeader leaders[3] = {{std::string(20, 'W'), 99999, 41},
+                                     {"Player 1            ", 99999, 56},
+                                     {std::string(20, ' '), 99999, 9}};
   const std::string text = TransferText(leaders, TransferNoise());
   EXPECT_EQ(text.size(), kTransferTextLimit);
   // Trailing blanks are sent, shifted like any other character.

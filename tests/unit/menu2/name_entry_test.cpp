@@ -74,6 +74,15 @@ TEST_F(NameEntryRules, EditingCases) {
       {"tilde is stored as a grave accent", Typed("a~b"), "a`b                 ", 3},
       {"control and high codes are stored", Typed("\x01\xE9"), "\x01\xE9                  ", 2},
       {"other keys change nothing", std::vector<Stroke>{Key(65), Key(13)}, std::string(20, ' '), 0},
+      {"Backspace in a full field removes the last character", Typed("abcdefghijklmnopqrs\b"),
+       "abcdefghijklmnopqr  ", 18},
+      {"two Backspaces in a full field remove the last two", Typed("abcdefghijklmnopqrs\b\b"),
+       "abcdefghijklmnopq   ", 17},
+      {"Delete in a full field removes the last character", Typed("abcdefghijklmnopqrs") + std::vector<Stroke>{Key(46)},
+       "abcdefghijklmnopqr  ", 18},
+      {"Backspace after 18 characters removes the 18th", Typed("abcdefghijklmnopqr\b"), "abcdefghijklmnopq   ",
+       17},
+      {"code 0 is ignored", std::vector<Stroke>{{false, 'a'}, {false, 0}, {false, 'b'}}, "ab                  ", 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -102,6 +111,26 @@ TEST_F(NameEntryRules, ColourSliderEnds) {
   EXPECT_EQ(ColourAtSliderX(22), 2);
   EXPECT_EQ(ColourAtSliderX(118), 252);
   EXPECT_EQ(ColourAtSliderX(70), 127);
+}
+
+}  // namespace
+
+namespace {
+
+// The field shows only what it draws: canvas pixels left beside it by other
+// drawing never reach the window.
+TEST_F(NameEntryRules, FieldCopiesOnlyItsOwnPixels) {
+  const plat::Colour stale{10, 200, 30};
+  plat::FillBox(Art.canvasDC, 0, 0, 500, 500, stale);
+  plat::Dc* dc = plat::GetWindowDc(Windows.ball);
+  plat::FillBox(dc, 0, 0, 300, 300, {255, 255, 246});
+  plat::ReleaseWindowDc(Windows.ball, dc);
+  DrawNameField();
+  const plat::Rect r = plat::PopupRect(Windows.ball);
+  int stalePixels = 0;
+  for (int y = 50; y < 100; ++y)
+    for (int x = 0; x < 300; ++x) stalePixels += sim::ScreenPixel(r.left + x, r.top + y) == plat::OpaquePixel(stale);
+  EXPECT_EQ(stalePixels, 0);
 }
 
 }  // namespace
