@@ -240,10 +240,12 @@ TEST_F(OptionsFile, FailedSaveLeavesTheOldFileWhole) {
   WriteBytes(kOptionsFileName, kDefaultFile);
   BlockWrites(kOptionsFileName);
   SetCustomValues();
+  testing::internal::CaptureStderr();
   SaveOptions();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "dunkadoo: could not save Options.dat in " + folder_.string() + "\n");
   EXPECT_EQ(ReadBytes(kOptionsFileName), kDefaultFile);
   EXPECT_EQ(Settings.hideKey, 'Z');
-  EXPECT_FALSE(ErrorMessageShown());  // option writes fail silently
+  EXPECT_FALSE(ErrorMessageShown());  // nothing is drawn for the options file
 }
 
 TEST_F(OptionsFile, FirstRunThatCannotWriteKeepsTheDefaults) {
