@@ -12,6 +12,7 @@
 #include "state/art.h"
 #include "state/court.h"
 #include "state/menu.h"
+#include "state/version.h"
 #include "state/windows.h"
 
 namespace {
@@ -60,7 +61,7 @@ void ShowTitle() {
   plat::FreeBitmap(picture);
   plat::FreeBitmap(mask);
 
-  DrawMenuText(300, 38, kVersionColour, "v 3.07");
+  DrawMenuText(300, 38, kVersionColour, "v" + VersionText(kGameVersion));
   if (Menu.titleShowing == 1) {
     Menu.active = 1;
     Menu.mainMenu = 0;

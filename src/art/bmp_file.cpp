@@ -9,10 +9,10 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <new>
-#include <system_error>
 #include <vector>
+
+#include "storage/regular_file.h"
 
 namespace {
 
@@ -304,20 +304,20 @@ plat::Bitmap* DecodeBmp(const unsigned char* data, std::size_t size) {
 }
 
 plat::Bitmap* ReadBmpFile(const std::string& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return nullptr;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error || size > kMaxFileBytes) return nullptr;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  FileRead why = FileRead::Missing;
+  std::FILE* file = OpenRegularFile(path, false, &why);
   if (file == nullptr) return nullptr;
   plat::Bitmap* bitmap = nullptr;
-  try {
-    std::vector<Byte> bytes(static_cast<std::size_t>(size));
-    // A file that shrank meanwhile is decoded as far as it goes.
-    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
-    bitmap = DecodeBmp(bytes.data(), got);
-  } catch (const std::bad_alloc&) {
-    bitmap = nullptr;
+  long size = std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1;
+  if (size >= 0 && std::uintmax_t(size) <= kMaxFileBytes && std::fseek(file, 0, SEEK_SET) == 0) {
+    try {
+      std::vector<Byte> bytes(static_cast<std::size_t>(size));
+      // A file that shrank meanwhile is decoded as far as it goes.
+      const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
+      bitmap = DecodeBmp(bytes.data(), got);
+    } catch (const std::bad_alloc&) {
+      bitmap = nullptr;
+    }
   }
   std::fclose(file);
   return bitmap;

@@ -2,7 +2,7 @@
 // on: buffers, the screen behind the ball, marker strips, the pictures of
 // menus and net, and the picture file.
 #include "art/art.h"
-#include "art/bmp_file.h"
+#include "art/back_picture.h"
 #include "platform/draw.h"
 #include "platform/window.h"
 #include "resources/resources.h"
@@ -89,7 +89,7 @@ void LoadArt() {
   plat::SelectBitmap(Art.workDC, Art.netPatch);
   plat::SelectBitmap(Art.netPatch2DC, Art.netPatch2);
   // 9. The background picture, if the current folder has one.
-  Art.backPicture = ReadBmpFile("BACK.BMP");
+  Art.backPicture = LoadBackPicture("BACK.BMP");
   if (Art.backPicture) {
     Art.backPictureWidth = Art.backPicture->width;
     Art.backPictureHeight = Art.backPicture->height;

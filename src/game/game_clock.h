@@ -3,4 +3,6 @@
 
 #include <cstdint>
 
+// A game begins: its first second ends one second from now.
+void StartClock();
 void TickClock(std::uint32_t frameTick);

@@ -4,6 +4,7 @@
 
 #include "app/display_modes.h"
 #include "art/art.h"
+#include "game/game_clock.h"
 #include "game/scoreboard.h"
 #include "game/shot_zone.h"
 #include "game/ticker.h"
@@ -174,6 +175,7 @@ void StartNewGame() {
   Physics.maxThrowSpeed = Physics.maxThrowSpeedDefault;
   Session.inZone = Session.missed = Session.basketMade = Session.shotPending = 0;
   ResumePlay();
+  StartClock();
 }
 
 void ContinueAfterGameOver() {

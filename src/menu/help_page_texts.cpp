@@ -122,16 +122,3 @@ const char* const kPublisherLines[3] = {
     "a small studio of hoop fans.",
     "Thank you for playing!",
 };
-
-std::string VersionText(float version) {
-  const double v = version;
-  const int units = int(v) % 10;
-  const int tenths = int(v * 10) % 10;
-  // Rounded: 3.07 is 3.0699999 as a float.
-  const int hundredths = int(v * 100 + 0.5) % 10;
-  std::string text = " 0.00";
-  text[1] = char('0' + units);
-  text[3] = char('0' + tenths);
-  text[4] = char('0' + hundredths);
-  return text;
-}

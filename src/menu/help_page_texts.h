@@ -1,8 +1,6 @@
 // The fixed texts of the help pages, line by line with their y.
 #pragma once
 
-#include <string>
-
 enum class HelpPage { Play, Shot, Internet, Options, Desktop, ShotZone, About };
 constexpr int kHelpPageCount = 7;
 
@@ -21,6 +19,3 @@ PageText HelpPageLines(HelpPage page);
 
 // Three lines about who makes the game, on the about page.
 extern const char* const kPublisherLines[3];
-
-// A version number as five characters: " 3.07".
-std::string VersionText(float version);

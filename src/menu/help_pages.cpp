@@ -9,6 +9,7 @@
 #include "platform/window.h"
 #include "state/menu.h"
 #include "state/settings.h"
+#include "state/version.h"
 
 namespace {
 

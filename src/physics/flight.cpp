@@ -19,13 +19,15 @@ namespace {
 constexpr int kCeilingAboveTop = 300;
 // A ball this close to the floor, moving this slowly, settles.
 constexpr int kSettleGap = 5;
-constexpr int kSettleSpeed = 40;
+constexpr float kSettleSpeed = 40.0f;
 // A wind this strong pushes a ball that has no horizontal speed; a stronger
 // one also keeps a slow ball from stopping.
 constexpr int kPushingWind = 40;
 // Below these speeds a rolling ball stops.
-constexpr int kStopRollSpeed = 130;
-constexpr int kStopRollVertical = 30;
+constexpr float kStopRollSpeed = 130.0f;
+constexpr float kStopRollVertical = 30.0f;
+// The settle and stop speeds above hold for a 1024-pixel-wide work area.
+constexpr float kReferencePixelsPerMetre = 85.0f;
 // The right wall keeps the ball inside this gap (the backboard's face).
 constexpr int kRightWallGap = 5;
 
@@ -40,10 +42,20 @@ float VerticalRestitution() { return 0.5f + float(RandomNumber() % 30) / 100.0f;
 // A fast ball keeps 35 % to 54 % against a low wall.
 float SlowingRestitution() { return 0.35f + float(RandomNumber() % 20) / 100.0f; }
 
+// Gravity grows with the work area's width, and so do the settle and stop
+// speeds: with fixed ones, one frame of a wide screen's gravity stays above
+// them and the ball hops on the floor for a minute before it rests.
+float SpeedScale() {
+  return Physics.pixelsPerMetre > 0.0f ? Physics.pixelsPerMetre / kReferencePixelsPerMetre : 1.0f;
+}
+
+// The truncated magnitude of a speed, for the comparisons with the limits.
+float WholeSpeed(float speed) { return float(std::abs(Truncated(speed))); }
+
 bool IsSettling() {
   float windowY = float(Court.workBottom) - Ball.h;
   return Ball.vx == 0.0f && windowY >= float(Court.workBottom - Ball.size - kSettleGap) &&
-         std::abs(Truncated(Ball.vyNow)) <= kSettleSpeed;
+         WholeSpeed(Ball.vyNow) <= kSettleSpeed * SpeedScale();
 }
 
 void StepVertical(float t) {
@@ -60,16 +72,23 @@ void StepVertical(float t) {
   Ball.h = Ball.h0 + Ball.vy * t + Physics.gravity * t * t / 2;
 }
 
-void StepHorizontal(float segmentSeconds) {
+void StepHorizontal(float segmentSeconds, std::uint32_t now) {
   float t = segmentSeconds;
   Ball.stepSeconds = t;
   Ball.x = Ball.x0 + Ball.vx * t;  // the velocity of the previous step
   Ball.vx = Ball.vx0 / (1 + t / 2 * Physics.airDrag) + Physics.wind * t;
   if (Ball.x > float(Court.workRight - Ball.size - kRightWallGap)) BounceWall();
   if (Ball.x < 0.0f) BounceWall();
-  if (std::abs(Truncated(Ball.vx)) < kStopRollSpeed && std::abs(Truncated(Ball.vyNow)) < kStopRollVertical &&
-      std::abs(Truncated(Physics.wind)) <= kPushingWind)
-    Ball.vx = 0.0f;
+  float scale = SpeedScale();
+  if (WholeSpeed(Ball.vx) < kStopRollSpeed * scale && WholeSpeed(Ball.vyNow) < kStopRollVertical * scale &&
+      std::abs(Truncated(Physics.wind)) <= kPushingWind) {
+    // The ball stops where it is: a wind of exactly the pushing strength
+    // keeps this update running, and it must go on from here, not from
+    // where the segment began.
+    Ball.vx = Ball.vx0 = 0.0f;
+    Ball.x0 = Ball.x;
+    Ball.segmentTick = now;
+  }
 }
 
 // Near the net the ball may meet the rim or the backboard.
@@ -107,7 +126,7 @@ void StepFlight() {
   }
   if (Ball.h > float(Court.workBottom + kCeilingAboveTop)) BounceVertical();
 
-  if (Ball.vx != 0.0f || std::abs(Truncated(Physics.wind)) >= kPushingWind) StepHorizontal(Ball.segmentSeconds);
+  if (Ball.vx != 0.0f || std::abs(Truncated(Physics.wind)) >= kPushingWind) StepHorizontal(Ball.segmentSeconds, now);
 
   Ball.nearNet = 0;
   if (IsNearNet()) {

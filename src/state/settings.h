@@ -1,6 +1,8 @@
 // The options kept in the options file.
 #pragma once
 
+#include "state/version.h"
+
 struct SettingsRecord {
   int soundEffects = 1;       // SOUND
   int promptForName = 1;      // PROMPT FOR NAME
@@ -12,6 +14,6 @@ struct SettingsRecord {
   float mouseSensitivity = 0; // MOUSE SENSITIVITY, 2.0..8.0
   float mouseSensitivityDefault = 0, mouseSensitivityMax = 0, mouseSensitivityMin = 0;
   int ballKind = 0;           // 0..8, not kept in the file
-  float fileVersion = 3.07f;  // written into the options file
+  float fileVersion = kGameVersion;  // shown on the about page
 };
 extern SettingsRecord Settings;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "state/persist.h"
+#include "state/version.h"
 
 namespace {
 
@@ -17,9 +18,11 @@ int WholePart(float value) {
   return int(value);
 }
 
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 std::string_view SkipBlanks(std::string_view field) {
   std::size_t start = 0;
-  while (start < field.size() && (field[start] == ' ' || (field[start] >= '\t' && field[start] <= '\r'))) ++start;
+  while (start < field.size() && IsBlank(field[start])) ++start;
   return field.substr(start);
 }
 
@@ -49,14 +52,8 @@ void FormatReal5() {
 }
 
 void FormatVersion5() {
-  float v = Persist.real;
-  float tenths = v * 10.0f;
-  float hundredths = v * 100.0f + 0.5f;
-  Persist.text[0] = ' ';
-  Persist.text[1] = Digit(WholePart(v) % 10);
-  Persist.text[2] = '.';
-  Persist.text[3] = Digit(WholePart(tenths) % 10);
-  Persist.text[4] = Digit(WholePart(hundredths) % 10);
+  std::string text = VersionText(Persist.real);
+  text.copy(Persist.text, 5);
   Persist.text[5] = '\0';
 }
 
@@ -87,10 +84,15 @@ float ParseRealField(std::string_view field) {
   return float(negative ? -value : value);
 }
 
-bool IsFiveDigits(std::string_view field) {
+bool IsWholeNumberField(std::string_view field) {
   if (field.size() != 5) return false;
-  for (char c : field) {
-    if (c < '0' || c > '9') return false;
+  field = SkipBlanks(field);
+  if (!field.empty() && field[0] == '+') field.remove_prefix(1);
+  std::size_t digits = 0;
+  while (digits < field.size() && field[digits] >= '0' && field[digits] <= '9') ++digits;
+  if (digits == 0) return false;
+  for (char c : field.substr(digits)) {
+    if (!IsBlank(c)) return false;
   }
   return true;
 }

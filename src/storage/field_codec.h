@@ -16,5 +16,7 @@ void FormatVersion5();
 // parsing does. A field that holds no number reads as 0.
 int ParseIntField(std::string_view field);
 float ParseRealField(std::string_view field);
-// True when the field is exactly five decimal digits, as the writer makes them.
-bool IsFiveDigits(std::string_view field);
+// True when the five-character field holds a whole number that is not
+// negative and nothing else: blanks around the digits and a plus sign are
+// allowed, as ordinary decimal parsing reads them ("  143", "+0143").
+bool IsWholeNumberField(std::string_view field);

@@ -74,7 +74,7 @@ bool DecodeHighScores(const std::string& bytes, HighScoresRecord* tables) {
       HighScoreEntry& entry = TableOf(tables, t)[i];
       std::string_view guarded = view.substr(at, kNumberWidth);
       at += kNumberWidth;
-      if (!IsFiveDigits(guarded)) return false;
+      if (!IsWholeNumberField(guarded)) return false;
       int value = ParseIntField(guarded);
       if (value % kScoreGuard != 0) return false;
       entry.score = value / kScoreGuard;

@@ -5,10 +5,15 @@
 
 #include <string>
 
+#include "state/version.h"
+
 constexpr const char* kOptionsFileName = "Options.dat";
 constexpr int kOptionsFileSize = 115;
-constexpr float kOptionsVersion = 3.07f;     // the layout written
-constexpr float kOptionsVersionOld = 2.11f;  // an older version with the same layout
+constexpr float kOptionsVersion = kGameVersion;  // written: the game's version
+// Versions whose files have this same layout: the one this layout came with
+// and an older one. A later game keeps reading both.
+constexpr float kOptionsLayoutVersion = 3.07f;
+constexpr float kOptionsVersionOld = 2.11f;
 
 // The current players and settings in file form.
 std::string EncodeOptions();

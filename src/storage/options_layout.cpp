@@ -76,8 +76,9 @@ void ReadFlag(FieldReader* reader, int* flag) {
   if (TakeField(reader, kFieldWidth, &field)) *flag = AsFlag(ParseIntField(field));
 }
 
-// The last four switches are off when the file ends before them; a field cut
-// short by the end of the file is read as far as it goes.
+// The last four switches came after the others in a later layout: in a file
+// of the older layout they are off. A field cut short by the end of the file
+// is read as far as it goes.
 void ReadTrailingFlag(FieldReader* reader, int* flag) {
   std::size_t left = reader->ended ? 0 : reader->bytes.size() - reader->at;
   if (left == 0) {
@@ -121,7 +122,7 @@ void DecodeOptions(const std::string& bytes) {
   std::string_view field;
   if (!TakeField(&reader, kFieldWidth, &field)) return;
   float version = ParseRealField(field);
-  if (version != kOptionsVersion && version != kOptionsVersionOld) {
+  if (version != kOptionsVersion && version != kOptionsLayoutVersion && version != kOptionsVersionOld) {
     // The earliest layout had no version field and its own high-score file.
     WriteDefaultHighScores();
     LoadHighScores();
@@ -144,6 +145,9 @@ void DecodeOptions(const std::string& bytes) {
     bool usable = std::isfinite(sensitivity) && sensitivity >= kMinSensitivity && sensitivity <= kMaxSensitivity;
     Settings.mouseSensitivity = usable ? sensitivity : kDefaultSensitivity;
   }
+  // A file that ends before the switches is cut short, not of the older
+  // layout: the switches keep their defaults like every field it lacks.
+  if (reader.ended) return;
   ReadTrailingFlag(&reader, &Settings.showShotZone);
   ReadTrailingFlag(&reader, &Settings.backgroundPicture);
   ReadTrailingFlag(&reader, &Settings.freezeBackground);

@@ -17,7 +17,7 @@ if [ "$(id -u)" = 0 ]; then
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends \
     mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64 \
-    googletest g++ cmake ninja-build xvfb xdotool imagemagick fonts-liberation2 >/dev/null
+    googletest g++ libpng-dev cmake ninja-build xvfb xdotool imagemagick fonts-liberation2 unzip binutils >/dev/null
   exec 9>&-
 fi
 
@@ -57,3 +57,18 @@ timeout 120 wineserver -w
 timeout 20 display -window root -size 64x64 pattern:checkerboard >/dev/null 2>&1 || true
 
 (cd "$out" && ctest --output-on-failure --timeout 300)
+
+# The zip: one stripped program with its icon and version details, the
+# licence and the readme.
+(cd "$out" && rm -f dunkadoo-*.zip && cpack -G ZIP >/dev/null)
+zip="$(ls "$out"/dunkadoo-*-windows-x64.zip)"
+folder="$(basename "$zip" .zip)"
+listing="$(unzip -Z1 "$zip" | sort | tr '\n' ' ')"
+[ "$listing" = "$folder/LICENSE.txt $folder/README.txt $folder/dunkadoo.exe " ] ||
+  { echo "FAIL: the zip holds: $listing"; exit 1; }
+! x86_64-w64-mingw32-objdump -h "$out/dunkadoo.exe" | grep -q debug || { echo "FAIL: dunkadoo.exe is not stripped"; exit 1; }
+details="$(strings -e l "$out/dunkadoo.exe")"
+for field in ProductName Dunkadoo FileVersion ProductVersion FileDescription LegalCopyright; do
+  grep -qx "$field" <<<"$details" || { echo "FAIL: dunkadoo.exe has no \"$field\" in its version details"; exit 1; }
+done
+echo "zip: $(basename "$zip"), $(stat -c %s "$zip") bytes; dunkadoo.exe $(stat -c %s "$out/dunkadoo.exe") bytes, stripped, with its details"

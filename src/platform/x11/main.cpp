@@ -1,5 +1,6 @@
 // The desktop program: connects to the X display and runs the game.
-// `dunkadoo --quit` asks a running game to close (the desktop entry's Quit).
+// `dunkadoo --quit` asks a running game to close (the desktop entry's Quit);
+// `--help` and `--version` answer without a display.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/command_line.h"
 #include "app/game_main.h"
 #include "platform/x11/x11_desktop.h"
 
@@ -62,7 +64,11 @@ int QuitRunningGame() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--quit") == 0) return QuitRunningGame();
+  CommandLine line = ReadCommandLine(argc, argv);
+  std::fputs(line.out.c_str(), stdout);
+  std::fputs(line.err.c_str(), stderr);
+  if (line.command == Command::Exit) return line.exitCode;
+  if (line.command == Command::Quit) return QuitRunningGame();
   if (!x11::OpenConnection(nullptr)) {
     NoDisplay();
     return 1;

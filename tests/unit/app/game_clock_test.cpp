@@ -32,4 +32,26 @@ TEST(GameClock, CountsSecondsAcrossTheWrapAndOnlyOneAfterAPause) {
   Session = SessionRecord{};
 }
 
+// Seconds are counted from the start and from each earlier second boundary,
+// so the clock keeps real time whatever the frames' rhythm: every frame it
+// shows the whole seconds since the start.
+TEST(GameClock, KeepsRealTimeInEveryFrameRhythm) {
+  for (std::uint32_t frameMs : {15u, 60u, 16u, 45u}) {
+    SCOPED_TRACE(frameMs);
+    sim::Config config;
+    config.startTick = 0xFFFF0000u;  // the wrap falls inside the game
+    sim::Reset(config);
+    Session = SessionRecord{};
+    Session.gameType = 1;
+    std::uint32_t start = plat::TickCount();
+    Session.lastSecondTick = start;
+    while (plat::TickCount() - start < 130000u) {
+      TickClock(plat::TickCount());
+      ASSERT_EQ(Session.clockSeconds, int((plat::TickCount() - start) / 1000u)) << plat::TickCount() - start;
+      plat::SleepMs(frameMs);
+    }
+  }
+  Session = SessionRecord{};
+}
+
 }  // namespace

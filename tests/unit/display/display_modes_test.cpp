@@ -8,6 +8,7 @@
 
 #include "app/display_modes.h"
 #include "app/game_frame.h"
+#include "art/back_picture.h"
 #include "art/bmp_file.h"
 #include "display_fixture.h"
 #include "physics/throw.h"
@@ -40,10 +41,11 @@ class DisplayModes : public DisplayFixture {
       }
     return wrong;
   }
-  // A 4 x 3 BACK.BMP of twelve colours, to see where the stretch puts
-  // them: a 24-bit file, rows bottom-up, each padded to four bytes.
-  static plat::Bitmap* Checker() {
-    const int w = 4, h = 3, row = (w * 3 + 3) / 4 * 4, size = 54 + row * h;
+  // Writes a 24-bit BMP file (rows bottom-up, each padded to four bytes)
+  // whose pixel (x, y) has the colour given, and returns its path.
+  template <typename ColourAt>
+  static std::string WriteBmp(int w, int h, ColourAt colourAt) {
+    const int row = (w * 3 + 3) / 4 * 4, size = 54 + row * h;
     std::vector<unsigned char> file(std::size_t(size), 0);
     auto put = [&file](int at, std::uint32_t value, int bytes) {
       for (int i = 0; i < bytes; ++i) file[std::size_t(at + i)] = static_cast<unsigned char>(value >> (8 * i));
@@ -53,25 +55,68 @@ class DisplayModes : public DisplayFixture {
     put(2, std::uint32_t(size), 4);
     put(10, 54, 4);
     put(14, 40, 4);
-    put(18, w, 4);
-    put(22, h, 4);
+    put(18, std::uint32_t(w), 4);
+    put(22, std::uint32_t(h), 4);
     put(26, 1, 2);
     put(28, 24, 2);
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
+        plat::Colour c = colourAt(x, y);
         int at = 54 + (h - 1 - y) * row + 3 * x;
-        put(at, 90, 1);                             // blue
-        put(at + 1, std::uint32_t(60 + 60 * y), 1);  // green
-        put(at + 2, std::uint32_t(40 + 50 * x), 1);  // red
+        put(at, std::uint32_t(c.b), 1);
+        put(at + 1, std::uint32_t(c.g), 1);
+        put(at + 2, std::uint32_t(c.r), 1);
       }
     std::string path = ::testing::TempDir() + "BACK.BMP";
     std::FILE* out = std::fopen(path.c_str(), "wb");
-    if (!out) return nullptr;
+    if (!out) return "";
     std::fwrite(file.data(), 1, file.size(), out);
     std::fclose(out);
-    return ReadBmpFile(path);
+    return path;
+  }
+  // A 4 x 3 BACK.BMP of twelve colours, to see where the stretch puts them.
+  static plat::Bitmap* Checker() {
+    return ReadBmpFile(WriteBmp(4, 3, [](int x, int y) {
+      return plat::Colour{40 + 50 * x, 60 + 60 * y, 90};
+    }));
   }
 };
+
+// A picture larger than the work area is kept only at the work area's size,
+// and the display shows exactly what stretching the whole picture would.
+TEST_F(DisplayModes, LargePictureIsKeptAtTheWorkAreaSize) {
+  auto colourAt = [](int x, int y) { return plat::Colour{x % 256, y % 256, (x / 256 + 7 * (y / 256)) % 256}; };
+  struct Case {
+    int w, h;
+    bool fitted;
+  } cases[] = {{1300, 900, true}, {3000, 300, true}, {1024, 738, false}, {600, 400, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    plat::Bitmap* picture = LoadBackPicture(WriteBmp(c.w, c.h, colourAt));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->width, c.fitted ? 1024 : c.w);
+    EXPECT_EQ(picture->height, c.fitted ? 738 : c.h);
+    plat::FreeBitmap(Art.backPicture);
+    Art.backPicture = picture;
+    Art.backPictureWidth = picture->width;
+    Art.backPictureHeight = picture->height;
+    Settings.backgroundPicture = 1;
+    Settings.showMessage = Settings.showShotZone = 0;
+    Display.fullScreen = 0;
+    ResumePlay();
+    ASSERT_EQ(Display.fullScreen, 1);
+    int wrong = 0;
+    for (int y = 0; y < 738; y += 7)
+      for (int x = 0; x < 1024; x += 5) {
+        int px = int((long long)x * c.w / 1024), py = int((long long)y * c.h / 738);
+        if (Ball.windowX - 60 < x && x < Ball.windowX + 120 && Ball.windowY - 60 < y && y < Ball.windowY + 120)
+          continue;  // the served ball
+        if (x >= 862 && y >= 161) continue;  // the net picture
+        if (sim::ScreenPixel(x, y) != plat::OpaquePixel(colourAt(px, py))) ++wrong;
+      }
+    EXPECT_EQ(wrong, 0);
+  }
+}
 
 TEST_F(DisplayModes, DesktopResumeShowsTheNetAtTheRightEdgeAndServesFromTheMiddle) {
   Settings.backgroundPicture = Settings.freezeBackground = 0;

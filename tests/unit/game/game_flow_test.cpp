@@ -1,5 +1,6 @@
 // The rules: verdicts by game type, game ends, the shots of CONSECUTIVE
 // SHOTS and 2 PLAYER, and the start of a game.
+#include "game/game_clock.h"
 #include "game/game_flow.h"
 
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "game/ticker.h"
 #include "game_fixture.h"
+#include "platform/services.h"
 #include "state/high_scores.h"
 
 namespace {
@@ -273,6 +275,23 @@ TEST_F(GameFlow, ContinuingAfterTheGameOverKeepsOnlyTheStreakGame) {
     EXPECT_EQ(Session.gameType, gameType == 3 ? 3 : 0);
     EXPECT_EQ(Menu.active, 0);
   }
+}
+
+// The clock of a new game starts at its GO!, not at the last second that
+// some earlier game or free play counted.
+TEST_F(GameFlow, NewGameClockCountsItsFirstSecondAfterOneSecond) {
+  Session.gameType = 1;
+  Session.lastSecondTick = plat::TickCount();
+  plat::SleepMs(5000);  // the menus before the game
+  StartNewGame();
+  TickClock(plat::TickCount());
+  EXPECT_EQ(Session.clockSeconds, 0);
+  plat::SleepMs(999);
+  TickClock(plat::TickCount());
+  EXPECT_EQ(Session.clockSeconds, 0);
+  plat::SleepMs(1);
+  TickClock(plat::TickCount());
+  EXPECT_EQ(Session.clockSeconds, 1);
 }
 
 TEST_F(GameFlow, NewGameStartsWithZeroScoresAndDefaultSettings) {

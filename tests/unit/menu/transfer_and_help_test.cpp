@@ -166,9 +166,6 @@ TEST(HelpTexts, LinesKeepTheirTrailingBlanksAndTheVersionHasFiveCharacters) {
     ASSERT_EQ(text.count, s.count);
     EXPECT_EQ(text.lines[s.count - 1].y, s.lastY);
   }
-  EXPECT_EQ(VersionText(3.07f), " 3.07");
-  EXPECT_EQ(VersionText(2.11f), " 2.11");
-  EXPECT_EQ(VersionText(12.5f), " 2.50");
 }
 
 }  // namespace

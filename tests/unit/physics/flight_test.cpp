@@ -172,6 +172,65 @@ TEST_F(PhysicsTest, WindPushesABallWithoutSpeedFromFortyOn) {
   }
 }
 
+// A wind of exactly 40 both lets the stop rule apply and keeps the
+// horizontal update running: the stopped ball must stay where it stopped.
+TEST_F(PhysicsTest, RollingBallStopsWhereItIsInAWindOfForty) {
+  const struct {
+    float vx, wind;
+  } cases[] = {{100.0f, 40.0f}, {-100.0f, -40.0f}, {-300.0f, 40.0f}, {300.0f, -40.0f}, {-300.0f, 40.9f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.vx << " in " << c.wind);
+    sim::Reset(sim::Config{});
+    SeedRandom(5);
+    Ball.atRest = 0;
+    Physics.wind = c.wind;
+    LaunchBall(480.0f, float(Ball.size), c.vx, 0.0f);
+    float stoppedAt = -1.0f;
+    for (int i = 0; i < 4000 && !Ball.atRest; ++i) {
+      sim::Advance(kFrameMs);
+      StepFlight();
+      if (Ball.vx == 0.0f && stoppedAt < 0.0f) stoppedAt = Ball.x;
+      if (stoppedAt >= 0.0f) ASSERT_EQ(Ball.x, stoppedAt) << "step " << i;
+    }
+    EXPECT_EQ(Ball.atRest, 1);
+    EXPECT_EQ(Ball.touched, 0);  // stopped well short of the walls
+  }
+}
+
+// Gravity grows with the work area's width; the speeds under which the ball
+// settles and stops grow with it, so a served ball rests about as soon on
+// every screen.
+TEST_F(PhysicsTest, ServedBallComesToRestOnEveryScreenWidth) {
+  const struct {
+    int width, height;
+  } screens[] = {{1024, 738}, {1366, 738}, {1920, 1050}, {2560, 1410}, {3840, 2130}};
+  for (const auto& screen : screens) {
+    for (std::uint32_t seed : {1u, 7u, 42u}) {
+      SCOPED_TRACE(testing::Message() << screen.width << " wide, seed " << seed);
+      sim::Reset(sim::Config{});
+      SeedRandom(seed);
+      Court.workRight = screen.width;
+      Court.workBottom = screen.height;
+      SetRimPoint(1, netLeft() + 47, netTop() - 234);
+      SetRimPoint(2, netLeft() + 127, netTop() - 234);
+      SetRimPoint(3, netLeft() + 144, netTop() - 228);
+      Physics.pixelsPerMetre = float(screen.width / 12);
+      Physics.gravity = -9.8f * Physics.pixelsPerMetre;
+      Ball.atRest = 0;
+      // The serve from the middle of the work area.
+      LaunchBall(float(screen.width / 2), float(screen.height - screen.height / 2), -400.0f, 500.0f);
+      int frames = 0;
+      while (!Ball.atRest && frames < 4000) {
+        sim::Advance(kFrameMs);
+        StepFlight();
+        ++frames;
+      }
+      EXPECT_LT(frames * kFrameMs, 15000u);
+      EXPECT_GE(Ball.windowY, screen.height - Ball.size - 5);
+    }
+  }
+}
+
 TEST_F(PhysicsTest, WallBounceRestitution) {
   struct Case {
     const char* what;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "state/persist.h"
+#include "state/version.h"
 
 namespace {
 
@@ -65,9 +66,16 @@ TEST(FieldCodec, EveryMenuSensitivitySurvivesARoundTrip) {
 }
 
 TEST(FieldCodec, Versions) {
-  EXPECT_EQ(Version5(3.07f), " 3.07");
-  EXPECT_EQ(Version5(2.11f), " 2.11");
-  EXPECT_EQ(Version5(1.0f), " 1.00");
+  // The file field and the text on the screens come from the same formatter.
+  const struct {
+    float value;
+    const char* text;
+  } cases[] = {{kGameVersion, " 3.07"}, {2.11f, " 2.11"}, {1.0f, " 1.00"}, {12.5f, " 2.50"}, {-1.0f, " 0.00"},
+               {std::numeric_limits<float>::quiet_NaN(), " 0.00"}, {std::numeric_limits<float>::infinity(), " 0.00"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Version5(c.value), c.text) << c.value;
+    EXPECT_EQ(VersionText(c.value), c.text) << c.value;
+  }
   EXPECT_EQ(ParseRealField(" 3.07"), 3.07f);
   EXPECT_EQ(ParseRealField(" 2.11"), 2.11f);
 }
@@ -88,12 +96,14 @@ TEST(FieldCodec, ParsingIsOrdinaryDecimalParsing) {
   EXPECT_TRUE(std::isinf(ParseRealField("  inf")));
 }
 
-TEST(FieldCodec, FiveDigitCheck) {
-  EXPECT_TRUE(IsFiveDigits("00000"));
-  EXPECT_TRUE(IsFiveDigits("98765"));
-  EXPECT_FALSE(IsFiveDigits(" 0000"));
-  EXPECT_FALSE(IsFiveDigits("0000"));
-  EXPECT_FALSE(IsFiveDigits(std::string("000\0" "0", 5)));
+TEST(FieldCodec, WholeNumberCheck) {
+  // What decimal parsing reads whole as a number that is not negative.
+  for (const char* field : {"00000", "98765", "  143", "143  ", " 143 ", "+0143", "    7"})
+    EXPECT_TRUE(IsWholeNumberField(field)) << '"' << field << '"';
+  const std::string rejected[] = {"0000",  "000000", "     ", "1 4 3", "14x3 ", "-0143", "0x1f0",
+                                  "+ 143", "++143", std::string("000\0" "0", 5), std::string(5, '\0')};
+  for (const std::string& field : rejected)
+    EXPECT_FALSE(IsWholeNumberField(field)) << '"' << field << '"';
 }
 
 }  // namespace

@@ -1,6 +1,12 @@
 #include "storage/game_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <string>
 
 #include "storage_fixture.h"
@@ -34,7 +40,7 @@ TEST_F(GameFiles, RewriteKeepsTheTailOfALongerFile) {
     if (!c.old.empty()) WriteBytes("file.dat", c.old);
     EXPECT_TRUE(RewriteFileStart(path, c.head)) << c.what;
     EXPECT_EQ(ReadBytes("file.dat"), c.result) << c.what;
-    EXPECT_FALSE(Exists("file.dat.tmp")) << c.what;
+    EXPECT_TRUE(NoTemporaryFiles()) << c.what;
   }
 }
 
@@ -46,16 +52,102 @@ TEST_F(GameFiles, LongTailIsCopiedWhole) {
   EXPECT_EQ(ReadBytes("file.dat"), "12345" + old.substr(5));
 }
 
-TEST_F(GameFiles, LeftoverTemporaryFileDoesNotMatter) {
+TEST_F(GameFiles, TemporaryFilesOfAnInterruptedSaveAreRemoved) {
+  // A save killed before its rename leaves its temporary file; an older
+  // version used one fixed name.
   WriteBytes("file.dat.tmp", "half-written leftover of a crash, longer than the file");
+  WriteBytes("file.dat.tmp-a1B2c3", "half-written");
+  fs::create_symlink("elsewhere", folder_ / "file.dat.tmp-Zz09xy");
+  WriteBytes("other.dat.tmp-a1B2c3", "another file's save, not ours");
+  WriteBytes("file.dat.tmp-notours", "a name our saves never make");
   ASSERT_TRUE(RewriteFileStart(PathOf("file.dat"), "HEAD"));
   EXPECT_EQ(ReadBytes("file.dat"), "HEAD");
-  EXPECT_FALSE(Exists("file.dat.tmp"));
+  for (const char* gone : {"file.dat.tmp", "file.dat.tmp-a1B2c3", "file.dat.tmp-Zz09xy"})
+    EXPECT_EQ(fs::symlink_status(folder_ / gone).type(), fs::file_type::not_found) << gone;
+  EXPECT_TRUE(Exists("other.dat.tmp-a1B2c3"));
+  EXPECT_TRUE(Exists("file.dat.tmp-notours"));
+}
+
+TEST_F(GameFiles, LinksAreWrittenThroughNeverOver) {
+  fs::create_directories(folder_ / "real");
+  WriteBytes("real/target.dat", "old target contents");
+  WriteBytes("precious", "must stay");
+  struct Case {
+    const char* what;
+    const char* link;
+    fs::path pointsTo;
+  } cases[] = {
+      {"relative link", "file.dat", "real/target.dat"},
+      {"absolute link", "file.dat", folder_ / "real/target.dat"},
+      {"link to a link", "file.dat", "second.lnk"},
+  };
+  fs::create_symlink("real/target.dat", folder_ / "second.lnk");
+  for (const Case& c : cases) {
+    fs::remove(folder_ / c.link);
+    fs::create_symlink(c.pointsTo, folder_ / c.link);
+    // A planted link where older versions put their temporary file.
+    fs::remove(folder_ / "file.dat.tmp");
+    fs::create_symlink(folder_ / "precious", folder_ / "file.dat.tmp");
+    ASSERT_TRUE(RewriteFileStart(PathOf(c.link), "NEW")) << c.what;
+    EXPECT_TRUE(fs::is_symlink(folder_ / c.link)) << c.what;
+    EXPECT_EQ(ReadBytes("real/target.dat"), "NEW target contents") << c.what;
+    EXPECT_EQ(ReadBytes("precious"), "must stay") << c.what;
+    WriteBytes("real/target.dat", "old target contents");
+  }
+  // Only the target in its folder: the temporary file was made beside it.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "real"), fs::directory_iterator()), 1);
+}
+
+TEST_F(GameFiles, DanglingLinkCreatesItsTarget) {
+  fs::create_directories(folder_ / "real");
+  fs::create_symlink("real/new.dat", folder_ / "file.dat");
+  ASSERT_TRUE(RewriteFileStart(PathOf("file.dat"), "NEW"));
+  EXPECT_TRUE(fs::is_symlink(folder_ / "file.dat"));
+  EXPECT_EQ(ReadBytes("real/new.dat"), "NEW");
+}
+
+TEST_F(GameFiles, NewFileTakesTheUsualPermissions) {
+  struct Case {
+    mode_t mask, mode;
+  } cases[] = {{022, 0644}, {077, 0600}, {002, 0664}};
+  for (const Case& c : cases) {
+    fs::remove(PathOf("file.dat"));
+    mode_t saved = umask(c.mask);
+    bool written = RewriteFileStart(PathOf("file.dat"), "new");
+    umask(saved);
+    ASSERT_TRUE(written);
+    struct stat info {};
+    ASSERT_EQ(stat(PathOf("file.dat").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, c.mode) << std::oct << c.mask;
+  }
+}
+
+// Whatever lies in the file's place that is not a file is left alone, at
+// once: a FIFO would block an ordinary open until someone writes to it.
+TEST_F(GameFiles, FifoNeitherBlocksNorIsReplaced) {
+  std::string path = PathOf("file.dat");
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  auto reading = std::async(std::launch::async, [&path] {
+    std::string bytes;
+    FileRead read = ReadFileStart(path, 10, &bytes);
+    bool rewritten = RewriteFileStart(path, "new");
+    return read == FileRead::Unreadable && !rewritten;
+  });
+  if (reading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+    // Free the blocked open, so that the test ends as a failure, not a hang.
+    int writer = open(path.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) close(writer);
+    ADD_FAILURE() << "opening a FIFO blocked";
+    reading.wait();
+    return;
+  }
+  EXPECT_TRUE(reading.get());
+  EXPECT_EQ(fs::status(path).type(), fs::file_type::fifo);
 }
 
 TEST_F(GameFiles, FailedRewriteLeavesTheOldFile) {
   WriteBytes("file.dat", "old contents");
-  BlockWrites("file.dat");
+  BlockWrites();
   EXPECT_FALSE(RewriteFileStart(PathOf("file.dat"), "new"));
   EXPECT_EQ(ReadBytes("file.dat"), "old contents");
 }

@@ -132,7 +132,7 @@ TEST_F(HighScoreFile, MissingFileIsCreatedWithTheDefaults) {
   LoadHighScores();
   EXPECT_TRUE(HoldsDefaultLists(HighScores));
   EXPECT_EQ(ReadBytes(kHighScoreFileName), EncodeHighScores(HighScores));
-  EXPECT_FALSE(Exists("Serocs.dat.tmp"));
+  EXPECT_TRUE(NoTemporaryFiles());
 }
 
 TEST_F(HighScoreFile, RestartKeepsTheStoredColours) {
@@ -147,14 +147,14 @@ TEST_F(HighScoreFile, DamagedFilesAreReplacedByTheDefaults) {
   std::string good = EncodeHighScores(KnownTables());
   std::string notMultiple = good, notDigits = good, lastEntry = good, zeros(1200, '\0');
   notMultiple.replace(600, 5, "00534");  // 41 x 13 + 1
-  notDigits.replace(800, 5, " 0728");
+  notDigits.replace(800, 5, "07 28");
   lastEntry.replace(1180, 5, "00027");
   struct Case {
     const char* what;
     std::string bytes;
   } cases[] = {
       {"guard not a multiple", notMultiple},
-      {"guard not five digits", notDigits},
+      {"guard not a number", notDigits},
       {"damage in the last entry", lastEntry},
       {"one byte short", good.substr(0, 1199)},
       {"empty", ""},
@@ -175,12 +175,16 @@ TEST_F(HighScoreFile, HandEditedNamesAndColoursAreRead) {
   bytes.replace(0, 20, "ABCDEFGHIJKLMNOPQRST");           // no terminator at all
   bytes.replace(20, 20, std::string("Ab\0junk after zero..", 20));
   bytes.replace(605, 5, "00300");                        // a colour above 255
+  bytes.replace(620, 5, "  403");                        // 31 x 13 written with blanks
+  bytes.replace(640, 5, "299  ");                        // 23 x 13
   WriteBytes(kHighScoreFileName, bytes);
   LoadHighScores();
   EXPECT_STREQ(HighScores.clock[0].name, "ABCDEFGHIJKLMNOPQRST");
   EXPECT_STREQ(HighScores.clock[1].name, "Ab");
   EXPECT_EQ(HighScores.clock[0].colour[0], 255);
   EXPECT_EQ(HighScores.clock[0].score, 41);
+  EXPECT_EQ(HighScores.clock[1].score, 31);
+  EXPECT_EQ(HighScores.clock[2].score, 23);
 }
 
 TEST_F(HighScoreFile, BytesAfterTheTablesAreKept) {
@@ -197,7 +201,7 @@ TEST_F(HighScoreFile, FailedSaveKeepsTheTablesAndTheOldFile) {
   HighScores = KnownTables();
   std::string old = EncodeHighScores(HighScores);
   WriteBytes(kHighScoreFileName, old);
-  BlockWrites(kHighScoreFileName);
+  BlockWrites();
   HighScores.clock[0].score = 50;
   testing::internal::CaptureStderr();
   SaveHighScores();
@@ -208,7 +212,7 @@ TEST_F(HighScoreFile, FailedSaveKeepsTheTablesAndTheOldFile) {
 }
 
 TEST_F(HighScoreFile, ResetThatCannotWriteKeepsTheDefaultsInMemory) {
-  BlockWrites(kHighScoreFileName);
+  BlockWrites();
   LoadHighScores();
   EXPECT_TRUE(HoldsDefaultLists(HighScores));
   EXPECT_FALSE(Exists(kHighScoreFileName));

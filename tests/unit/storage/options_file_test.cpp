@@ -103,7 +103,7 @@ TEST_F(OptionsFile, FirstRunWritesTheBuiltInDefaults) {
   LoadOptions();
   EXPECT_EQ(ReadBytes(kOptionsFileName), kDefaultFile);
   EXPECT_EQ(EncodeOptions(), kDefaultFile);
-  EXPECT_FALSE(Exists("Options.dat.tmp"));
+  EXPECT_TRUE(NoTemporaryFiles());
   EXPECT_FALSE(Exists(kHighScoreFileName));  // the high-score file is not touched
 }
 
@@ -136,19 +136,26 @@ TEST_F(OptionsFile, FileWithoutVersionResetsTheHighScores) {
   EXPECT_EQ(ReadBytes(kHighScoreFileName), EncodeHighScores(HighScores));
 }
 
+// One rule for every short file: a file that ends before the mouse
+// sensitivity is cut short, and everything it does not hold keeps its
+// default; one that holds the sensitivity is of an older, shorter layout,
+// and the switches it ends before are off.
 TEST_F(OptionsFile, ShortFilesKeepTheDefaultsOfWhatIsMissing) {
   struct Case {
     std::size_t length;
     bool p1Name, p1Colour, p2Name, sound, sensitivity;
   } cases[] = {
       {115, true, true, true, true, true},
-      {95, true, true, true, true, true},  // ends after the sensitivity
+      {105, true, true, true, true, true},  // ends before the help-panel switch
+      {95, true, true, true, true, true},   // ends after the sensitivity
       {92, true, true, true, true, false},
       {80, true, true, true, true, false},
       {50, true, true, false, false, false},
       {27, true, false, false, false, false},
       {15, false, false, false, false, false},
       {5, false, false, false, false, false},
+      {4, false, false, false, false, false},
+      {0, false, false, false, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.length);
@@ -160,21 +167,25 @@ TEST_F(OptionsFile, ShortFilesKeepTheDefaultsOfWhatIsMissing) {
     EXPECT_STREQ(Players.p2Name, c.p2Name ? "Bob                 " : "Player 2            ");
     EXPECT_EQ(Settings.soundEffects, c.sound ? 0 : 1);
     EXPECT_EQ(Settings.mouseSensitivity, c.sensitivity ? 4.6f : 7.0f);
-    // The last four switches are off unless the file holds them.
-    bool whole = c.length == 115;
-    EXPECT_EQ(Settings.backgroundPicture, whole ? 1 : 0);
-    EXPECT_EQ(Settings.freezeBackground, whole ? 1 : 0);
-    EXPECT_EQ(Settings.showShotZone, 0);
-    EXPECT_EQ(Settings.showMessage, 0);
+    // A switch ending at byte `end`: the file's value when it holds it, off
+    // in an older file that ends before it, else the default.
+    auto expected = [&c](std::size_t end, int inFile, int builtIn) {
+      if (!c.sensitivity) return builtIn;
+      return c.length >= end ? inFile : 0;
+    };
+    EXPECT_EQ(Settings.showShotZone, expected(100, 0, 1));
+    EXPECT_EQ(Settings.backgroundPicture, expected(105, 1, 1));
+    EXPECT_EQ(Settings.freezeBackground, expected(110, 1, 0));
+    EXPECT_EQ(Settings.showMessage, expected(115, 0, 1));
   }
 }
 
 TEST_F(OptionsFile, FilesTooShortForAVersionAreIgnored) {
   std::string scores = WriteOwnHighScores();
-  for (const char* bytes : {"", "3.0"}) {
+  for (const char* bytes : {"", "3.0", " 3.07"}) {
     WriteBytes(kOptionsFileName, bytes);
     LoadOptions();
-    EXPECT_EQ(EncodeOptions(), kDefaultFile);
+    EXPECT_EQ(EncodeOptions(), kDefaultFile) << '"' << bytes << '"';
     EXPECT_EQ(ReadBytes(kHighScoreFileName), scores);
   }
 }
@@ -238,7 +249,7 @@ TEST_F(OptionsFile, BytesAfterTheLayoutAreKept) {
 
 TEST_F(OptionsFile, FailedSaveLeavesTheOldFileWhole) {
   WriteBytes(kOptionsFileName, kDefaultFile);
-  BlockWrites(kOptionsFileName);
+  BlockWrites();
   SetCustomValues();
   testing::internal::CaptureStderr();
   SaveOptions();
@@ -249,7 +260,7 @@ TEST_F(OptionsFile, FailedSaveLeavesTheOldFileWhole) {
 }
 
 TEST_F(OptionsFile, FirstRunThatCannotWriteKeepsTheDefaults) {
-  BlockWrites(kOptionsFileName);
+  BlockWrites();
   LoadOptions();
   EXPECT_FALSE(Exists(kOptionsFileName));
   EXPECT_EQ(EncodeOptions(), kDefaultFile);

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -36,6 +38,7 @@ class StorageTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    UnblockWrites();
     Windows.ball = nullptr;
     sim::Reset(sim::Config{});  // frees the windows
     std::error_code error;
@@ -66,10 +69,32 @@ class StorageTest : public ::testing::Test {
 
   bool Exists(const char* name) const { return std::filesystem::exists(folder_ / name); }
 
-  // Makes every write into the folder fail, even for a privileged user: the
-  // temporary file's name is taken by a folder.
-  void BlockWrites(const char* name) const {
-    std::filesystem::create_directories(folder_ / (std::string(name) + ".tmp"));
+  // No temporary file of a save is left in the folder.
+  bool NoTemporaryFiles() const {
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+      if (entry.path().filename().string().find(".tmp") != std::string::npos) return false;
+    }
+    return true;
+  }
+
+  // Makes every file write fail, even for a privileged user: the largest
+  // file this process may write is 0 bytes, and the signal that would
+  // announce it is ignored. Undone at the end of the test.
+  void BlockWrites() {
+    if (blocked_) return;
+    getrlimit(RLIMIT_FSIZE, &savedLimit_);
+    savedSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit none = savedLimit_;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &none);
+    blocked_ = true;
+  }
+
+  void UnblockWrites() {
+    if (!blocked_) return;
+    setrlimit(RLIMIT_FSIZE, &savedLimit_);
+    std::signal(SIGXFSZ, savedSignal_);
+    blocked_ = false;
   }
 
   // Whether "Could not open File" has been drawn: black text from (5, 10).
@@ -87,4 +112,7 @@ class StorageTest : public ::testing::Test {
   }
 
   std::filesystem::path folder_;
+  bool blocked_ = false;
+  rlimit savedLimit_{};
+  void (*savedSignal_)(int) = SIG_DFL;
 };
