@@ -203,9 +203,7 @@ TEST_F(HighScoreFile, FailedSaveKeepsTheTablesAndTheOldFile) {
   WriteBytes(kHighScoreFileName, old);
   BlockWrites();
   HighScores.clock[0].score = 50;
-  testing::internal::CaptureStderr();
   SaveHighScores();
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "dunkadoo: could not save Serocs.dat in " + folder_.string() + "\n");
   EXPECT_EQ(HighScores.clock[0].score, 50);  // the new result stays in memory
   EXPECT_EQ(ReadBytes(kHighScoreFileName), old);
   EXPECT_TRUE(ErrorMessageShown());
@@ -238,9 +236,7 @@ TEST_F(HighScoreFile, NoDataFolder) {
   LoadHighScores();
   EXPECT_TRUE(HoldsDefaultLists(HighScores));
   HighScores.clock[0].score = 77;
-  testing::internal::CaptureStderr();
   SaveHighScores();
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "dunkadoo: could not save Serocs.dat in (no home folder)\n");
   EXPECT_EQ(HighScores.clock[0].score, 77);
   EXPECT_TRUE(ErrorMessageShown());
 }

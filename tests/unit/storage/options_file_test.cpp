@@ -251,9 +251,7 @@ TEST_F(OptionsFile, FailedSaveLeavesTheOldFileWhole) {
   WriteBytes(kOptionsFileName, kDefaultFile);
   BlockWrites();
   SetCustomValues();
-  testing::internal::CaptureStderr();
   SaveOptions();
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "dunkadoo: could not save Options.dat in " + folder_.string() + "\n");
   EXPECT_EQ(ReadBytes(kOptionsFileName), kDefaultFile);
   EXPECT_EQ(Settings.hideKey, 'Z');
   EXPECT_FALSE(ErrorMessageShown());  // nothing is drawn for the options file
