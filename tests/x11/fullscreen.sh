@@ -168,10 +168,14 @@ for case in folder-is-a-file no-folder; do
   env "${settings[@]}" "$program" >"$work/out.log" 2>"$work/err.log" &
   game=$!
   pids+=("$game")
-  read -r _ left top _ <<<"$(wait_for_drawing)"
-  sleep 0.3
-  read -r count _ <<<"$(shot $left $top $((left + 100)) $((top + 15)))"
-  colour="$("$tools/shot_check" "$work/shot.png" $((left + 1)) $((top + 1)))"
+  # The title comes first; the message's box then becomes the top left of the drawing.
+  for _ in $(seq 30); do
+    read -r _ left top _ <<<"$(wait_for_drawing)"
+    read -r count _ <<<"$("$tools/shot_check" "$work/shot.png" $left $top $((left + 100)) $((top + 15)))"
+    colour="$("$tools/shot_check" "$work/shot.png" $((left + 1)) $((top + 1)))"
+    [ "$count" = 1500 ] && [ "$colour" = FFFFE1 ] && break
+    sleep 0.1
+  done
   [ "$count" = 1500 ] && [ "$colour" = FFFFE1 ] && pass "$case: the message shows on its box" ||
     fail "$case: the message's box at ($left,$top): $count pixels off the wallpaper, $colour in its corner"
   said="dunkadoo: could not save Options.dat in $folder"
