@@ -4,6 +4,7 @@
 #include "platform/window.h"
 #include "state/display.h"
 #include "state/settings.h"
+#include "state/throw.h"
 #include "state/windows.h"
 
 bool IsHideKey(char ch, char hideKey) {
@@ -28,6 +29,8 @@ void ToggleHidden(char ch) {
   plat::MovePopup(Windows.ball, 0, 0, 1, 1);
   plat::ShowPopup(Windows.net, false);
   Display.hidden = 1;
+  // A drag ends here; the ball is served anew when the game comes back.
+  Throw.dragging = 0;
   // Nothing is painted while hidden; a pending region would only bring the
   // paint request back on every pass of the idle loop.
   plat::ValidatePopup(Windows.ball);

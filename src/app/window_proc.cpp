@@ -23,8 +23,17 @@ constexpr plat::Rect kHelpPanelArea{0, 0, 400, 300};
 
 bool IsQuitKey(std::uintptr_t key) { return key == plat::KeyEscape || key == plat::KeyF12; }
 
+bool IsMouseMessage(std::uint32_t message) {
+  return message == plat::MsgMouseMove || message == plat::MsgLeftDown || message == plat::MsgLeftUp ||
+         message == plat::MsgRightDown;
+}
+
 std::intptr_t BallWindowMessage(plat::Window* window, std::uint32_t message, std::uintptr_t wParam,
                                 std::intptr_t lParam) {
+  // The hidden game shows nothing: what is left of its window (one pixel,
+  // or the pointer capture of a drag) neither takes the ball nor lets it go
+  // nor opens the menu. The hide key serves the ball anew.
+  if (Display.hidden == 1 && IsMouseMessage(message)) return 0;
   switch (message) {
     case plat::MsgCreate:
       return 0;

@@ -22,10 +22,13 @@ const char* const kTickerMenuHint = "To activate the menu, right click on the BA
 namespace {
 
 constexpr std::uint32_t kStepMs = 50;
-// The ticker area in the net picture and its size.
-constexpr int kAreaX = 5, kAreaY = 55, kAreaWidth = 150, kAreaHeight = 14;
-// The band of the DIGITS picture that holds the rendered text.
+// The ticker area in the net picture and its size. Its first row would be
+// the score digits' last one: it starts below them.
+constexpr int kAreaX = 5, kAreaY = 56, kAreaWidth = 150, kAreaHeight = 13;
+// The band of the DIGITS picture that holds the rendered text, and its row
+// shown in the area's first row (the band's top row would be row 55).
 constexpr int kBandY = 25, kBandWidth = 500, kBandBottom = 40;
+constexpr int kBandShownY = kBandY + 1;
 // Random texts are messages 0..11; the forced ones above are never picked.
 constexpr int kRandomMessages = 12;
 constexpr plat::Colour kBlack{0, 0, 0};
@@ -93,9 +96,12 @@ void TickerStep(int message) {
     }
     ticker.pickNew = 0;
   }
-  // The text grows in from the ticker's right edge, then slides left.
-  plat::Blit(Windows.dc, areaLeft + kAreaWidth - ticker.width, areaTop, ticker.width, kAreaHeight, Art.digitsDC,
-             ticker.offset, kBandY, plat::Rop::Copy);
+  // The text grows in from the ticker's right edge, then slides left; left
+  // of a growing text the area is black, whatever was drawn there before.
+  int textLeft = areaLeft + kAreaWidth - ticker.width;
+  plat::FillBox(Windows.dc, areaLeft, areaTop, textLeft, areaTop + kAreaHeight, kBlack);
+  plat::Blit(Windows.dc, textLeft, areaTop, ticker.width, kAreaHeight, Art.digitsDC, ticker.offset, kBandShownY,
+             plat::Rop::Copy);
   plat::ReleaseWindowDc(at.window, Windows.dc);
   Windows.dc = nullptr;
 

@@ -35,8 +35,9 @@ void DrawBoxBorder(int left, int top, int right, int bottom) {
 void DrawMessageBox(int x, int y, int width, int height, const PanelText& first, const PanelText& second) {
   FillWindowBox(x, y, x + width, y + height);
   DrawBoxBorder(x, y, x + width, y + height);
+  // Inside the box's own five-line border.
   for (const PanelText& line : {first, second}) {
-    DrawMenuText(x + line.x, y + line.y, line.colour, line.text);
+    DrawMenuTextWithin(x + line.x, y + line.y, line.colour, line.text, x + width - 5);
   }
 }
 

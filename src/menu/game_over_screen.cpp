@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kWidth = 280, kHeight = 150;
+constexpr int kBorder = 5;
 constexpr int kOkX = 90, kOkY = 110;
 constexpr plat::Colour kHeadline{255, 0, 255};
 constexpr plat::Colour kPraise{30, 100, 30};
@@ -57,8 +58,8 @@ void DrawGameOver() {
   if (Session.newHighScore != 0) {
     plat::SetTextColour(dc, kPraise);
     plat::SelectFont(dc, Art.fontMenu);
-    plat::DrawTextAt(dc, 10, 50, "Congratulations you made");
-    plat::DrawTextAt(dc, 25, 70, "The HIGH SCORE list!");
+    DrawTextWithin(dc, Art.fontMenu, 10, 50, "Congratulations you made", kWidth - kBorder);
+    DrawTextWithin(dc, Art.fontMenu, 25, 70, "The HIGH SCORE list!", kWidth - kBorder);
   }
   if (type == 4) {
     // In whatever colour and font the lines above left selected.
@@ -67,7 +68,7 @@ void DrawGameOver() {
     plat::SelectFont(dc, Art.fontMenu);
     plat::DrawTextAt(dc, 10, 50, "And the WINNER IS...");
     plat::SetTextColour(dc, kWinner);
-    plat::DrawTextAt(dc, 10, 70, WinnerName());
+    DrawTextWithin(dc, Art.fontMenu, 10, 70, WinnerName(), kWidth - kBorder);
   }
   plat::ReleaseWindowDc(Windows.ball, dc);
   DrawButtonFace(Art.buttonRect, kOkX, kOkY, false);

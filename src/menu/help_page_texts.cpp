@@ -66,16 +66,19 @@ constexpr PageLine kHelpOptionsLines[] = {
     {187, "direction reflects the wind"},
     {201, "direction."},
 };
+// The desktop page tells the steps that are true on the platform it runs on,
+// in the same sixteen places.
+#ifdef _WIN32
 constexpr PageLine kHelpDesktopLines[] = {
-    {5, "Dunkadoo supports any setting of"},
-    {19, "over 256 colors and 800x600. To"},
-    {33, "change your settings, right click"},
-    {47, "on the desktop and press the display"},
-    {61, "tab. If your resolution is less than"},
+    {5, "Dunkadoo plays on any screen of"},
+    {19, "800x600 or more. To change the"},
+    {33, "resolution, right click on the"},
+    {47, "desktop and choose Display settings."},
+    {61, "If your resolution is less than"},
     {75, "800x600 you won't be able to make"},
-    {89, "the 3 point shots. If the colors"},
-    {103, "are set at 256 or less the ball"},
-    {117, "will look washed out."},
+    {89, "the 3 point shots. For a picture"},
+    {103, "behind the court, put BACK.BMP in"},
+    {117, "the folder of dunkadoo.exe."},
     {145, "To make a Desktop Icon, right click"},
     {159, "on your Desktop. Select NEW "},
     {173, "followed by SHORTCUT. Select"},
@@ -84,6 +87,26 @@ constexpr PageLine kHelpDesktopLines[] = {
     {215, "and finally press FINISH. Your icon"},
     {229, "will appear where you right clicked."},
 };
+#else
+constexpr PageLine kHelpDesktopLines[] = {
+    {5, "Dunkadoo plays on any screen of"},
+    {19, "800x600 or more. To change the"},
+    {33, "resolution, open the Display page"},
+    {47, "of your desktop's settings. If your"},
+    {61, "resolution is less than 800x600"},
+    {75, "you won't be able to make the 3"},
+    {89, "point shots. For a picture behind"},
+    {103, "the court, put BACK.BMP in your"},
+    {117, "home folder, or where you start it."},
+    {145, "An installed Dunkadoo is in your"},
+    {159, "desktop's menu of games. To make a"},
+    {173, "desktop icon, copy its launcher"},
+    {187, "(the .desktop file in"},
+    {201, "share/applications) to ~/Desktop,"},
+    {215, "then right click it and allow"},
+    {229, "launching. Your icon appears there."},
+};
+#endif
 constexpr PageLine kHelpShotZoneLines[] = {
     {5, "You can find the shot zones by "},
     {19, "dragging the ball around the outer"},

@@ -28,6 +28,7 @@ constexpr int kConfirmX = 150, kConfirmY = 160;
 // The roll strip: its bottom row is window row 349; at most 150 rows grow.
 constexpr int kStripLeft = 5, kStripWidth = 490, kStripBottom = 350, kStripRows = 150;
 constexpr int kLastOffset = 450;
+constexpr int kScoreLeft = 385;  // the scores and times start here
 constexpr plat::Colour kBlack{0, 0, 0};
 constexpr plat::Colour kCaption{234, 244, 38};
 constexpr plat::Colour kGrey{100, 100, 100};
@@ -35,6 +36,9 @@ constexpr plat::Colour kHeading{176, 30, 55};
 constexpr std::uint32_t kPressMs = 200;
 
 // The two caption lines of each category's oval.
+// The two caption lines of an oval stand 10 pixels apart: at 14 pixels
+// their capitals leave a clear row between them in every build.
+constexpr int kOvalCaptionHeight = 14;
 constexpr PanelText kOvalCaptions[3][2] = {
     {{78, 40, kGrey, "2 Min"}, {78, 50, kGrey, "Clock"}},
     {{228, 40, kGrey, "Game"}, {228, 50, kGrey, "To 21"}},
@@ -87,7 +91,8 @@ void BuildListPicture() {
     const HighScoreEntry& entry = table[i];
     const int y = 40 + 40 * i;
     plat::SetTextColour(Art.canvasDC, {entry.colour[0], entry.colour[1], entry.colour[2]});
-    plat::DrawTextAt(Art.canvasDC, 10, y, entry.name);
+    // A long name is set narrower rather than run into the score.
+    DrawTextWithin(Art.canvasDC, Art.fontLarge, 10, y, entry.name, kScoreLeft);
     if (category == 2) {
       for (const RowPiece& piece : GameTo21TimePieces(entry.score)) plat::DrawTextAt(Art.canvasDC, piece.x, y, piece.text);
     } else {
@@ -178,7 +183,7 @@ void DrawHighScores() {
     DrawPicture(kOvalX[i], kOvalY, kOvalWidth, kOvalHeight, Art.buttonOval, source, 0, plat::Rop::Copy);
   }
   for (const auto& lines : kOvalCaptions) {
-    for (const PanelText& line : lines) DrawCaption(line.x, line.y, line.text, line.colour, 17);
+    for (const PanelText& line : lines) DrawCaption(line.x, line.y, line.text, line.colour, kOvalCaptionHeight);
   }
   for (int x : {kOkX, kResetX, kTransferX}) DrawButtonFace(Art.buttonRect2, x, kBottomY, false);
   DrawPicture(85, 100, 330, 90, Art.highScoreHeading, 0, 0, plat::Rop::Copy);
@@ -187,7 +192,8 @@ void DrawHighScores() {
   DrawCaption(362, 367, "Transfer", kCaption, 16);
   const int category = Menu.highScoreCategory;
   if (category >= 1 && category <= 3) {
-    for (const PanelText& line : kOvalCaptions[category - 1]) DrawCaption(line.x, line.y, line.text, kCaption, 17);
+    for (const PanelText& line : kOvalCaptions[category - 1])
+      DrawCaption(line.x, line.y, line.text, kCaption, kOvalCaptionHeight);
   }
   BuildListPicture();
   DrawStars();

@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int kWidth = 285, kHeight = 110;
+constexpr int kBorder = 5;
 constexpr int kGoX = 90, kGoY = 70;
 constexpr plat::Colour kLines{30, 100, 30};
 constexpr plat::Colour kCaption{234, 244, 38};
@@ -57,7 +58,9 @@ void DrawInstructions() {
   plat::Dc* dc = plat::GetWindowDc(Windows.ball);
   plat::SelectFont(dc, Art.fontMenu);
   plat::SetTextColour(dc, kLines);
-  for (const PanelText& line : {lines.first, lines.second}) plat::DrawTextAt(dc, line.x, line.y, line.text);
+  // A line a little too long for the panel is set narrower, in its place.
+  for (const PanelText& line : {lines.first, lines.second})
+    DrawTextWithin(dc, Art.fontMenu, line.x, line.y, line.text, kWidth - kBorder);
   plat::ReleaseWindowDc(Windows.ball, dc);
   DrawButtonFace(Art.buttonRect, kGoX, kGoY, false);
   DrawGoCaption(kCaption);

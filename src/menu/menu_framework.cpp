@@ -22,6 +22,7 @@ constexpr int kMainMenuHeight = 300;
 constexpr int kWidestPanel = 310;
 constexpr int kTopMargin = 10;
 
+constexpr int kBorderLines = 5;
 constexpr int kRowLabelX = 50;
 constexpr int kRowLabelDown = 10;  // label below the icon's top
 constexpr int kButtonFaceWidth = 85, kButtonFaceHeight = 30;
@@ -103,13 +104,19 @@ void DrawPanel(int width, int height) {
   for (int i = 0; i <= 4; ++i) DrawPanelFrame(i, i, width - i, height - i);
 }
 
+// Where a row label must end: a pixel inside the panel's five-line border.
+int LabelRight() {
+  const plat::Rect panel = plat::PopupRect(Windows.ball);
+  return panel.right - panel.left - kBorderLines - 1;
+}
+
 void DrawRowButton(int row, const char* label) {
   BlitToWindow(10, RowIconY(row), kRowIconSize, kRowIconSize, Art.button1, 0);
-  DrawMenuText(kRowLabelX, RowIconY(row) + kRowLabelDown, kMenuBlack, label);
+  DrawMenuTextWithin(kRowLabelX, RowIconY(row) + kRowLabelDown, kMenuBlack, label, LabelRight());
 }
 
 void SelectRow(int row, const char* label) {
-  DrawMenuText(kRowLabelX, RowIconY(row) + kRowLabelDown, kRowLabelPressed, label);
+  DrawMenuTextWithin(kRowLabelX, RowIconY(row) + kRowLabelDown, kRowLabelPressed, label, LabelRight());
   PressRowButton(10, RowIconY(row));
 }
 

@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int kWidth = 240, kHeight = 180;
+constexpr int kNameRight = kWidth - 5;  // the border's inner edge
 constexpr plat::Colour kLeaderColour{12, 12, 192};
 constexpr RectButton kOkButton{35, 140, "OK", 68, 145, 16};
 constexpr RectButton kChangeButton{130, 140, "Change", 143, 145, 16};
@@ -59,10 +60,10 @@ void DrawNamePrompt() {
   if (Session.currentPlayer == 1) {
     DrawMenuText(15, 20, kMenuBlack, "CURRENT PLAYER NAME IS:");
     const plat::Colour nameColour{Players.p1Colour[0] & 255, Players.p1Colour[1] & 255, Players.p1Colour[2] & 255};
-    DrawMenuText(15, 50, nameColour, TextOf(Players.p1Name, sizeof Players.p1Name));
+    DrawMenuTextWithin(15, 50, nameColour, TextOf(Players.p1Name, sizeof Players.p1Name), kNameRight);
     DrawMenuText(15, 80, kMenuBlack, "HIGHEST SCORE BELONGS TO:");
     if (const HighScoreEntry* leader = LeaderOfGame(Session.gameType)) {
-      DrawMenuText(15, 110, kLeaderColour, TextOf(leader->name, sizeof leader->name));
+      DrawMenuTextWithin(15, 110, kLeaderColour, TextOf(leader->name, sizeof leader->name), kNameRight);
     }
   }
   DrawRectButton(kOkButton);

@@ -113,7 +113,8 @@ void DragSensitivity(int x, int y) {
 void DrawSwitchRow(const SwitchRow& row) {
   const bool on = *row.value != 0;
   DrawPicture(12, row.lampY, kLampSize, kLampSize, Art.smallLight, on ? 0 : kLampSize, 0, plat::Rop::Copy);
-  DrawMenuText(row.label.x, row.label.y, row.label.colour, row.label.text);
+  // A wide system font would run the label into its ON or OFF.
+  DrawMenuTextWithin(row.label.x, row.label.y, row.label.colour, row.label.text, row.stateX - 3);
   DrawMenuText(row.stateX, row.stateY, on ? kOnColour : kOffColour, on ? "ON" : "OFF");
 }
 

@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int kWidth = 310, kHeight = 195;
+constexpr int kChangeX = 210;  // the Change buttons' left edge
 constexpr plat::Colour kBlack{0, 0, 0};
 constexpr plat::Colour kCaption{234, 244, 38};
 constexpr plat::Colour kCaptionPressed{100, 100, 100};
@@ -50,12 +51,13 @@ void ClickPlayerNames(int x, int y) {
 void DrawPlayerNames() {
   MovePanel(kWidth, kHeight);
   DrawPanel(kWidth, kHeight);
-  DrawMenuText(15, 50, ColourOf(Players.p1Colour), Players.p1Name);
+  // A long name is set narrower rather than run under the Change buttons.
+  DrawMenuTextWithin(15, 50, ColourOf(Players.p1Colour), Players.p1Name, kChangeX);
   DrawMenuText(15, 20, kBlack, "CURRENT PLAYER 1 NAME IS:");
   DrawButtonFace(Art.buttonRect, 210, 45, false);
   DrawCaption(223, 50, "Change", kCaption);
   DrawMenuText(15, 80, kBlack, "CURRENT PLAYER 2 NAME IS:");
-  DrawMenuText(15, 110, ColourOf(Players.p2Colour), Players.p2Name);
+  DrawMenuTextWithin(15, 110, ColourOf(Players.p2Colour), Players.p2Name, kChangeX);
   DrawButtonFace(Art.buttonRect, 210, 105, false);
   DrawCaption(223, 110, "Change", kCaption);
   DrawButtonFace(Art.buttonRect, 110, 150, false);

@@ -106,6 +106,14 @@ void LaunchBall(float x, float h, float vx0, float vy) {
   Ball.vx = Ball.vx0 = vx0;
   Ball.vy = Ball.vyNow = vy;
   Ball.segmentTick = Ball.arcTick = plat::TickCount();
+  StartFromHere();
+}
+
+void StartFromHere() {
+  Ball.lastX = Truncated(Ball.x);
+  Ball.lastH = Truncated(Ball.h);
+  // A ball that starts inside the hoop has to leave it before it can score.
+  Ball.leftInHoop = BallInHoop() ? 1 : 0;
 }
 
 void StepFlight() {

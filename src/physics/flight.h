@@ -11,6 +11,12 @@
 // Called by the throw, the drop beside the net, the restart under the net
 // after a basket and start-up.
 void LaunchBall(float x, float h, float vx0, float vy);
+// The previous step's position becomes the ball's present one, so that the
+// first step of a new flight compares with where the flight starts, not with
+// where the ball was before it was picked up or moved; a flight that starts
+// inside the hoop scores no basket until the ball has left it. Part of
+// LaunchBall; the throw, which sets up its flight itself, calls it too.
+void StartFromHere();
 
 // One flight step: called by the game frame once per frame while the ball
 // is neither held nor at rest, and once directly after a launch.

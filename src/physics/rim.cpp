@@ -40,7 +40,14 @@ void HopOffPoint(int point) {
   }
 }
 
+bool CentreInHoop(int cx, int ch) {
+  return cx <= RimPointX(kBackRim) - Ball.radius && cx >= RimPointX(kFrontRim) + Ball.radius &&
+         ch < RimPointH(kFrontRim) && ch > RimPointH(kFrontRim) - Ball.radius;
+}
+
 }  // namespace
+
+bool BallInHoop() { return CentreInHoop(int(float(Ball.radius) + Ball.x), int(Ball.h - float(Ball.radius))); }
 
 int RimPointX(int n) { return Court.rimPoint[n][0]; }
 int RimPointH(int n) { return Court.rimPoint[n][1]; }
@@ -63,10 +70,10 @@ void TestRim() {
     Ball.touched = 1;
   }
 
-  // The whole ball fits between the rim points, its centre less than one
-  // radius below the rim, going down.
-  if (cx <= RimPointX(kBackRim) - Ball.radius && cx >= RimPointX(kFrontRim) + Ball.radius &&
-      ch < RimPointH(kFrontRim) && ch > RimPointH(kFrontRim) - Ball.radius && float(Ball.lastH) > Ball.h) {
+  // A basket: the ball in the hoop, going down, and not put there by hand.
+  bool inHoop = CentreInHoop(cx, ch);
+  if (!inHoop) Ball.leftInHoop = 0;
+  if (inHoop && float(Ball.lastH) > Ball.h && Ball.leftInHoop == 0) {
     Session.basketMade = 1;
     PlayGoalAnimation();
     JudgeShot();

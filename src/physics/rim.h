@@ -11,6 +11,10 @@ void TestRim();
 // point (heights count upwards).
 void BounceOffPoint(int dx, int dh);
 
+// Whether the ball's centre lies inside the hoop: the whole ball between the
+// rim points, its centre less than one radius below the rim.
+bool BallInHoop();
+
 // Collision point n (1 front rim, 2 back rim, 3 backboard corner) as screen
 // x and height.
 int RimPointX(int n);

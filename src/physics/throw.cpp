@@ -159,6 +159,7 @@ void ReleaseBall() {
   Ball.arcTick = Ball.segmentTick = plat::TickCount();
   Ball.x = Ball.x0 = float(releaseX);
   Ball.h0 = Ball.h = float(Court.workBottom - releaseY);
+  StartFromHere();
   StepFlight();
   Ball.touched = 0;
   Ball.bounceMute = 0;

@@ -48,6 +48,9 @@ void FreeBitmap(Bitmap* bitmap);            // null is allowed
 struct Font;
 Font* MakeFont(const char* face, int height, int width, int weight, bool underline);
 void FreeFont(Font* font);  // null is allowed
+// A new font of the same face, height, weight and underline with another
+// average character width (null = the system font).
+Font* MakeFontLike(const Font* font, int width);
 // The font used when none is selected: a bold sans of about 16 pixels.
 Font* SystemFont();
 int AverageCharWidth(const Font* font);  // null = the system font

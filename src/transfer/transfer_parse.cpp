@@ -171,6 +171,20 @@ TransferReading ParseTransferText(std::string_view text) {
   return reading;
 }
 
+std::string Latin1ToUtf8(std::string_view latin1) {
+  std::string out;
+  for (char c : latin1) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u < 0x80) {
+      out += c;
+    } else {
+      out += char(0xC0 | (u >> 6));
+      out += char(0x80 | (u & 0x3F));
+    }
+  }
+  return out;
+}
+
 TransferReading ParsePastedTransfer(std::string_view pasted) {
   constexpr const char* kWhiteSpace = " \t\r\n\f\v";
   const std::size_t first = pasted.find_first_not_of(kWhiteSpace);

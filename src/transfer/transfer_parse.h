@@ -22,6 +22,9 @@ struct TransferReading {
 
 // The text exactly as the game builds it, one Latin-1 character a byte.
 TransferReading ParseTransferText(std::string_view text);
+// The names are Latin-1; the pages and the databases keep UTF-8.
+std::string Latin1ToUtf8(std::string_view latin1);
+
 // A pasted text: white space around it is ignored, and it may arrive as
 // UTF-8 of the Latin-1 characters (as a browser sends it) or as Latin-1.
 TransferReading ParsePastedTransfer(std::string_view pasted);

@@ -95,6 +95,31 @@ TEST_F(Win32Backend, OpaquePixelsShowAndSeeThroughPixelsShowWhatIsBeneath) {
   plat::DestroyPopup(backdrop);
 }
 
+// The caret blinks as the inverse of what it covers: white over black, black
+// over white, and the pixels as they were between blinks.
+TEST_F(Win32Backend, CaretInvertsWhatItCovers) {
+  const plat::Colour black{0, 0, 0}, white{255, 255, 255};
+  plat::Window* window = OpaqueBlock(100, 100, 60, 40, black, 30);
+  plat::Dc* dc = plat::GetWindowDc(window);
+  plat::FillBox(dc, 30, 0, 60, 40, white);
+  plat::ReleaseWindowDc(window, dc);
+  plat::ShowPopup(window, true);
+  plat::CreateCaret(window, 10, 20);
+  plat::MoveCaret(25, 10);
+  plat::ShowCaret(true);
+  bool inverted = false, plain = false;
+  for (int i = 0; i < 30 && !(inverted && plain); ++i) {
+    plat::SleepMs(50);
+    const plat::Pixel overBlack = win32probe::ScreenPixel(127, 115), overWhite = win32probe::ScreenPixel(132, 115);
+    if (overBlack == plat::OpaquePixel(white) && overWhite == plat::OpaquePixel(black)) inverted = true;
+    if (overBlack == plat::OpaquePixel(black) && overWhite == plat::OpaquePixel(white)) plain = true;
+  }
+  EXPECT_TRUE(inverted);
+  EXPECT_TRUE(plain);
+  plat::DestroyCaret();
+  plat::DestroyPopup(window);
+}
+
 TEST_F(Win32Backend, SystemInputBecomesTheGamesMessages) {
   plat::Window* window = OpaqueBlock(200, 150, 50, 50, {10, 200, 10}, 50);
   plat::ShowPopup(window, true);

@@ -222,6 +222,24 @@ if wait_for_panel 310 255; then
 else
   fail "INTERNET: the internet menu never showed: $shown"
 fi
+# LAST MENU, GAMES, STANDARD, 2 MIN CLOCK and Change open the name entry. The
+# caret blinks over the black field as the inverse of what it covers: white
+# in the free cell after four letters.
+click_panel 80 230
+wait_for_panel 160 300 && click_panel 80 27
+wait_for_panel 175 175 && click_panel 80 27
+wait_for_panel 220 175 && click_panel 80 27
+wait_for_panel 240 180 && click_panel 170 155
+if wait_for_panel 300 240; then
+  xdotool type --delay 50 WWWW
+  sleep 0.3
+  seen=""
+  for _ in $(seq 12); do seen+=" $(shot $((panel_x + 71)) $((panel_y + 76)))"; sleep 0.1; done
+  [[ "$seen" == *FFFFFF* ]] && [[ "$seen" == *000000* ]] && pass "the caret blinks, inverting the black field" ||
+    fail "caret: the free cell showed$seen"
+else
+  fail "name entry never showed: $shown"
+fi
 kill -TERM "$game"
 wait_exit
 

@@ -67,6 +67,8 @@ listing="$(unzip -Z1 "$zip" | sort | tr '\n' ' ')"
 [ "$listing" = "$folder/LICENSE.txt $folder/README.txt $folder/dunkadoo.exe " ] ||
   { echo "FAIL: the zip holds: $listing"; exit 1; }
 ! x86_64-w64-mingw32-objdump -h "$out/dunkadoo.exe" | grep -q debug || { echo "FAIL: dunkadoo.exe is not stripped"; exit 1; }
+icons="$(identify -format '%m %w\n' "$out/src/platform/win32/dunkadoo.ico" 2>/dev/null | tr '\n' ' ')"
+[ "$icons" = "ICO 16 ICO 24 ICO 32 ICO 48 ICO 64 PNG 256 " ] || { echo "FAIL: the program's icon holds: $icons"; exit 1; }
 details="$(strings -e l "$out/dunkadoo.exe")"
 for field in ProductName Dunkadoo FileVersion ProductVersion FileDescription LegalCopyright; do
   grep -qx "$field" <<<"$details" || { echo "FAIL: dunkadoo.exe has no \"$field\" in its version details"; exit 1; }

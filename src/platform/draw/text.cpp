@@ -29,11 +29,14 @@ struct Glyph {
 
 struct Font {
   FT_Face face = nullptr;
+  std::string file;  // what it was made from, to make it again in another width
+  int height = 0, weight = 0;
   float scaleX = 1.0f;  // horizontal squeeze or stretch for a requested width
   int ascent = 0;       // baseline below the top of the line
   int lineHeight = 0;
   int averageWidth = 0;
   bool underline = false;
+  bool monospaced = false;
   bool emboldenExtra = false;  // weights above bold get a heavier stroke
   std::array<Glyph, 256> glyphs;
 };
@@ -73,6 +76,16 @@ std::string FindFontFile(const char* family, bool bold) {
   return file;
 }
 
+// The whole pixels per em at which a face's ascent plus descent (the OS/2
+// Windows metrics, else the horizontal header's) is closest to the cell.
+int PixelsPerEm(FT_Face face, int cell) {
+  auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+  long extent = os2 && os2->usWinAscent + os2->usWinDescent > 0 ? long(os2->usWinAscent) + long(os2->usWinDescent)
+                                                                 : long(face->ascender) - long(face->descender);
+  if (extent <= 0) extent = face->units_per_EM;
+  return std::max(1, int(std::lround(double(cell) * face->units_per_EM / double(extent))));
+}
+
 int NaturalAverageWidth(FT_Face face) {
   // The OS/2 average width is what the platform fonts report; fall back to
   // the lower-case letters' mean advance.
@@ -101,6 +114,8 @@ const Glyph& GlyphOf(Font& font, unsigned char code) {
   glyph.width = int(slot->bitmap.width);
   glyph.height = int(slot->bitmap.rows);
   glyph.advance = int((slot->advance.x + 32) >> 6);
+  // Every character of a fixed-pitch face takes one cell of the average width.
+  if (font.monospaced && glyph.advance > 0) glyph.advance = font.averageWidth;
   glyph.coverage.resize(std::size_t(glyph.width) * std::size_t(glyph.height));
   for (int row = 0; row < glyph.height; ++row)
     std::memcpy(&glyph.coverage[std::size_t(row) * glyph.width], slot->bitmap.buffer + row * slot->bitmap.pitch,
@@ -112,24 +127,42 @@ Font& Resolve(const Font* font) { return const_cast<Font&>(font ? *font : *Syste
 
 }  // namespace
 
-Font* MakeFont(const char* face, int height, int width, int weight, bool underline) {
+namespace {
+
+Font* MakeFontFromFile(const std::string& file, int height, int width, int weight, bool underline) {
   FT_Library library = Library();
-  if (library == nullptr) return nullptr;
-  std::string file = FindFontFile(face, weight >= 600);
-  if (file.empty()) return nullptr;
+  if (library == nullptr || file.empty()) return nullptr;
   auto font = std::make_unique<Font>();
+  font->file = file;
+  font->height = height;
+  font->weight = weight;
   if (FT_New_Face(library, file.c_str(), 0, &font->face) != 0) return nullptr;
   int cell = std::max(height, 1);
-  FT_Size_RequestRec request{FT_SIZE_REQUEST_TYPE_REAL_DIM, 0, FT_Long(cell) * 64, 0, 0};
-  FT_Request_Size(font->face, &request);
+  // A cell height asks for the size at which the face's ascent and descent
+  // fill the cell, rounded to whole pixels as platform fonts are: then the
+  // advances and the average width come from one and the same size.
+  FT_Set_Pixel_Sizes(font->face, 0, FT_UInt(PixelsPerEm(font->face, cell)));
   font->ascent = int((font->face->size->metrics.ascender + 32) >> 6);
   font->lineHeight = cell;
   int natural = std::max(NaturalAverageWidth(font->face), 1);
   if (width > 0) font->scaleX = float(width) / float(natural);
   font->averageWidth = width > 0 ? width : natural;
+  font->monospaced = FT_IS_FIXED_WIDTH(font->face);
   font->underline = underline;
   font->emboldenExtra = weight >= 850;
   return font.release();
+}
+
+}  // namespace
+
+Font* MakeFont(const char* face, int height, int width, int weight, bool underline) {
+  return MakeFontFromFile(FindFontFile(face, weight >= 600), height, width, weight, underline);
+}
+
+Font* MakeFontLike(const Font* font, int width) {
+  if (!font && !SystemFont()) return nullptr;
+  const Font& like = Resolve(font);
+  return MakeFontFromFile(like.file, like.height, width, like.weight, like.underline);
 }
 
 void FreeFont(Font* font) {
@@ -139,11 +172,11 @@ void FreeFont(Font* font) {
 }
 
 Font* SystemFont() {
-  // A condensed bold sans: as narrow as the classic system font, so the
-  // menus' labels fit their panels.
+  // A condensed bold sans of 13 pixels to the em: as narrow as the classic
+  // system font, so the menus' labels fit their panels.
   static Font* font = [] {
-    Font* made = MakeFont("DejaVu Sans Condensed", 16, 0, 700, false);
-    if (made == nullptr) made = MakeFont("sans-serif", 16, 0, 700, false);
+    Font* made = MakeFont("DejaVu Sans Condensed", 15, 0, 700, false);
+    if (made == nullptr) made = MakeFont("sans-serif", 15, 0, 700, false);
     return made;
   }();
   return font;

@@ -138,8 +138,9 @@ int Extent(const Font& font, const std::wstring& text) {
 
 }  // namespace
 
-Font* MakeFont(const char* face, int height, int width, int weight, bool underline) {
-  HFONT handle = Resolve(face, std::max(height, 1), std::max(width, 0), weight, underline);
+namespace {
+
+Font* WrapFont(HFONT handle, int height, int width) {
   if (!handle) return nullptr;
   auto* font = new Font;
   font->handle = handle;
@@ -152,6 +153,21 @@ Font* MakeFont(const char* face, int height, int width, int weight, bool underli
   font->averageWidth = width > 0 ? width : std::max(int(metrics.tmAveCharWidth), 1);
   font->overhang = std::max(int(metrics.tmHeight) / 2, 2);
   return font;
+}
+
+}  // namespace
+
+Font* MakeFont(const char* face, int height, int width, int weight, bool underline) {
+  return WrapFont(Resolve(face, std::max(height, 1), std::max(width, 0), weight, underline), height, width);
+}
+
+Font* MakeFontLike(const Font* font, int width) {
+  if (!font && !SystemFont()) return nullptr;
+  const Font& like = Use(font);
+  LOGFONTW logical{};
+  if (GetObjectW(like.handle, sizeof logical, &logical) == 0) return nullptr;
+  logical.lfWidth = std::max(width, 0);
+  return WrapFont(CreateFontIndirectW(&logical), like.lineHeight, width);
 }
 
 void FreeFont(Font* font) {

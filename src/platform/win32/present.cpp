@@ -74,7 +74,8 @@ void CopyBlock(plat::Window* window, const RECT& block) {
                 std::size_t(block.right - block.left) * sizeof(Pixel));
 }
 
-// The caret is ours: a black block over the window's pixels while it blinks on.
+// The caret is ours: the inverse of the window's pixels under it while it
+// blinks on, so it shows on the black name field and over letters alike.
 void DrawCaret(plat::Window* window, RECT* dirty) {
   const Caret& caret = TheDesktop().caret;
   if (caret.window != window || !CaretVisibleNow(GetTickCount())) return;
@@ -82,8 +83,12 @@ void DrawCaret(plat::Window* window, RECT* dirty) {
   RECT box{std::max(caret.x, 0), std::max(caret.y, 0), std::min(caret.x + caret.width, w),
            std::min(caret.y + caret.height, h)};
   if (box.right <= box.left || box.bottom <= box.top) return;
+  const plat::Bitmap& surface = window->surface;
   for (int y = box.top; y < box.bottom; ++y)
-    for (int x = box.left; x < box.right; ++x) window->sent[std::size_t(y) * std::size_t(w) + std::size_t(x)] = plat::kOpaque;
+    for (int x = box.left; x < box.right; ++x) {
+      const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
+      window->sent[at] = plat::kOpaque | (~surface.pixels[at] & 0x00FFFFFFu);
+    }
   if (dirty->right <= dirty->left || dirty->bottom <= dirty->top)
     *dirty = box;
   else

@@ -1,6 +1,7 @@
 // The pointer: its position, its shape over our windows, and the caret.
 #include <X11/Xutil.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -59,6 +60,42 @@ Caret& TheCaret() {
 
 constexpr std::uint32_t kBlinkMs = 530;
 
+// One colour of the window visual, opaque in an ARGB window.
+unsigned long VisualPixel(plat::Pixel p) {
+  const Desktop& desktop = TheDesktop();
+  auto scale = [](unsigned value, unsigned long mask) {
+    if (!mask) return 0ul;
+    int shift = 0;
+    while (!((mask >> shift) & 1)) ++shift;
+    return ((unsigned long)value * (mask >> shift) / 255ul) << shift;
+  };
+  const Visual* visual = desktop.windowVisual;
+  return (desktop.argb ? 0xFF000000ul : 0ul) | scale((p >> 16) & 255, visual->red_mask) |
+         scale((p >> 8) & 255, visual->green_mask) | scale(p & 255, visual->blue_mask);
+}
+
+// Fills the caret's window with the inverse of the surface pixels it covers,
+// so the caret shows on the black name field and over letters alike.
+void PaintCaret(const Caret& caret) {
+  Desktop& desktop = TheDesktop();
+  const plat::Bitmap& surface = caret.window->surface;
+  XImage* image = XCreateImage(desktop.display, desktop.windowVisual, unsigned(desktop.windowDepth), ZPixmap, 0,
+                               nullptr, unsigned(caret.width), unsigned(caret.height), 32, 0);
+  if (!image) return;
+  image->data = static_cast<char*>(std::malloc(std::size_t(image->bytes_per_line) * std::size_t(caret.height)));
+  for (int y = 0; y < caret.height; ++y)
+    for (int x = 0; x < caret.width; ++x) {
+      const int sx = caret.x + x, sy = caret.y + y;
+      const bool inside = sx >= 0 && sy >= 0 && sx < surface.width && sy < surface.height;
+      const plat::Pixel under = inside ? surface.at(sx, sy) : plat::kSeeThrough;
+      XPutPixel(image, x, y, VisualPixel(~under & 0x00FFFFFFu));
+    }
+  GC gc = XCreateGC(desktop.display, caret.xid, 0, nullptr);
+  XPutImage(desktop.display, caret.xid, gc, image, 0, 0, 0, 0, unsigned(caret.width), unsigned(caret.height));
+  XFreeGC(desktop.display, gc);
+  XDestroyImage(image);
+}
+
 void SetCaretOn(bool on) {
   Caret& caret = TheCaret();
   Desktop& desktop = TheDesktop();
@@ -66,6 +103,7 @@ void SetCaretOn(bool on) {
   caret.on = on;
   if (on) {
     XMapRaised(desktop.display, caret.xid);
+    PaintCaret(caret);
   } else {
     XUnmapWindow(desktop.display, caret.xid);
     // The parent has no background: put our own pixels back under the caret.
@@ -143,10 +181,10 @@ void CreateCaret(Window* window, int width, int height) {
   auto& desktop = TheDesktop();
   x11::Caret& caret = x11::TheCaret();
   XSetWindowAttributes attributes{};
-  // Black, and opaque in an ARGB window.
-  attributes.background_pixel = desktop.argb ? 0xFF000000ul : BlackPixel(desktop.display, desktop.screen);
+  // No background: the caret's pixels are put in whenever it shows.
+  attributes.background_pixmap = None;
   caret.xid = XCreateWindow(desktop.display, window->xid, -window->boxX, -window->boxY, unsigned(width),
-                            unsigned(height), 0, CopyFromParent, InputOutput, CopyFromParent, CWBackPixel, &attributes);
+                            unsigned(height), 0, CopyFromParent, InputOutput, CopyFromParent, CWBackPixmap, &attributes);
   caret.window = window;
   caret.x = caret.y = 0;
   caret.width = width;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -37,7 +38,7 @@ class GameTest : public ::testing::Test {
     // Each test keeps the game's files in a folder of its own.
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     home_ = std::filesystem::temp_directory_path() /
-            (std::string("dunkadoo-game-") + test->test_suite_name() + "-" + test->name());
+            ("dunkadoo-game-" + std::to_string(getpid()) + "-" + test->test_suite_name() + "-" + test->name());
     std::filesystem::remove_all(home_);
     std::filesystem::create_directories(home_);
     Boot();

@@ -65,13 +65,49 @@ TEST_F(Ticker, TextGrowsInFromTheRightThenSlidesLeft) {
   Steps(1);
   // One column of the band shows at the ticker's right edge.
   EXPECT_EQ(SurfacePixel(Windows.net, 154, 60), Art.digits->at(0, 30));
-  EXPECT_FALSE(plat::IsOpaque(SurfacePixel(Windows.net, 153, 60)));
+  EXPECT_EQ(SurfacePixel(Windows.net, 153, 60), plat::OpaquePixel({0, 0, 0}));
   Steps(200);
   EXPECT_EQ(DesktopTicker.width, 150);
   EXPECT_EQ(DesktopTicker.scrolling, 1);
   int offset = DesktopTicker.offset - 1;  // the copy ran before the offset moved
   for (int x = 0; x < 150; ++x)
     ASSERT_EQ(SurfacePixel(Windows.net, 5 + x, 62), Art.digits->at(offset + x, 32)) << x;
+}
+
+// The ticker owns the rows under the score digits, from x 5 to 154: there
+// it shows its text on black, growing or not; every pixel around it,
+// the digits' bottom row included, stays as the net picture left it.
+TEST_F(Ticker, PaintsItsOwnAreaWholeAndNothingElse) {
+  const plat::Colour art{10, 140, 60};
+  plat::Dc* dc = plat::GetWindowDc(Windows.net);
+  plat::FillBox(dc, 0, 0, 162, 80, art);
+  plat::ReleaseWindowDc(Windows.net, dc);
+  auto check = [&](const char* when) {
+    SCOPED_TRACE(when);
+    // The width and offset of the last copy, before the step moved them on.
+    bool sliding = DesktopTicker.scrolling == 1;
+    int text = sliding ? 150 : DesktopTicker.width - 1, offset = sliding ? DesktopTicker.offset - 1 : 0;
+    int wrong = 0;
+    for (int y = 50; y < 75; ++y)
+      for (int x = 0; x < 162; ++x) {
+        bool owned = x >= 5 && x < 155 && y >= 56 && y < 69;
+        plat::Pixel expected = plat::OpaquePixel(art);
+        if (owned) {
+          int fromRight = 155 - x;
+          expected = fromRight <= text ? Art.digits->at(offset + text - fromRight, 25 + y - 55)
+                                       : plat::OpaquePixel({0, 0, 0});
+        }
+        if (SurfacePixel(Windows.net, x, y) != expected) ++wrong;
+      }
+    EXPECT_EQ(wrong, 0);
+  };
+  Steps(40);
+  check("growing");
+  Steps(200);
+  check("sliding");
+  plat::SleepMs(50);
+  TickerStep(kTickerNiceShot);
+  check("forced message");
 }
 
 TEST_F(Ticker, ForcedMessageInterruptsAndStartsAtTheRightEdge) {

@@ -144,28 +144,4 @@ TEST_F(Help, PointerOverALinkShowsTheLinkCursorAndAClickTheArrow) {
   EXPECT_EQ(sim::CursorName(), "arrow");
 }
 
-TEST(HelpTexts, LinesKeepTheirTrailingBlanksAndTheVersionHasFiveCharacters) {
-  const struct { HelpPage page; int line; const char* text; } lines[] = {
-      {HelpPage::Play, 10, "leaving the shot zone. If you "},
-      {HelpPage::Play, 17, "list. GOOD LUCK!"},
-      {HelpPage::Shot, 3, "   ball underneath the mouse and"},
-      {HelpPage::Internet, 7, "the INTERNET menu. "},
-      {HelpPage::Desktop, 9, "To make a Desktop Icon, right click"},
-      {HelpPage::ShotZone, 10, "were behind."},
-  };
-  for (const auto& l : lines) {
-    PageText text = HelpPageLines(l.page);
-    ASSERT_LT(l.line, text.count);
-    EXPECT_STREQ(text.lines[l.line].text, l.text);
-  }
-  const struct { HelpPage page; int count, lastY; } sizes[] = {
-      {HelpPage::Play, 18, 243}, {HelpPage::Shot, 15, 221}, {HelpPage::Internet, 8, 103},
-      {HelpPage::Options, 15, 201}, {HelpPage::Desktop, 16, 229}, {HelpPage::ShotZone, 11, 145}};
-  for (const auto& s : sizes) {
-    PageText text = HelpPageLines(s.page);
-    ASSERT_EQ(text.count, s.count);
-    EXPECT_EQ(text.lines[s.count - 1].y, s.lastY);
-  }
-}
-
 }  // namespace

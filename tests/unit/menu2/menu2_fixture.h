@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -25,7 +26,7 @@ class Menu2Test : public ::testing::Test {
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     home_ = std::filesystem::temp_directory_path() /
-            (std::string("dunkadoo-menu2-") + info->test_suite_name() + "-" + info->name());
+            ("dunkadoo-menu2-" + std::to_string(getpid()) + "-" + info->test_suite_name() + "-" + info->name());
     std::filesystem::remove_all(home_);
     sim::Config config;
     config.home = home_.string();

@@ -190,7 +190,9 @@ TEST_F(PhysicsTest, RollingBallStopsWhereItIsInAWindOfForty) {
       sim::Advance(kFrameMs);
       StepFlight();
       if (Ball.vx == 0.0f && stoppedAt < 0.0f) stoppedAt = Ball.x;
-      if (stoppedAt >= 0.0f) ASSERT_EQ(Ball.x, stoppedAt) << "step " << i;
+      if (stoppedAt >= 0.0f) {
+        ASSERT_EQ(Ball.x, stoppedAt) << "step " << i;
+      }
     }
     EXPECT_EQ(Ball.atRest, 1);
     EXPECT_EQ(Ball.touched, 0);  // stopped well short of the walls

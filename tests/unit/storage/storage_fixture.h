@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -27,7 +28,7 @@ class StorageTest : public ::testing::Test {
     for (char& c : name) {
       if (c == '/') c = '_';
     }
-    folder_ = std::filesystem::temp_directory_path() / ("dunkadoo-storage-" + name);
+    folder_ = std::filesystem::temp_directory_path() / ("dunkadoo-storage-" + std::to_string(getpid()) + "-" + name);
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     UseHome(folder_.string());

@@ -21,21 +21,6 @@ std::string Built(const std::string& clock, int clockScore, const std::string& t
   return TransferText(leaders, kNoise);
 }
 
-// Latin-1 characters as UTF-8, the way a browser sends a pasted text.
-std::string Utf8(const std::string& latin1) {
-  std::string out;
-  for (char c : latin1) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    if (u < 0x80) {
-      out += c;
-    } else {
-      out += char(0xC0 | (u >> 6));
-      out += char(0x80 | (u & 0x3F));
-    }
-  }
-  return out;
-}
-
 void ExpectResults(const TransferReading& reading, const Expected (&expected)[3], const std::string& what) {
   ASSERT_TRUE(reading.ok) << what << ": " << reading.error;
   for (int i = 0; i < 3; ++i) {
@@ -71,8 +56,8 @@ TEST(TransferParse, GivesBackWhatTheGameBuiltInEitherEncoding) {
   };
   for (const auto& c : cases) {
     ExpectResults(ParsePastedTransfer(c.text), c.expected, std::string(c.what) + ", Latin-1");
-    ExpectResults(ParsePastedTransfer(Utf8(c.text)), c.expected, std::string(c.what) + ", UTF-8");
-    ExpectResults(ParsePastedTransfer(" \t\r\n" + Utf8(c.text) + "\r\n "), c.expected,
+    ExpectResults(ParsePastedTransfer(Latin1ToUtf8(c.text)), c.expected, std::string(c.what) + ", UTF-8");
+    ExpectResults(ParsePastedTransfer(" \t\r\n" + Latin1ToUtf8(c.text) + "\r\n "), c.expected,
                   std::string(c.what) + ", with white space");
   }
 }

@@ -1,0 +1,43 @@
+// Screenshots of the simulated screen as PNG files.
+#include <png.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "platform/sim/sim.h"
+
+namespace sim {
+
+bool WritePng(const plat::Bitmap& image, const std::string& path) {
+  if (image.width <= 0 || image.height <= 0) return false;
+  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
+  if (!file) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file.get());
+  png_set_IHDR(png, info, png_uint_32(image.width), png_uint_32(image.height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  std::vector<png_byte> row(std::size_t(image.width) * 4);
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      plat::Pixel p = image.at(x, y);
+      row[std::size_t(x) * 4 + 0] = png_byte((p >> 16) & 255);
+      row[std::size_t(x) * 4 + 1] = png_byte((p >> 8) & 255);
+      row[std::size_t(x) * 4 + 2] = png_byte(p & 255);
+      row[std::size_t(x) * 4 + 3] = png_byte(p >> 24);
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace sim
