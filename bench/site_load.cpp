@@ -80,7 +80,8 @@ void RunClient(const std::string& url, int id, Clock::time_point end, ClientResu
       text = TransferText(leaders, "ABCDEFGHIJKLM");
       // A score at the default leader's goes as "no result" and is not stored.
       for (int c = 0; c < 3; ++c)
-        if (leaders[c].score != leaders[c].defaultLeaderScore) entries.push_back({leaders[c].name, c, leaders[c].score});
+        if (leaders[c].score != leaders[c].defaultLeaderScore)
+          entries.push_back({leaders[c].name, c, leaders[c].score});
     }
     auto response = client.Post("/Transfer.htm", httplib::Params{{"transfer", text}});
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -127,7 +128,9 @@ int main(int argc, char** argv) {
   std::printf("%d clients, %zu server(s), %.1f s: %zu requests, %.0f requests/s, %ld failed\n", clients, urls.size(),
               elapsed, all.size(), double(all.size()) / elapsed, failures);
   std::printf("  all:   p50 %.2f ms  p99 %.2f ms\n", Percentile(all, 0.5), Percentile(all, 0.99));
-  std::printf("  reads: %zu, p50 %.2f ms  p99 %.2f ms\n", reads.size(), Percentile(reads, 0.5), Percentile(reads, 0.99));
-  std::printf("  posts: %zu, p50 %.2f ms  p99 %.2f ms\n", posts.size(), Percentile(posts, 0.5), Percentile(posts, 0.99));
+  std::printf("  reads: %zu, p50 %.2f ms  p99 %.2f ms\n", reads.size(), Percentile(reads, 0.5),
+              Percentile(reads, 0.99));
+  std::printf("  posts: %zu, p50 %.2f ms  p99 %.2f ms\n", posts.size(), Percentile(posts, 0.5),
+              Percentile(posts, 0.99));
   return 0;
 }

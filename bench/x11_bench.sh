@@ -1,200 +1,252 @@
 #!/usr/bin/env bash
-# Figures of the game under Xvfb with openbox, played in the desktop display:
-# CPU time of our process (all threads) and of the X server in four states
-# (ball flying, ball at rest, main menu open, hidden), frame intervals while
-# flying, time from launch to the title, resident memory; and the same CPU
-# figures for oneko, for comparison. Prints figures; never fails.
+# Figures of the game under Xvfb with openbox, with and without the picom
+# compositor, at several screen sizes, in both displays (on the desktop, and
+# full screen over the frozen desktop): CPU time of the game (every thread,
+# those that end included), of the X server and of picom while the ball flies
+# and while it rests; resident memory; start-up and entering play. Each is
+# printed beside a reference measured in the same run on the same display: a
+# bare window mover (bench/x11_probe mover), a bare program waking every
+# 60 ms, a bare ticker that puts a 150 x 14 picture every 60 ms, the mover
+# alone against the mover beside the resting game. Prints figures; never
+# fails.
 #
 #   bench/x11_bench.sh BUILD_DIR [PROGRAM]   (PROGRAM: BUILD_DIR/dunkadoo by default)
+#   Needs perf (Debian package linux-perf) and root or perf_event_paranoid <= 0.
+#   SIZES="1024x768 1920x1080" COMPOSITORS=none bench/x11_bench.sh build   (fewer cases)
 set -u
 build="$1"
 program="${2:-$build/dunkadoo}"
 tools="$build/tests/x11"
 probe="$(find "$build" -name x11_probe -type f | head -1)"
-seconds=10      # length of each measure
-fly_seconds=4   # the served ball bounces for about 6 s: a shorter window, scaled to per second
+sizes="${SIZES:-1024x768 1920x1080 3840x2160}"
+compositors="${COMPOSITORS:-none picom}"
+fly_seconds=3    # the served ball bounces for about 6 s
+rest_seconds=5
+ref_seconds=4
 pids=()
 notes=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  # Whatever ignores the polite signal within 2 s is killed outright.
-  for pid in "${pids[@]}"; do
+work="$(mktemp -d)"
+stop() {
+  for pid in "$@"; do kill "$pid" 2>/dev/null; done
+  for pid in "$@"; do
     for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     kill -KILL "$pid" 2>/dev/null
   done
+}
+cleanup() {
+  stop "${pids[@]}"
   wait 2>/dev/null
-  [ -n "${XDG_CONFIG_HOME:-}" ] && rm -rf "$XDG_CONFIG_HOME"
+  rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 1' TERM INT
 [ -x "$program" ] || { echo "no program at $program"; exit 0; }
-# A whole run takes about a minute; past three the run is ended.
+[ -x "$probe" ] || { echo "no x11_probe in $build"; exit 0; }
+command -v perf >/dev/null || { echo "perf is not installed (linux-perf)"; exit 0; }
+# A whole run takes about five minutes; past fifteen the run is ended.
 ( trap 'kill $timer; exit' TERM
-  sleep 180 &
+  sleep 900 &
   timer=$!
   wait $timer && { echo "bench: out of time"; kill -TERM $$; } ) &
 pids+=($!)
 
-number=80
-while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
-export DISPLAY=":$number"
-Xvfb "$DISPLAY" -noreset -nolisten tcp -screen 0 1024x768x24 >/dev/null 2>&1 &
-xserver=$!
-pids+=("$xserver")
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-openbox >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
-"$tools/set_wallpaper"
-export XDG_CONFIG_HOME="$(mktemp -d)" SDL_AUDIODRIVER=dummy
+export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
 options="$XDG_CONFIG_HOME/dunkadoo/Options.dat"
 
-# The work area: the whole screen unless the window manager says otherwise.
-read -r width height <<<"$(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')"
-read -r area_x area_y area_w area_h <<<"$(xprop -root _NET_WORKAREA 2>/dev/null | awk -F'[=,]' '/=/ {print $2, $3, $4, $5}')"
-[ -n "${area_h:-}" ] || { area_x=0 area_y=0 area_w=$width area_h=$height; }
-# The title picture (546 x 181) is centred in the work area; its play area
-# spans 58 < x < 238, 53 < y < 176 from its corner.
-play_x=$((area_x + (area_w - 546) / 2 + 148)) play_y=$((area_y + (area_h - 181) / 2 + 115))
-# The net window (162 pixels wide) stands at the work area's right edge; left
-# of it, only the ball is drawn.
-court="0 0 $((area_x + area_w - 162)) $height"
-net="$((area_x + area_w - 162)) 0 $width $height"
-
 x() { timeout 5 xdotool "$@"; }
-# Pixels off the wallpaper in a screenshot: "N LEFT TOP RIGHT BOTTOM".
-shot() { timeout 5 import -window root png:- 2>/dev/null | "$tools/shot_check" /dev/stdin "$@"; }
-# Waits up to 5 s for a process to end.
 wait_gone() { for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done; return 1; }
-# CPU time in ms of every thread of a process, from the scheduler's own count.
-cpu_ms() {
-  local total=0 ns
-  for task in /proc/"$1"/task/*/schedstat; do
-    read -r ns _ <"$task" 2>/dev/null && total=$((total + ns))
+
+# CPU ms per second of each PID over the next SECONDS, every thread counted
+# (perf's task clock follows threads that start or end meanwhile). Prints
+# one figure per PID, in order.
+cpu() {
+  local span="$1" i=0 watchers=()
+  shift
+  for pid in "$@"; do
+    perf stat -e task-clock -x, -p "$pid" -o "$work/cpu.$i" -- sleep "$span" >/dev/null 2>&1 &
+    watchers+=($!)
+    i=$((i + 1))
   done
-  echo $((total / 1000000))
+  wait "${watchers[@]}"
+  for j in $(seq 0 $((i - 1))); do
+    awk -F, -v span="$span" '$3 == "task-clock" { v = ($1 ~ /^[0-9.]+$/) ? $1 : 0; printf "%.3f\n", v / span; f = 1 }
+                             END { if (!f) print "0" }' "$work/cpu.$j"
+  done
 }
-# CPU ms per second of a process and of the X server over the next SECONDS
-# (10 unless told), and how often the ball window moved meanwhile ("-" when
-# not watched). Leaves the probe's "INTERVALS MEAN P99" in frames.
-measure() {
-  local p0 x0 p1 x1 span="${3:-$seconds}" watcher="" moves=-
-  frames=""
-  if [ "${4:-}" = watch ]; then
-    "$probe" frames Dunkadoo "$span" >"$XDG_CONFIG_HOME/frames" &
-    watcher=$!
-    pids+=("$watcher")
+
+# start_x WxH COMPOSITOR: Xvfb of that size with openbox and the test
+# wallpaper, and picom when asked; sets xserver and compositor_pid.
+start_x() {
+  local number=170
+  : >"$work/display"
+  while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+  Xvfb ":$number" -displayfd 3 -noreset -nolisten tcp -screen 0 "${1}x24" 3>"$work/display" >/dev/null 2>&1 &
+  xserver=$!
+  pids+=("$xserver")
+  for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+  export DISPLAY=":$(cat "$work/display")"
+  openbox >/dev/null 2>&1 &
+  window_manager=$!
+  pids+=("$window_manager")
+  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+  "$tools/set_wallpaper"
+  compositor_pid=""
+  if [ "$2" = picom ]; then
+    picom --backend xrender >/dev/null 2>&1 &
+    compositor_pid=$!
+    pids+=("$compositor_pid")
+    sleep 1
   fi
-  p0=$(cpu_ms "$1") x0=$(cpu_ms "$xserver")
-  sleep "$span"
-  p1=$(cpu_ms "$1") x1=$(cpu_ms "$xserver")
-  if [ -n "$watcher" ]; then
-    wait "$watcher"
-    frames="$(cat "$XDG_CONFIG_HOME/frames")"
-    moves="${frames%% *}"
-  fi
-  printf '%-26s %9.2f ms/s %11.2f ms/s %5s s %11s\n' "$2" "$(echo "($p1 - $p0) / $span" | bc -l)" \
-    "$(echo "($x1 - $x0) / $span" | bc -l)" "$span" "$moves"
+  read -r width height <<<"${1/x/ }"
+  read -r area_x area_y area_w area_h <<<"$(xprop -root _NET_WORKAREA 2>/dev/null | awk -F'[=,]' '/=/ {print $2, $3, $4, $5}')"
+  [ -n "${area_h:-}" ] || { area_x=0 area_y=0 area_w=$width area_h=$height; }
+  # The title picture (546 x 181) is centred in the work area; its play area
+  # spans 58 < x < 238, 53 < y < 176 from its corner.
+  play_x=$((area_x + (area_w - 546) / 2 + 148)) play_y=$((area_y + (area_h - 181) / 2 + 115))
 }
-# Starts the game; sets game to its pid and title to the ms until the title shows.
-launch() {
-  { read -r game; read -r title; } < <("$probe" title "$program")
+stop_x() {
+  stop $compositor_pid "$window_manager" "$xserver"
+  wait $compositor_pid "$window_manager" "$xserver" 2>/dev/null
+}
+
+# The first run writes the options file with its defaults (full screen):
+# Escape leaves the title, a second Escape ends the game. The desktop
+# display's copy has BACKGROUND PICTURE and FREEZE BACKGROUND off.
+write_options() {
+  "$program" >/dev/null 2>&1 &
+  local game=$!
+  pids+=("$game")
+  sleep 1
+  x key Escape
+  sleep 0.3
+  x key Escape
+  wait_gone "$game" || stop "$game"
+  for _ in $(seq 20); do [ "$(stat -c %s "$options" 2>/dev/null)" = 115 ] && break; sleep 0.1; done
+  if [ "$(stat -c %s "$options" 2>/dev/null)" != 115 ]; then
+    notes+=("no options file after the first run")
+    return
+  fi
+  cp "$options" "$work/options.full"
+  cp "$options" "$work/options.desktop"
+  for field in 100 105; do printf 00000 | dd of="$work/options.desktop" bs=1 seek=$field conv=notrunc 2>/dev/null; done
+}
+
+# Resident memory of a process in MB: now and at its peak.
+rss_mb() { awk '/^VmRSS/ {r = $2} /^VmHWM/ {h = $2} END {printf "%.1f %.1f\n", r / 1024, h / 1024}' "/proc/$1/status"; }
+
+# What the resident memory of a process is made of, from smaps, in MB.
+memory_floor() {
+  awk '/^[0-9a-f]+-[0-9a-f]+ / { name = (NF >= 6) ? $6 : "[anonymous]"; sub(".*/", "", name) }
+       /^Rss:/ { rss[name] += $2 }
+       END { for (n in rss) if (rss[n] >= 256) printf "%.1f %s\n", rss[n] / 1024, n }' "/proc/$1/smaps" | sort -rn | head -12
+}
+
+row() { printf '| %s | %s | %s | %s | %s |\n' "$@" >>"$work/table"; }
+# A ratio to its reference with two decimals, or "-".
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+
+# play DISPLAY: one game in that display: start-up, flying, at rest, memory,
+# and for the desktop display the mover beside the resting game.
+play() {
+  cp "$work/options.$1" "$options"
+  { read -r game; read -r title answer entered; } < <("$probe" play "$play_x" "$play_y" "$program")
   [ -n "${game:-}" ] && pids+=("$game")
+  if [ -z "${entered:-}" ] || [ "$title" = timeout ]; then
+    notes+=("$case $1: the game did not start or did not answer the click")
+    stop "$game"
+    return
+  fi
+  sleep 0.3
+  read -r fly_game fly_x fly_c < <(cpu $fly_seconds "$game" "$xserver" ${compositor_pid:-$xserver} | paste -sd' ')
+  waited="$("$probe" still 30)"
+  [ "$waited" = moving ] && notes+=("$case $1: the ball did not come to rest")
+  # The sound device closes 2 s after the last bounce's sound: at rest is
+  # what follows, with the game's one thread.
+  for _ in $(seq 50); do [ "$(ls /proc/"$game"/task | wc -l)" -le 1 ] && break; sleep 0.1; done
+  read -r rest_game rest_x rest_c < <(cpu $rest_seconds "$game" "$xserver" ${compositor_pid:-$xserver} | paste -sd' ')
+  read -r rss peak <<<"$(rss_mb "$game")"
+  [ "$1" = desktop ] && [ "$case" = "$first_case" ] && memory_floor "$game" >"$work/floor"
+  beside_x=""
+  if [ "$1" = desktop ]; then
+    "$probe" mover 15 &
+    local mover=$!
+    pids+=("$mover")
+    sleep 0.3
+    read -r _ beside_x < <(cpu $ref_seconds "$mover" "$xserver" | paste -sd' ')
+    stop "$mover"
+  fi
+  stop "$game"
+  printf '%-22s %-8s title %6s ms  answer %6s ms  entered %6s ms  fly %7s/%7s/%7s  rest %7s/%7s/%7s  rss %5s peak %5s  beside-mover X %s\n' \
+    "$case" "$1" "$title" "$answer" "$entered" "$fly_game" "$fly_x" "${compositor_pid:+$fly_c}" "$rest_game" "$rest_x" \
+    "${compositor_pid:+$rest_c}" "$rss" "$peak" "${beside_x:--}"
+  eval "${1}_fly_game=$fly_game ${1}_fly_x=$fly_x ${1}_rest_game=$rest_game ${1}_rest_x=$rest_x ${1}_rss=$rss"
+  eval "${1}_peak=$peak ${1}_title=$title ${1}_answer=$answer ${1}_entered=$entered"
+  [ "$1" = desktop ] && desktop_beside_x="$beside_x"
 }
 
 echo "program: $program"
-# The first run writes the options file; Escape leaves the title, a second
-# Escape ends the game.
-launch
-first_title="$title"
-sleep 0.5
-x key Escape
-sleep 0.3
-x key Escape
-wait_gone "$game" || { notes+=("the first run did not end on Escape"); kill "$game" 2>/dev/null; wait_gone "$game"; }
-for _ in $(seq 20); do [ "$(stat -c %s "$options" 2>/dev/null)" = 115 ] && break; sleep 0.1; done
-if [ "$(stat -c %s "$options" 2>/dev/null)" = 115 ]; then
-  # BACKGROUND PICTURE and FREEZE BACKGROUND off: play in the desktop display.
-  for field in 100 105; do printf 00000 | dd of="$options" bs=1 seek=$field conv=notrunc 2>/dev/null; done
-else
-  notes+=("no options file after the first run: the game played full screen")
-fi
-
-launch
-echo "launch to title: $title ms (first run, no files yet: $first_title ms)"
-printf '%-26s %14s %16s %7s %11s\n' state "our CPU" "X server CPU" window "ball moves"
-sleep 0.5
-x mousemove "$play_x" "$play_y" click 1
-sleep 0.3
-measure "$game" "ball flying, bouncing" "$fly_seconds" watch
-read -r intervals mean p99 <<<"$frames"
-
-# At rest: a whole second without the ball window moving; at most 25 s.
-rest=no
-for _ in $(seq 25); do
-  read -r moves _ <<<"$("$probe" frames Dunkadoo 1)"
-  [ "${moves:-1}" = 0 ] && { rest=yes; break; }
+echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) at the start"
+echo "figures: CPU ms per second, game/X server/picom"
+printf '| case | figure | measured | reference (same run) | ratio |\n|---|---|---|---|---|\n' >"$work/table"
+first_case=""
+for compositor in $compositors; do
+  for size in $sizes; do
+    case="$size $compositor"
+    [ -n "$first_case" ] || first_case="$case"
+    start_x "$size" "$compositor"
+    [ -s "$work/options.full" ] || write_options
+    "$probe" idle 60 &
+    waker=$!
+    pids+=("$waker")
+    read -r waker_cpu < <(cpu $ref_seconds "$waker")
+    stop "$waker"
+    "$probe" ticker 60 &
+    ticker=$!
+    pids+=("$ticker")
+    sleep 0.3
+    read -r ticker_cpu ticker_x < <(cpu $ref_seconds "$ticker" "$xserver" | paste -sd' ')
+    stop "$ticker"
+    "$probe" mover 15 &
+    mover=$!
+    pids+=("$mover")
+    sleep 0.3
+    read -r mover_game mover_x < <(cpu $ref_seconds "$mover" "$xserver" | paste -sd' ')
+    stop "$mover"
+    printf '%-22s bare wake every 60 ms %.3f; bare ticker %.3f, X server %.3f; bare mover %.3f, X server %.3f\n' \
+      "$case" "$waker_cpu" "$ticker_cpu" "$ticker_x" "$mover_game" "$mover_x"
+    play desktop
+    play full
+    stop_x
+    row "$case" "desktop flying: game" "${desktop_fly_game:-}" "mover $mover_game" "$(ratio "${desktop_fly_game:-0}" "$mover_game")"
+    row "$case" "desktop flying: X server" "${desktop_fly_x:-}" "mover $mover_x" "$(ratio "${desktop_fly_x:-0}" "$mover_x")"
+    row "$case" "desktop at rest: game" "${desktop_rest_game:-}" "waker $waker_cpu" "$(ratio "${desktop_rest_game:-0}" "$waker_cpu")"
+    row "$case" "desktop at rest: game, X server" "${desktop_rest_game:-}, ${desktop_rest_x:-}" \
+      "bare ticker $ticker_cpu, $ticker_x" "$(ratio "${desktop_rest_game:-0}" "$ticker_cpu"), $(ratio "${desktop_rest_x:-0}" "$ticker_x")"
+    row "$case" "mover's X server beside the resting game" "${desktop_beside_x:-}" "mover alone $mover_x" \
+      "$(ratio "${desktop_beside_x:-0}" "$mover_x")"
+    row "$case" "full screen flying: game" "${full_fly_game:-}" "mover $mover_game" "$(ratio "${full_fly_game:-0}" "$mover_game")"
+    row "$case" "full screen flying: X server" "${full_fly_x:-}" "mover $mover_x" "$(ratio "${full_fly_x:-0}" "$mover_x")"
+    row "$case" "full screen at rest: game" "${full_rest_game:-}" "waker $waker_cpu" "$(ratio "${full_rest_game:-0}" "$waker_cpu")"
+    row "$case" "full screen at rest: game, X server" "${full_rest_game:-}, ${full_rest_x:-}" \
+      "bare ticker $ticker_cpu, $ticker_x" "$(ratio "${full_rest_game:-0}" "$ticker_cpu"), $(ratio "${full_rest_x:-0}" "$ticker_x")"
+    screen_mb=$(awk -v s="$size" 'BEGIN { split(s, d, "x"); printf "%.1f", d[1] * d[2] * 4 / 1048576 }')
+    row "$case" "memory MB: desktop (peak)" "${desktop_rss:-} (${desktop_peak:-})" "20 MB" "$(ratio "${desktop_rss:-0}" 20)"
+    row "$case" "memory MB: full screen beyond desktop (peak)" \
+      "$(awk -v f="${full_rss:-0}" -v d="${desktop_rss:-0}" 'BEGIN { printf "%.1f", f - d }') (${full_peak:-})" \
+      "one screen $screen_mb MB" "$(ratio "$(awk -v f="${full_rss:-0}" -v d="${desktop_rss:-0}" 'BEGIN { print f - d }')" "$screen_mb")"
+    row "$case" "start-up ms: title; answer to a click at the title" "${full_title:-} ; ${full_answer:-}" "100 ms" \
+      "$(ratio "${full_title:-0}" 100)"
+    row "$case" "entering play ms: desktop; full screen" "${desktop_entered:-} ; ${full_entered:-}" "the rules' waits 400 ; 200 ms" \
+      "$(ratio "${full_entered:-0}" 200)"
+  done
 done
-[ $rest = yes ] || notes+=("the ball never came to rest")
-measure "$game" "ball at rest" "$seconds" watch
-
-read -r count left top right bottom <<<"$(shot $court)"
-[ "${count:-0}" -ge 1900 ] && [ "$count" -le 2200 ] || notes+=("before the menu the court shows ${count:-no} pixels, not just the ball")
-x mousemove $(((left + right) / 2)) $(((top + bottom) / 2)) click 3
-sleep 0.5
-# Menu mode takes the net window away.
-read -r count _ <<<"$(shot $net)"
-[ "${count:-1}" = 0 ] || notes+=("the right click left the net window showing: no menu open?")
-measure "$game" "main menu open" "$seconds" watch
-
-# Escape leaves the menu; the hide key hides the game.
-x key Escape
-sleep 0.5
-x key h
-sleep 0.5
-read -r count _ <<<"$(shot)"
-[ "${count:-1}" = 0 ] || notes+=("after the hide key the screen still shows ${count:-no} pixels")
-measure "$game" "hidden" "$seconds" watch
-memory="$(awk '/VmRSS/ {print $2, $3}' /proc/"$game"/status) (peak $(awk '/VmHWM/ {print $2, $3}' /proc/"$game"/status))"
-x key h
-sleep 0.3
-x key Escape
-wait_gone "$game" || notes+=("the game did not end on Escape")
-
-# What merely waking costs on this machine, for reading the figures above:
-# every 15 ms (a frame), every 60 ms (a resting frame, a ticker step), and a
-# bare program that moves a round 51-pixel window and draws it every 15 ms.
-for ms in 15 60; do
-  "$probe" idle $ms &
-  idle=$!
-  pids+=("$idle")
-  measure "$idle" "bare wake every $ms ms"
-  kill "$idle"
-done
-"$probe" mover 15 &
-mover=$!
-pids+=("$mover")
-measure "$mover" "bare ball mover, 15 ms"
-kill "$mover"
-
-oneko="$(command -v oneko || echo /usr/games/oneko)"
-if [ -x "$oneko" ]; then
-  "$oneko" >/dev/null 2>&1 &
-  cat=$!
-  pids+=("$cat")
-  sleep 1
-  ( for i in $(seq 50); do x mousemove $((100 + (i % 2) * 700)) $((100 + (i % 3) * 250)); sleep 0.2; done ) &
-  mover=$!
-  pids+=("$mover")
-  measure "$cat" "oneko chasing"
-  wait "$mover"
-  sleep 3
-  measure "$cat" "oneko asleep"
-  cat_memory="$(awk '/VmRSS/ {print $2, $3}' /proc/"$cat"/status)"
+echo "machine: load average $(cut -d' ' -f1-3 /proc/loadavg) at the end"
+echo
+cat "$work/table"
+if [ -s "$work/floor" ]; then
+  echo
+  echo "resident memory of the desktop display ($first_case), MB by mapping:"
+  cat "$work/floor"
 fi
-
-echo "frames while flying: ${intervals:-0} intervals between moves of the ball window, mean ${mean:-?} ms, 99th percentile ${p99:-?} ms"
-echo "resident memory: $memory"
-[ -n "${cat_memory:-}" ] && echo "oneko resident memory: $cat_memory"
 for note in "${notes[@]}"; do echo "note: $note"; done
 exit 0

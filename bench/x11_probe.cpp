@@ -10,6 +10,19 @@
 //   x11_probe mover MS                  a 51-pixel round window that moves and
 //                                      is drawn anew every MS ms: the floor
 //                                      for a program that does the same
+//   x11_probe ticker MS                 a 150 x 14 window whose picture slides
+//                                      by a pixel every MS ms: the floor for
+//                                      a program that shows a ticker step
+//   x11_probe play X Y PROGRAM [ARGS...] starts PROGRAM and prints its pid;
+//                                      once the title shows, clicks at (X, Y)
+//                                      and prints "TITLE ANSWER ENTERED": ms
+//                                      from launch to the title, from launch
+//                                      to the title going after the click,
+//                                      and from then to the game's window
+//                                      taking its playing size
+//   x11_probe still SECONDS             waits, at most SECONDS, until the
+//                                      lower left of the screen stays the
+//                                      same for 1.2 s; prints the s waited
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
@@ -47,6 +60,104 @@ double NowMs() {
   }
   if (children) XFree(children);
   return found;
+}
+
+bool ShowsWallpaper(Display* display, int x, int y) {
+  XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
+  unsigned long pixel = image ? XGetPixel(image, 0, 0) : 0;
+  if (image) XDestroyImage(image);
+  return (pixel & 0xFFFFFF) == WallpaperRgb(x, y);
+}
+
+// A click sent to the window under (x, y), the pointer moved there first.
+void Click(Display* display, int x, int y) {
+  ::Window root = DefaultRootWindow(display), child = 0, inner = 0;
+  int wx = 0, wy = 0;
+  XWarpPointer(display, None, root, 0, 0, 0, 0, x, y);
+  XTranslateCoordinates(display, root, root, x, y, &wx, &wy, &child);
+  if (!child) return;
+  XTranslateCoordinates(display, root, child, x, y, &wx, &wy, &inner);
+  for (int press = 1; press >= 0; --press) {
+    XEvent event{};
+    event.xbutton.type = press ? ButtonPress : ButtonRelease;
+    event.xbutton.display = display;
+    event.xbutton.window = child;
+    event.xbutton.root = root;
+    event.xbutton.x = wx;
+    event.xbutton.y = wy;
+    event.xbutton.x_root = x;
+    event.xbutton.y_root = y;
+    event.xbutton.button = Button1;
+    event.xbutton.state = press ? 0 : Button1Mask;
+    event.xbutton.same_screen = True;
+    XSendEvent(display, child, True, press ? ButtonPressMask : ButtonReleaseMask, &event);
+  }
+  XFlush(display);
+}
+
+int Play(Display* display, int x, int y, char** argv) {
+  int screen = DefaultScreen(display);
+  int cx = DisplayWidth(display, screen) / 2, cy = DisplayHeight(display, screen) / 2 - 15;
+  double start = NowMs();
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv, environ) != 0) return 1;
+  std::printf("%d\n", int(pid));
+  std::fflush(stdout);
+  while (ShowsWallpaper(display, cx, cy)) {
+    if (NowMs() - start > 5000) return std::puts("timeout"), 1;
+    poll(nullptr, 0, 1);
+  }
+  double title = NowMs() - start;
+  ::Window game = FindByName(display, DefaultRootWindow(display), "Dunkadoo");
+  XWindowAttributes was{};
+  if (game) {
+    XSelectInput(display, game, StructureNotifyMask);
+    XGetWindowAttributes(display, game, &was);
+  }
+  double clicked = NowMs();
+  Click(display, x, y);
+  while (!ShowsWallpaper(display, cx, cy)) {
+    if (NowMs() - start > 5000) return std::puts("timeout"), 1;
+    poll(nullptr, 0, 1);
+  }
+  double answered = NowMs(), answer = answered - start;
+  double entered = -1;
+  while (game && entered < 0 && NowMs() - clicked < 5000) {
+    pollfd fd{ConnectionNumber(display), POLLIN, 0};
+    if (XPending(display) == 0) poll(&fd, 1, 20);
+    while (XPending(display) > 0) {
+      XEvent event;
+      XNextEvent(display, &event);
+      if (event.type == ConfigureNotify && event.xconfigure.window == game &&
+          (event.xconfigure.width != was.width || event.xconfigure.height != was.height) && entered < 0)
+        entered = NowMs() - answered;
+    }
+  }
+  std::printf("%.1f %.1f %.1f\n", title, answer, entered);
+  return 0;
+}
+
+int Still(Display* display, double seconds) {
+  int screen = DefaultScreen(display);
+  int w = DisplayWidth(display, screen) * 6 / 10, h = DisplayHeight(display, screen) / 4;
+  int y = DisplayHeight(display, screen) - h;
+  double start = NowMs(), sameSince = start;
+  std::vector<char> last;
+  while (NowMs() - start < seconds * 1000) {
+    XImage* image = XGetImage(display, DefaultRootWindow(display), 0, y, unsigned(w), unsigned(h), AllPlanes, ZPixmap);
+    if (!image) return 1;
+    std::vector<char> now(image->data, image->data + std::size_t(image->bytes_per_line) * std::size_t(h));
+    XDestroyImage(image);
+    if (now != last) sameSince = NowMs();
+    last = std::move(now);
+    if (NowMs() - sameSince >= 1200) {
+      std::printf("%.1f\n", (NowMs() - start) / 1000);
+      return 0;
+    }
+    poll(nullptr, 0, 200);
+  }
+  std::puts("moving");
+  return 0;
 }
 
 int Title(Display* display, char** argv) {
@@ -148,6 +259,35 @@ int Mover(Display* display, int frameMs) {
   }
 }
 
+// The least a program can do to show a ticker step: put a small picture,
+// once a step, sleeping in between.
+int Ticker(Display* display, int stepMs) {
+  constexpr int kWidth = 150, kHeight = 14;
+  int screen = DefaultScreen(display);
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;
+  attributes.background_pixmap = None;
+  ::Window window = XCreateWindow(display, RootWindow(display, screen), 10, 10, kWidth, kHeight, 0, CopyFromParent,
+                                  InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixmap, &attributes);
+  XMapWindow(display, window);
+  std::vector<std::uint32_t> pixels(kWidth * kHeight);
+  XImage* image = XCreateImage(display, DefaultVisual(display, screen), unsigned(DefaultDepth(display, screen)),
+                               ZPixmap, 0, reinterpret_cast<char*>(pixels.data()), kWidth, kHeight, 32, kWidth * 4);
+  GC gc = XCreateGC(display, window, 0, nullptr);
+  for (std::uint32_t step = 0;; ++step) {
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) pixels[std::size_t(y * kWidth + x)] = ((x + step) % 7 < 3) ? 0xC80000u : 0u;
+    XPutImage(display, window, gc, image, 0, 0, 0, 0, kWidth, kHeight);
+    XFlush(display);
+    while (XPending(display) > 0) {
+      XEvent event;
+      XNextEvent(display, &event);
+    }
+    pollfd fd{ConnectionNumber(display), POLLIN, 0};
+    poll(&fd, 1, stepMs);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -158,5 +298,8 @@ int main(int argc, char** argv) {
   if (std::strcmp(argv[1], "title") == 0) return Title(display, argv + 2);
   if (std::strcmp(argv[1], "frames") == 0 && argc == 4) return Frames(display, argv[2], std::atof(argv[3]));
   if (std::strcmp(argv[1], "mover") == 0) return Mover(display, std::atoi(argv[2]));
+  if (std::strcmp(argv[1], "ticker") == 0) return Ticker(display, std::atoi(argv[2]));
+  if (std::strcmp(argv[1], "play") == 0 && argc >= 5) return Play(display, std::atoi(argv[2]), std::atoi(argv[3]), argv + 4);
+  if (std::strcmp(argv[1], "still") == 0) return Still(display, std::atof(argv[2]));
   return 2;
 }

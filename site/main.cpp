@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<Store> store;
   try {
-    store = options->databaseUrl.empty() ? OpenSqliteStore(options->dataFolder) : OpenPostgresStore(options->databaseUrl);
+    store =
+        options->databaseUrl.empty() ? OpenSqliteStore(options->dataFolder) : OpenPostgresStore(options->databaseUrl);
   } catch (const StoreError& e) {
     std::fprintf(stderr, "dunkadoo-site: %s\n", e.what());
     return 1;
@@ -62,8 +63,9 @@ int main(int argc, char** argv) {
   server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
   SetUpSite(server, *store, limiter);
 
-  const int port = options->port == 0 ? server.bind_to_any_port(options->host) :
-                   server.bind_to_port(options->host, options->port) ? options->port : -1;
+  const int port = options->port == 0                                  ? server.bind_to_any_port(options->host)
+                   : server.bind_to_port(options->host, options->port) ? options->port
+                                                                       : -1;
   if (port <= 0) {
     std::fprintf(stderr, "dunkadoo-site: cannot listen on %s:%d\n", options->host.c_str(), options->port);
     return 1;

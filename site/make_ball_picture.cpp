@@ -81,8 +81,9 @@ int main(int argc, char** argv) {
     source += (i % 20 == 0) ? "\n  " : " ";
     source += std::to_string(png[i]) + ",";
   }
-  source += "\n};\n}  // namespace\n\nstd::string_view BallPicturePng() {\n"
-            "  return {reinterpret_cast<const char*>(kBytes), sizeof kBytes};\n}\n";
+  source +=
+      "\n};\n}  // namespace\n\nstd::string_view BallPicturePng() {\n"
+      "  return {reinterpret_cast<const char*>(kBytes), sizeof kBytes};\n}\n";
   if (!WriteFile(argv[1], source) || (argc == 3 && !WriteFile(argv[2], std::string(png.begin(), png.end())))) {
     std::fprintf(stderr, "make-ball-picture: cannot write %s\n", argv[1]);
     return 1;

@@ -49,12 +49,15 @@ footer{color:#c8d4e4;text-align:center;font-size:.85rem;padding:1rem}
 std::string Layout(const std::string& title, const std::string& body) {
   return "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
-         "<title>" + EscapeHtml(title) + " - Dunkadoo</title>"
-         "<link rel=\"icon\" type=\"image/png\" href=\"/ball.png\"><style>" + std::string(kStyle) +
+         "<title>" +
+         EscapeHtml(title) +
+         " - Dunkadoo</title>"
+         "<link rel=\"icon\" type=\"image/png\" href=\"/ball.png\"><style>" +
+         std::string(kStyle) +
          "</style></head><body>\n<header><a class=\"brand\" href=\"/\"><img src=\"/ball.png\" alt=\"\">DUNKADOO</a>"
          "<nav><a href=\"/HighScor.htm\">World-wide high scores</a><a href=\"/Transfer.htm\">Transfer</a>"
-         "<a href=\"/FeedTop.htm\">Suggestions</a></nav></header>\n<main>" + body +
-         "</main>\n<footer>Dunkadoo: a basketball game that lives on your desktop.</footer></body></html>\n";
+         "<a href=\"/FeedTop.htm\">Suggestions</a></nav></header>\n<main>" +
+         body + "</main>\n<footer>Dunkadoo: a basketball game that lives on your desktop.</footer></body></html>\n";
 }
 
 const char* const kScoreHeading[kTransferCategories] = {"Points", "Time", "Baskets"};
@@ -68,7 +71,8 @@ std::string ScoreText(int category, int score) {
 }
 
 std::string HomePage() {
-  return Layout("Home",
+  return Layout(
+      "Home",
       "<section class=\"panel\"><h1>A basketball game that lives on your desktop</h1>"
       "<p>In Dunkadoo the ball and the net are small windows floating over whatever is on your screen. Drag the "
       "ball with the mouse, throw it, and a physics model carries it into, or off, the rim. Play freely or try "
@@ -76,8 +80,10 @@ std::string HomePage() {
       "fast as you can) and <b>CONSECUTIVE SHOTS</b> (the longest streak of baskets). Right-click the ball or the "
       "net for the menus.</p></section>"
       "<section class=\"panel\"><h2>Install it</h2><ol>"
-      "<li>Get the game's source and, on Debian 12, run <code>tools/install-packages.sh &amp;&amp; tools/build.sh</code> "
-      "as root.</li><li>Start <code>build/dunkadoo</code>; <code>cmake --install build</code> puts it in your menus.</li>"
+      "<li>Get the game's source and, on Debian 12, run <code>tools/install-packages.sh &amp;&amp; "
+      "tools/build.sh</code> "
+      "as root.</li><li>Start <code>build/dunkadoo</code>; <code>cmake --install build</code> puts it in your "
+      "menus.</li>"
       "<li>On Windows, run <code>dunkadoo.exe</code>, cross-built with mingw-w64.</li></ol></section>"
       "<section class=\"panel\"><h2>The world-wide tables</h2>"
       "<p>Every game keeps its own ten best results. Send your best ones here and see where you stand among "
@@ -89,7 +95,8 @@ std::string HomePage() {
 std::string HighScoresPage(const std::vector<TableEntry> (&tables)[kTransferCategories],
                            const std::set<long long>& mine) {
   std::string body = "<section class=\"panel\"><h1>Top world-wide high scores</h1><p>The best " +
-                     std::to_string(kTableLength) + " of each standard game. <a href=\"/Transfer.htm\">Transfer "
+                     std::to_string(kTableLength) +
+                     " of each standard game. <a href=\"/Transfer.htm\">Transfer "
                      "yours</a>.</p></section><div class=\"tables\">";
   for (int c = 0; c < kTransferCategories; ++c) {
     body += "<section class=\"panel\" id=\"table" + std::to_string(c) + "\"><h2>" + kTransferCategoryName[c] +
@@ -155,20 +162,24 @@ std::string SuggestionPage(std::string_view refusal, std::string_view name, std:
       std::to_string(kSuggestionLimit) + " characters. Your name is optional.</p>";
   if (!refusal.empty())
     body += "<p class=\"refused\" role=\"alert\"><b>Nothing was stored.</b> " + EscapeHtml(refusal) + "</p>";
-  body += "<form method=\"post\" action=\"/FeedTop.htm\" accept-charset=\"UTF-8\" enctype=\"multipart/form-data\">"
-          "<label for=\"message\">Suggestion</label><textarea id=\"message\" name=\"message\" rows=\"8\" maxlength=\"" +
-          std::to_string(kSuggestionLimit) + "\" required>" + EscapeHtml(message) +
-          "</textarea><label for=\"name\">Name (optional)</label><input type=\"text\" id=\"name\" name=\"name\" "
-          "maxlength=\"" + std::to_string(kSuggestionNameLimit) + "\" value=\"" + EscapeHtml(name) +
-          "\"><button type=\"submit\">Send</button></form></section>";
+  body +=
+      "<form method=\"post\" action=\"/FeedTop.htm\" accept-charset=\"UTF-8\" enctype=\"multipart/form-data\">"
+      "<label for=\"message\">Suggestion</label><textarea id=\"message\" name=\"message\" rows=\"8\" maxlength=\"" +
+      std::to_string(kSuggestionLimit) + "\" required>" + EscapeHtml(message) +
+      "</textarea><label for=\"name\">Name (optional)</label><input type=\"text\" id=\"name\" name=\"name\" "
+      "maxlength=\"" +
+      std::to_string(kSuggestionNameLimit) + "\" value=\"" + EscapeHtml(name) +
+      "\"><button type=\"submit\">Send</button></form></section>";
   return Layout("Suggestions", body);
 }
 
 std::string SuggestionThanksPage(const Suggestion& stored) {
-  return Layout("Thank you",
-      "<section class=\"panel\"><h1>Thank you" + (stored.name.empty() ? std::string() : ", " + EscapeHtml(stored.name)) +
-      "!</h1><p>We read every suggestion. This is what we stored:</p><div class=\"stored\" id=\"stored\">" +
-      EscapeHtml(stored.message) + "</div><p><a href=\"/\">Back to the home page</a></p></section>");
+  return Layout(
+      "Thank you",
+      "<section class=\"panel\"><h1>Thank you" +
+          (stored.name.empty() ? std::string() : ", " + EscapeHtml(stored.name)) +
+          "!</h1><p>We read every suggestion. This is what we stored:</p><div class=\"stored\" id=\"stored\">" +
+          EscapeHtml(stored.message) + "</div><p><a href=\"/\">Back to the home page</a></p></section>");
 }
 
 std::string MessagePage(const std::string& title, const std::string& text) {

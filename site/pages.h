@@ -17,7 +17,8 @@ constexpr std::size_t kSuggestionLimit = 2000, kSuggestionNameLimit = 60;
 
 std::string HomePage();
 // The three tables; the entries whose ids are in `mine` are highlighted.
-std::string HighScoresPage(const std::vector<TableEntry> (&tables)[kTransferCategories], const std::set<long long>& mine);
+std::string HighScoresPage(const std::vector<TableEntry> (&tables)[kTransferCategories],
+                           const std::set<long long>& mine);
 // The paste form; with a refusal, the reason and the pasted text (UTF-8) again.
 std::string TransferPage(std::string_view refusal = {}, std::string_view pasted = {});
 // What a transfer stored, per category.

@@ -63,8 +63,7 @@ class Connection {
   PGresult* Run(const char* sql, std::initializer_list<std::string> parameters = {}) {
     std::vector<const char*> values;
     for (const std::string& p : parameters) values.push_back(p.c_str());
-    PGresult* result =
-        PQexecParams(connection_, sql, int(values.size()), nullptr, values.data(), nullptr, nullptr, 0);
+    PGresult* result = PQexecParams(connection_, sql, int(values.size()), nullptr, values.data(), nullptr, nullptr, 0);
     const ExecStatusType status = PQresultStatus(result);
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
       const std::string message = PQresultErrorMessage(result);
@@ -126,8 +125,7 @@ void Migrate(Connection& c) {
 
 class PostgresStore : public Store {
  public:
-  explicit PostgresStore(const std::string& url)
-      : pool_([url] { return std::make_unique<Connection>(url); }) {
+  explicit PostgresStore(const std::string& url) : pool_([url] { return std::make_unique<Connection>(url); }) {
     Use([](Connection& c) { Migrate(c); });
   }
 
@@ -142,10 +140,10 @@ class PostgresStore : public Store {
         const TableEntry& entry = *results[category];
         const std::string cat = std::to_string(category), score = std::to_string(entry.score);
         StoredResult result;
-        Result inserted(c.Run(
-            "INSERT INTO entries (category, name, score, created) VALUES ($1, $2, $3, $4)"
-            " ON CONFLICT (category, name, score) DO NOTHING RETURNING id",
-            {cat, entry.name, score, std::to_string(entry.created)}));
+        Result inserted(
+            c.Run("INSERT INTO entries (category, name, score, created) VALUES ($1, $2, $3, $4)"
+                  " ON CONFLICT (category, name, score) DO NOTHING RETURNING id",
+                  {cat, entry.name, score, std::to_string(entry.created)}));
         result.isNew = inserted.Rows() == 1;
         if (result.isNew) {
           result.id = inserted.Integer(0, 0);
@@ -155,11 +153,11 @@ class PostgresStore : public Store {
           if (found.Rows() != 1) throw StoreError("a stored entry went missing");
           result.id = found.Integer(0, 0);
         }
-        Result ahead(c.Run(
-            kLowerIsBetter[category]
-                ? "SELECT COUNT(*) FROM entries WHERE category = $1 AND (score < $2 OR (score = $2 AND id < $3))"
-                : "SELECT COUNT(*) FROM entries WHERE category = $1 AND (score > $2 OR (score = $2 AND id < $3))",
-            {cat, score, std::to_string(result.id)}));
+        Result ahead(
+            c.Run(kLowerIsBetter[category]
+                      ? "SELECT COUNT(*) FROM entries WHERE category = $1 AND (score < $2 OR (score = $2 AND id < $3))"
+                      : "SELECT COUNT(*) FROM entries WHERE category = $1 AND (score > $2 OR (score = $2 AND id < $3))",
+                  {cat, score, std::to_string(result.id)}));
         result.place = int(ahead.Integer(0, 0)) + 1;
         stored[std::size_t(category)] = result;
       }
@@ -171,11 +169,10 @@ class PostgresStore : public Store {
   std::vector<TableEntry> Best(int category, int limit) override {
     std::vector<TableEntry> entries;
     Use([&](Connection& c) {
-      Result rows(c.Run(kLowerIsBetter[category]
-                            ? "SELECT id, name, score, created FROM entries WHERE category = $1"
-                              " ORDER BY score, id LIMIT $2"
-                            : "SELECT id, name, score, created FROM entries WHERE category = $1"
-                              " ORDER BY score DESC, id LIMIT $2",
+      Result rows(c.Run(kLowerIsBetter[category] ? "SELECT id, name, score, created FROM entries WHERE category = $1"
+                                                   " ORDER BY score, id LIMIT $2"
+                                                 : "SELECT id, name, score, created FROM entries WHERE category = $1"
+                                                   " ORDER BY score DESC, id LIMIT $2",
                         {std::to_string(category), std::to_string(limit)}));
       entries.clear();
       for (int r = 0; r < rows.Rows(); ++r)

@@ -80,16 +80,19 @@ bool AllowPost(RateLimiter& limiter, const httplib::Request& req, httplib::Respo
   if (limiter.Allow(req.remote_addr, Clock::now(), &retryAfter)) return true;
   res.set_header("Retry-After", std::to_string(retryAfter));
   SendPage(res, 429,
-           MessagePage("Too many requests", "This address has sent many forms in a short time. Nothing was stored; "
-                                            "please wait " + std::to_string(retryAfter) +
-                                            " seconds and send it again."));
+           MessagePage("Too many requests",
+                       "This address has sent many forms in a short time. Nothing was stored; "
+                       "please wait " +
+                           std::to_string(retryAfter) + " seconds and send it again."));
   return false;
 }
 
 void DatabaseDown(httplib::Response& res, const StoreError& error) {
   std::fprintf(stderr, "database error: %s\n", PrintableForLog(error.what()).c_str());
-  SendPage(res, 503, MessagePage("Please try again", "The database cannot be reached just now, so nothing was "
-                                                     "stored. Please send the form again in a minute."));
+  SendPage(res, 503,
+           MessagePage("Please try again",
+                       "The database cannot be reached just now, so nothing was "
+                       "stored. Please send the form again in a minute."));
 }
 
 void PostTransfer(Store& store, const httplib::Request& req, httplib::Response& res) {
@@ -103,7 +106,8 @@ void PostTransfer(Store& store, const httplib::Request& req, httplib::Response& 
   std::optional<TableEntry> entries[kTransferCategories];
   const long long now = std::time(nullptr);
   for (int c = 0; c < kTransferCategories; ++c)
-    if (reading.results[c]) entries[c] = TableEntry{0, Latin1ToUtf8(reading.results[c]->name), reading.results[c]->score, now};
+    if (reading.results[c])
+      entries[c] = TableEntry{0, Latin1ToUtf8(reading.results[c]->name), reading.results[c]->score, now};
   SendPage(res, 200, TransferDonePage(reading, store.AddTransfer(entries)));
 }
 
@@ -163,8 +167,10 @@ void SetUpSite(httplib::Server& server, Store& store, RateLimiter& limiter) {
       DatabaseDown(res, error);
     }
   });
-  server.Get("/Transfer.htm", [](const httplib::Request&, httplib::Response& res) { SendPage(res, 200, TransferPage()); });
-  server.Get("/FeedTop.htm", [](const httplib::Request&, httplib::Response& res) { SendPage(res, 200, SuggestionPage()); });
+  server.Get("/Transfer.htm",
+             [](const httplib::Request&, httplib::Response& res) { SendPage(res, 200, TransferPage()); });
+  server.Get("/FeedTop.htm",
+             [](const httplib::Request&, httplib::Response& res) { SendPage(res, 200, SuggestionPage()); });
   server.Get("/ball.png", [](const httplib::Request&, httplib::Response& res) {
     res.set_header("Cache-Control", "public, max-age=86400");
     res.set_header("X-Content-Type-Options", "nosniff");
@@ -192,13 +198,16 @@ void SetUpSite(httplib::Server& server, Store& store, RateLimiter& limiter) {
     if (status == 404)
       SendPage(res, 404, MessagePage("Page not found", "There is no such page on this site."));
     else if (status == 413)
-      SendPage(res, 413, MessagePage("Too much text", "The form sent more than this site accepts; nothing was stored."));
+      SendPage(res, 413,
+               MessagePage("Too much text", "The form sent more than this site accepts; nothing was stored."));
     else
-      SendPage(res, status, MessagePage("Request refused", "The request could not be handled (HTTP " +
-                                                               std::to_string(status) + ")."));
+      SendPage(
+          res, status,
+          MessagePage("Request refused", "The request could not be handled (HTTP " + std::to_string(status) + ")."));
     return httplib::Server::HandlerResponse::Handled;
   }));
   server.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
-    SendPage(res, 500, MessagePage("Something went wrong", "The server could not answer this request; nothing was stored."));
+    SendPage(res, 500,
+             MessagePage("Something went wrong", "The server could not answer this request; nothing was stored."));
   });
 }

@@ -90,8 +90,9 @@ class Query {
   long long Integer(int column) { return sqlite3_column_int64(statement_, column); }
   std::string Text(int column) {
     const unsigned char* text = sqlite3_column_text(statement_, column);
-    return text ? std::string(reinterpret_cast<const char*>(text), std::size_t(sqlite3_column_bytes(statement_, column)))
-                : std::string();
+    return text
+               ? std::string(reinterpret_cast<const char*>(text), std::size_t(sqlite3_column_bytes(statement_, column)))
+               : std::string();
   }
 
  private:
@@ -177,9 +178,10 @@ class SqliteStore : public Store {
       find.Bind(category).Bind(entry.name).Bind(entry.score);
       if (!find.Step()) throw StoreError("a stored entry went missing");
       result.id = find.Integer(0);
-      Query ahead(*db, kLowerIsBetter[category]
-                           ? "SELECT COUNT(*) FROM entries WHERE category = ? AND (score < ? OR (score = ? AND id < ?))"
-                           : "SELECT COUNT(*) FROM entries WHERE category = ? AND (score > ? OR (score = ? AND id < ?))");
+      Query ahead(*db,
+                  kLowerIsBetter[category]
+                      ? "SELECT COUNT(*) FROM entries WHERE category = ? AND (score < ? OR (score = ? AND id < ?))"
+                      : "SELECT COUNT(*) FROM entries WHERE category = ? AND (score > ? OR (score = ? AND id < ?))");
       ahead.Bind(category).Bind(entry.score).Bind(entry.score).Bind(result.id).Step();
       result.place = int(ahead.Integer(0)) + 1;
       stored[std::size_t(category)] = result;
@@ -190,9 +192,10 @@ class SqliteStore : public Store {
 
   std::vector<TableEntry> Best(int category, int limit) override {
     auto db = pool_.Borrow();
-    Query query(*db, kLowerIsBetter[category]
-                         ? "SELECT id, name, score, created FROM entries WHERE category = ? ORDER BY score, id LIMIT ?"
-                         : "SELECT id, name, score, created FROM entries WHERE category = ? ORDER BY score DESC, id LIMIT ?");
+    Query query(
+        *db, kLowerIsBetter[category]
+                 ? "SELECT id, name, score, created FROM entries WHERE category = ? ORDER BY score, id LIMIT ?"
+                 : "SELECT id, name, score, created FROM entries WHERE category = ? ORDER BY score DESC, id LIMIT ?");
     query.Bind(category).Bind(limit);
     std::vector<TableEntry> entries;
     while (query.Step()) entries.push_back({query.Integer(0), query.Text(1), int(query.Integer(2)), query.Integer(3)});

@@ -44,8 +44,8 @@ std::optional<std::size_t> CountUtf8Characters(std::string_view text) {
     }
     const unsigned int smallest[] = {0, 0, 0x80, 0x800, 0x10000};
     if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000)) return std::nullopt;
-    const bool control = (code < 0x20 && code != '\t' && code != '\n' && code != '\r') || code == 0x7F ||
-                         (code >= 0x80 && code < 0xA0);
+    const bool control =
+        (code < 0x20 && code != '\t' && code != '\n' && code != '\r') || code == 0x7F || (code >= 0x80 && code < 0xA0);
     if (control) return std::nullopt;
     i += length;
   }

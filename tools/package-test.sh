@@ -36,7 +36,8 @@ trap remove EXIT
 status=0
 check() { if "$@" >/dev/null 2>&1; then echo "ok: installed: $*"; else echo "FAIL: installed: $*"; status=1; fi; }
 check test -x /usr/games/dunkadoo
-check man -w dunkadoo
+# (Slimmed machines tell dpkg to leave manual pages out.)
+grep -rqs 'path-exclude.*/usr/share/man' /etc/dpkg/dpkg.cfg.d/ || check man -w dunkadoo
 check test -f /usr/share/applications/example.dunkadoo.Dunkadoo.desktop
 check test -f /usr/share/metainfo/example.dunkadoo.Dunkadoo.metainfo.xml
 for size in 16 24 32 48 64 128 256; do check test -f "/usr/share/icons/hicolor/${size}x$size/apps/dunkadoo.png"; done

@@ -2,12 +2,20 @@
 // ball's size or kind changes, released with the ball window.
 #pragma once
 
+#include "platform/draw.h"
+
 // Called by start-up before LoadArt: the basketball strip in
 // Art.ballStripDC and the ball sprite (cell 0 and the mask cell).
 void BuildBallSprite();
 // Called by start-up: the buffers, the marker strips, every picture the
-// menus and the net use, and the picture file BACK.BMP.
+// menus and the net use, and the picture file BACK.BMP. The pictures only
+// menus show come while the game waits idle, or when first asked for below.
 void LoadArt();
+// The strip of ball kind 1..8 (null for another kind) and the high-score
+// heading, made now if LoadArt left them to idle time and it has not made
+// them yet; Art keeps them.
+plat::Bitmap* KindStrip(int kind);
+plat::Bitmap* HighScoreHeading();
 // Called when the ball size (Physics.ballSizeWanted) or Settings.ballKind
 // changed: stretches the kind's strip to the wanted size, rebuilds the
 // sprite and sets Ball.size, Ball.radius and Throw.grabOffset.

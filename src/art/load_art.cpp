@@ -1,9 +1,12 @@
 // The drawing objects made once at start-up, in the order the game relies
 // on: buffers, the screen behind the ball, marker strips, the pictures of
-// menus and net, and the picture file.
+// menus and net, and the picture file. The pictures only menus show (the
+// strips of the other ball kinds, the high-score heading) are made while
+// the game waits with nothing to do, or when a menu first needs them.
 #include "art/art.h"
 #include "art/back_picture.h"
 #include "platform/draw.h"
+#include "platform/services.h"
 #include "platform/window.h"
 #include "resources/resources.h"
 #include "state/art.h"
@@ -29,7 +32,27 @@ plat::Dc* DcHolding(plat::Bitmap* bitmap) {
   return dc;
 }
 
+// One menu picture not yet made; false once none is left.
+bool LoadNextMenuPicture() {
+  for (int kind = 1; kind < 9; ++kind)
+    if (!Art.kindStrip[kind] && KindStrip(kind)) return true;
+  HighScoreHeading();
+  Art.menuPicturesDue = false;
+  return false;
+}
+
 }  // namespace
+
+plat::Bitmap* KindStrip(int kind) {
+  if (kind < 1 || kind > 8) return nullptr;
+  if (!Art.kindStrip[kind] && Art.menuPicturesDue) Art.kindStrip[kind] = res::LoadPicture(BallStripName(kind));
+  return Art.kindStrip[kind];
+}
+
+plat::Bitmap* HighScoreHeading() {
+  if (!Art.highScoreHeading && Art.menuPicturesDue) Art.highScoreHeading = res::LoadPicture("HS");
+  return Art.highScoreHeading;
+}
 
 void LoadArt() {
   int maxBall = int(Physics.ballSizeMax) > 0 ? int(Physics.ballSizeMax) : 101;
@@ -54,11 +77,10 @@ void LoadArt() {
   plat::SelectBitmap(Art.vBarDC, Art.blueVBar);
   // 5.
   Art.workDC = plat::MakeMemoryDc();
-  // 6. Menu buttons and the strips of the other ball kinds.
+  // 6. Menu buttons.
   Art.button1 = res::LoadPicture("BUTTON1");
   Art.button2 = res::LoadPicture("BUTTON2");
   Art.arrow = res::LoadPicture("ARROW");
-  for (int kind = 1; kind < 9; ++kind) Art.kindStrip[kind] = res::LoadPicture(BallStripName(kind));
   Art.maskDC = plat::MakeMemoryDc();
   Art.slider = res::LoadPicture("SLIDER");
   Art.smallBall = res::LoadPicture("SMBALL");
@@ -71,7 +93,6 @@ void LoadArt() {
   Art.buttonRect = res::LoadPicture("BUTTONRT");
   Art.buttonRect2 = res::LoadPicture("BUTTONR2");
   Art.buttonOval = res::LoadPicture("BUTTONOV");
-  Art.highScoreHeading = res::LoadPicture("HS");
   Art.lights = res::LoadPicture("LIGHTS");
   Art.smallLight = res::LoadPicture("SMLIGHT");
   Art.key = res::LoadPicture("KEY");
@@ -94,4 +115,7 @@ void LoadArt() {
     Art.backPictureWidth = Art.backPicture->width;
     Art.backPictureHeight = Art.backPicture->height;
   }
+  // 10. The strips of the other ball kinds and the high-score heading.
+  Art.menuPicturesDue = true;
+  plat::RunWhenIdle(LoadNextMenuPicture);
 }

@@ -2,6 +2,7 @@
 // a second release (or a draw after it) finds nothing to touch.
 #include "art/art.h"
 #include "platform/draw.h"
+#include "platform/services.h"
 #include "state/art.h"
 
 namespace {
@@ -22,6 +23,8 @@ void Free(plat::Font*& font) {
 }  // namespace
 
 void ReleaseArt() {
+  plat::RunWhenIdle(nullptr);  // no picture is made after this
+  Art.menuPicturesDue = false;
   for (plat::Dc** dc : {&Art.frameDC, &Art.ballBackDC, &Art.ballStripDC, &Art.ballSpriteDC, &Art.vBarDC, &Art.hBarDC,
                         &Art.netDC, &Art.netMaskDC, &Art.net1DC, &Art.maskDC, &Art.digitsDC, &Art.workDC,
                         &Art.netPatch2DC, &Art.canvasDC})

@@ -38,8 +38,8 @@ constexpr BallKindPlay kFreePlay[kBallKinds] = {
 };
 
 // The kind's strip into the strip context. The basketball is loaded afresh,
-// replacing the strip bitmap the context owns; the others were loaded at
-// start-up and stay owned by Art.kindStrip.
+// replacing the strip bitmap the context owns; the others are made once and
+// stay owned by Art.kindStrip.
 void MakeKindStripCurrent(int kind) {
   if (kind == 0) {
     plat::Bitmap* fresh = res::LoadPicture("BALLS");
@@ -48,7 +48,7 @@ void MakeKindStripCurrent(int kind) {
     Art.ballStrip = fresh;
     return;
   }
-  plat::SelectBitmap(Art.ballStripDC, Art.kindStrip[kind]);
+  plat::SelectBitmap(Art.ballStripDC, KindStrip(kind));
 }
 
 void DrawOkCaption(plat::Colour colour) {

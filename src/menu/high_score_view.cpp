@@ -1,5 +1,6 @@
 #include "menu/high_score_view.h"
 
+#include "art/art.h"
 #include "game/web_site.h"
 #include "menu/confirm_boxes.h"
 #include "menu/menu_framework.h"
@@ -186,7 +187,7 @@ void DrawHighScores() {
     for (const PanelText& line : lines) DrawCaption(line.x, line.y, line.text, line.colour, kOvalCaptionHeight);
   }
   for (int x : {kOkX, kResetX, kTransferX}) DrawButtonFace(Art.buttonRect2, x, kBottomY, false);
-  DrawPicture(85, 100, 330, 90, Art.highScoreHeading, 0, 0, plat::Rop::Copy);
+  DrawPicture(85, 100, 330, 90, HighScoreHeading(), 0, 0, plat::Rop::Copy);
   DrawCaption(94, 367, "OK", kCaption, 16);
   DrawCaption(230, 367, "Reset", kCaption, 16);
   DrawCaption(362, 367, "Transfer", kCaption, 16);

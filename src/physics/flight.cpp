@@ -113,7 +113,7 @@ void StartFromHere() {
   Ball.lastX = Truncated(Ball.x);
   Ball.lastH = Truncated(Ball.h);
   // A ball that starts inside the hoop has to leave it before it can score.
-  Ball.leftInHoop = BallInHoop() ? 1 : 0;
+  Ball.startedInHoop = BallInHoop() ? 1 : 0;
 }
 
 void StepFlight() {

@@ -72,8 +72,8 @@ void TestRim() {
 
   // A basket: the ball in the hoop, going down, and not put there by hand.
   bool inHoop = CentreInHoop(cx, ch);
-  if (!inHoop) Ball.leftInHoop = 0;
-  if (inHoop && float(Ball.lastH) > Ball.h && Ball.leftInHoop == 0) {
+  if (!inHoop) Ball.startedInHoop = 0;
+  if (inHoop && float(Ball.lastH) > Ball.h && Ball.startedInHoop == 0) {
     Session.basketMade = 1;
     PlayGoalAnimation();
     JudgeShot();

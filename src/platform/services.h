@@ -14,6 +14,13 @@ void SleepMs(std::uint32_t ms);
 // Returns once TickCount() has passed tick (wrap-aware), without spinning.
 void WaitUntilTick(std::uint32_t tick);
 
+// Work that can wait: `step` does one short piece and returns true while more
+// is left. A real desktop runs the pieces while the game waits long for a
+// message (the title, a menu), a piece at a time with input read between;
+// the simulated desktop runs them all at once. A new call replaces the work
+// left; null drops it.
+void RunWhenIdle(bool (*step)());
+
 // Seeds the game's pseudo-random numbers: the time of day in seconds on a
 // real desktop, a fixed or scripted value on the simulated one.
 std::uint32_t RandomSeed();

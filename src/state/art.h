@@ -26,7 +26,8 @@ struct ArtRecord {
   plat::Bitmap* net = nullptr; plat::Bitmap* netMask = nullptr;
   plat::Bitmap* net1 = nullptr; plat::Bitmap* net1Mask = nullptr; plat::Bitmap* digits = nullptr;
   plat::Bitmap* button1 = nullptr; plat::Bitmap* button2 = nullptr; plat::Bitmap* arrow = nullptr;
-  plat::Bitmap* kindStrip[9] = {};  // preloaded strips of the ball kinds 1..8 (index = kind)
+  plat::Bitmap* kindStrip[9] = {};  // strips of the ball kinds 1..8 (index = kind)
+  bool menuPicturesDue = false;     // LoadArt left kind strips or the heading to make
   plat::Bitmap* slider = nullptr; plat::Bitmap* smallBall = nullptr; plat::Bitmap* smallBallMask = nullptr;
   plat::Bitmap* buttonRect = nullptr; plat::Bitmap* buttonRect2 = nullptr; plat::Bitmap* buttonOval = nullptr;
   plat::Bitmap* highScoreHeading = nullptr; plat::Bitmap* lights = nullptr; plat::Bitmap* smallLight = nullptr;

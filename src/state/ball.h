@@ -33,7 +33,7 @@ struct BallRecord {
   int atRest = 0;          // lies still; no flight steps
   int restRepaintSkip = 1; // ignore one damage report of the resting ball's window
   int nearNet = 0;         // inside the box where rim contacts are tested
-  int leftInHoop = 0;      // let go inside the hoop and not out of it since: no basket
+  int startedInHoop = 0;   // the flight began inside the hoop and has not left it: no basket
   // Composition rectangle of this frame: union of old and new square
   int frameOffsetX = 0, frameOffsetY = 0;  // new square inside the union
   int frameWidth = 0, frameHeight = 0;

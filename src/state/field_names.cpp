@@ -64,7 +64,7 @@ const FieldEntry kFields[] = {
     SCALAR(Ball, lastH, Int), SCALAR(Ball, spinFrame, Int), SCALAR(Ball, lastSpinX, Float),
     SCALAR(Ball, lastSpinTick, Tick), SCALAR(Ball, spinStep, Float), SCALAR(Ball, backspin, Int),
     SCALAR(Ball, touched, Int), SCALAR(Ball, bounceMute, Int), SCALAR(Ball, atRest, Int),
-    SCALAR(Ball, restRepaintSkip, Int), SCALAR(Ball, nearNet, Int), SCALAR(Ball, leftInHoop, Int),
+    SCALAR(Ball, restRepaintSkip, Int), SCALAR(Ball, nearNet, Int), SCALAR(Ball, startedInHoop, Int),
     SCALAR(Ball, frameOffsetX, Int), SCALAR(Ball, frameOffsetY, Int), SCALAR(Ball, frameWidth, Int),
     SCALAR(Ball, frameHeight, Int),
 

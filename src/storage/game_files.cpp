@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -109,13 +110,14 @@ bool SetPermissions(std::FILE* out, std::FILE* old) {
 }
 
 // Puts the written bytes on the disk, so that the rename cannot leave an
-// empty file after a crash.
+// empty file after a crash. A file system that cannot sync at all does not
+// stop the save.
 bool Sync(std::FILE* out) {
   if (std::fflush(out) != 0) return false;
 #ifdef _WIN32
   return _commit(fileno(out)) == 0;
 #else
-  return fsync(fileno(out)) == 0;
+  return fsync(fileno(out)) == 0 || errno == EINVAL || errno == ENOTSUP;
 #endif
 }
 

@@ -34,5 +34,4 @@ constexpr int kTransferCategories = 3;
 // The score a leader still at the built-in default is sent as; the site
 // takes it as "no result".
 constexpr int kTransferNoResultScore[kTransferCategories] = {0, 600, 0};
-constexpr const char* kTransferCategoryName[kTransferCategories] = {"2 MIN CLOCK", "GAME TO 21",
-                                                                    "CONSECUTIVE SHOTS"};
+constexpr const char* kTransferCategoryName[kTransferCategories] = {"2 MIN CLOCK", "GAME TO 21", "CONSECUTIVE SHOTS"};

@@ -136,11 +136,9 @@ TransferReading ParseTransferText(std::string_view text) {
   if (!StartsWith(text, kTransferLeadIn))
     return Refused("The text does not start with \"&\": paste the whole line that TRANSFER copied.");
   text.remove_prefix(std::strlen(kTransferLeadIn));
-  if (!StartsWith(text, kTransferTag))
-    return Refused("The text does not carry the game's tag \"QZT211\" after \"&\".");
+  if (!StartsWith(text, kTransferTag)) return Refused("The text does not carry the game's tag \"QZT211\" after \"&\".");
   text.remove_prefix(std::strlen(kTransferTag));
-  if (text.size() < std::size_t(kTransferNoiseLength))
-    return Refused("The text is too short: part of it is missing.");
+  if (text.size() < std::size_t(kTransferNoiseLength)) return Refused("The text is too short: part of it is missing.");
   for (int i = 0; i < kTransferNoiseLength; ++i) {
     const int code = static_cast<unsigned char>(text[std::size_t(i)]);
     if (code < kTransferNoiseFirst || code >= kTransferNoiseFirst + kTransferNoiseCount)

@@ -145,6 +145,18 @@ TEST_F(Win32Backend, SystemInputBecomesTheGamesMessages) {
   EXPECT_EQ(plat::FocusedPopup(), nullptr);  // the close destroyed the focused window
 }
 
+// The program's icon resource holds every size: the class gets the ones
+// drawn for the shell's large and small sizes, not one scaled to both.
+TEST_F(Win32Backend, ClassIconsAreTheShellsSizes) {
+#ifndef DUNKADOO_ICON_RESOURCE
+  GTEST_SKIP() << "built without the icon resource";
+#endif
+  win32probe::IconSizes sizes = win32probe::ClassIconSizes();
+  EXPECT_EQ(sizes.large, sizes.shellLarge);
+  EXPECT_EQ(sizes.small, sizes.shellSmall);
+  EXPECT_LT(sizes.small, sizes.large);
+}
+
 TEST(Win32Services, ClipboardFolderSoundAndWaits) {
   plat::SetClipboardText("Dunkadoo 21 pts");
   EXPECT_EQ(win32probe::ClipboardText(), "Dunkadoo 21 pts");

@@ -31,6 +31,9 @@ SurfaceMove MoveSurface(plat::Bitmap* surface, plat::Rect* rect, int x, int y, i
     std::memcpy(&spare[std::size_t(sy - y) * std::size_t(width) + std::size_t(left - x)],
                 &surface->at(left - old.left, sy - old.top), std::size_t(right - left) * sizeof(plat::Pixel));
   surface->pixels.swap(spare);
+  // A buffer far larger than the surface now needs (the full screen, just
+  // left) is not kept for the moves to come.
+  if (spare.capacity() > 4 * surface->pixels.size() + 65536) std::vector<plat::Pixel>().swap(spare);
   surface->width = width;
   surface->height = height;
   *rect = {x, y, x + width, y + height};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/draw.h"
+#include "platform/draw/blocks.h"
 
 namespace plat {
 
@@ -9,24 +10,14 @@ struct Dc {
   Bitmap* bitmap = nullptr;
   Colour textColour{0, 0, 0};
   Font* font = nullptr;  // null: the system font
-  // The block drawn into since the context was made or its owner last took
-  // it, so that a backend presents only what may have changed; right <= left
-  // when nothing was drawn.
-  int drawnLeft = 0, drawnTop = 0, drawnRight = 0, drawnBottom = 0;
+  // The blocks drawn into since the context was made or its owner last took
+  // them, so that a backend presents only what may have changed.
+  Blocks drawn;
 };
 
-// Widens the context's drawn block by the block at (x, y), w x h, already
-// clipped to the surface.
+// Notes the block at (x, y), w x h, already clipped to the surface, as drawn.
 inline void NoteDrawn(Dc* dc, int x, int y, int w, int h) {
-  if (w <= 0 || h <= 0) return;
-  if (dc->drawnRight <= dc->drawnLeft) {
-    dc->drawnLeft = x, dc->drawnTop = y, dc->drawnRight = x + w, dc->drawnBottom = y + h;
-    return;
-  }
-  if (x < dc->drawnLeft) dc->drawnLeft = x;
-  if (y < dc->drawnTop) dc->drawnTop = y;
-  if (x + w > dc->drawnRight) dc->drawnRight = x + w;
-  if (y + h > dc->drawnBottom) dc->drawnBottom = y + h;
+  if (w > 0 && h > 0) AddBlock(&dc->drawn, Rect{x, y, x + w, y + h});
 }
 
 // Lays a width x height block of coverage (0 none .. 255 full, row by row)

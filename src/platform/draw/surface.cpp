@@ -15,9 +15,27 @@ Bitmap* CopyBitmap(const Bitmap& source) { return new Bitmap(source); }
 
 void FreeBitmap(Bitmap* bitmap) { delete bitmap; }
 
-Dc* MakeMemoryDc() { return new Dc; }
+namespace {
+// Contexts freed, kept for the next ones: every frame makes and frees a few.
+// A plain array, so that it outlives every static destructor that may free one.
+constexpr int kSpareContexts = 64;
+Dc* spareContexts[kSpareContexts];
+int spareCount = 0;
+}  // namespace
 
-void FreeDc(Dc* dc) { delete dc; }
+Dc* MakeMemoryDc() {
+  if (spareCount == 0) return new Dc;
+  return spareContexts[--spareCount];
+}
+
+void FreeDc(Dc* dc) {
+  if (!dc) return;
+  *dc = Dc{};
+  if (spareCount < kSpareContexts)
+    spareContexts[spareCount++] = dc;
+  else
+    delete dc;
+}
 
 Bitmap* SelectBitmap(Dc* dc, Bitmap* bitmap) {
   if (dc == nullptr) return nullptr;

@@ -66,6 +66,11 @@ using sim::TheDesktop;
 
 std::uint32_t TickCount() { return TheDesktop().now; }
 
+void RunWhenIdle(bool (*step)()) {
+  while (step && step()) {
+  }
+}
+
 void SleepMs(std::uint32_t ms) {
   sim::AdvanceClock(ms);
   TheDesktop().waitedSincePoll = true;

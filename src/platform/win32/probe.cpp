@@ -41,6 +41,22 @@ void PostInput(plat::Window* window, Input input, std::uintptr_t wParam, int x, 
   PostMessageW(window->hwnd, id, WPARAM(wParam), MAKELPARAM(x, y));
 }
 
+IconSizes ClassIconSizes() {
+  auto width = [](HICON icon) {
+    ICONINFO info{};
+    if (!icon || !GetIconInfo(icon, &info)) return 0;
+    BITMAP bitmap{};
+    GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
+    if (info.hbmColor) DeleteObject(info.hbmColor);
+    if (info.hbmMask) DeleteObject(info.hbmMask);
+    return int(bitmap.bmWidth);
+  };
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  if (!GetClassInfoExW(GetModuleHandleW(nullptr), win32::kClassName, &wc)) return {};
+  return {width(wc.hIcon), width(wc.hIconSm), GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CXSMICON)};
+}
+
 double ProcessCpuMs() {
   FILETIME created, exited, kernel, user;
   if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) return 0;

@@ -20,6 +20,13 @@ enum class Input { MouseMove, LeftDown, LeftUp, RightDown, KeyDown, Char, Close 
 // Windows would deliver it.
 void PostInput(plat::Window* window, Input input, std::uintptr_t wParam, int x = 0, int y = 0);
 
+// The widths of the window class's large and small icons (0 for none), and
+// the sizes the shell asks for.
+struct IconSizes {
+  int large, small, shellLarge, shellSmall;
+};
+IconSizes ClassIconSizes();
+
 // Processor time this process has used, in milliseconds.
 double ProcessCpuMs();
 

@@ -119,8 +119,21 @@ bool RegisterWindowClass(WindowProc proc, const char* iconName) {
   if (!proc) return false;
   desktop.instance = GetModuleHandleW(nullptr);
   if (const Bitmap* image = iconName ? res::FindIcon(iconName) : nullptr) {
-    desktop.icon = win32::MakeIconFrom(*image, true, 0, 0);
-    desktop.smallIcon = desktop.icon;
+    // The program's icon resource of that name holds every size: the task
+    // bar and the window list get the ones drawn for their sizes. A build
+    // without it uses the game's own picture for both.
+    auto load = [&](int width, int height) {
+      return static_cast<HICON>(LoadImageW(desktop.instance, win32::Widen(iconName).c_str(), IMAGE_ICON,
+                                           GetSystemMetrics(width), GetSystemMetrics(height), 0));
+    };
+    desktop.icon = load(SM_CXICON, SM_CYICON);
+    desktop.smallIcon = load(SM_CXSMICON, SM_CYSMICON);
+    if (!desktop.icon || !desktop.smallIcon) {
+      if (desktop.icon) DestroyIcon(desktop.icon);
+      if (desktop.smallIcon) DestroyIcon(desktop.smallIcon);
+      desktop.icon = win32::MakeIconFrom(*image, true, 0, 0);
+      desktop.smallIcon = desktop.icon;
+    }
   }
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof wc;

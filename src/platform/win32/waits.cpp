@@ -42,6 +42,11 @@ std::uint32_t TickCount() { return GetTickCount(); }
 
 std::uint32_t RandomSeed() { return std::uint32_t(std::time(nullptr)); }
 
+void RunWhenIdle(bool (*step)()) {
+  while (step && step()) {
+  }
+}
+
 void SleepMs(std::uint32_t ms) { win32::PumpUntil(GetTickCount() + ms); }
 
 void WaitUntilTick(std::uint32_t tick) { win32::PumpUntil(tick); }

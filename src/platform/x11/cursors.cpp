@@ -107,12 +107,7 @@ void SetCaretOn(bool on) {
   } else {
     XUnmapWindow(desktop.display, caret.xid);
     // The parent has no background: put our own pixels back under the caret.
-    plat::Rect& repair = caret.window->repair;
-    plat::Rect block{caret.x, caret.y, caret.x + caret.width, caret.y + caret.height};
-    repair = repair.right > repair.left ? plat::Rect{std::min(repair.left, block.left), std::min(repair.top, block.top),
-                                                      std::max(repair.right, block.right),
-                                                      std::max(repair.bottom, block.bottom)}
-                                        : block;
+    plat::AddBlock(&caret.window->repair, {caret.x, caret.y, caret.x + caret.width, caret.y + caret.height});
   }
   // The exposure this causes is our own doing, not damage.
   caret.window->ownSerial = NextRequest(desktop.display);

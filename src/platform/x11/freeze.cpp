@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "platform/services.h"
 #include "platform/x11/x11_desktop.h"
@@ -44,19 +45,8 @@ void FreezeDesktopUnder(Window* window) {
   int screenW = DisplayWidth(display, desktop.screen), screenH = DisplayHeight(display, desktop.screen);
   int left = std::max(r.left, 0), top = std::max(r.top, 0);
   int right = std::min(r.right, screenW), bottom = std::min(r.bottom, screenH);
-  window->drawn = {0, 0, surface.width, surface.height};
+  window->drawn = OneBlock({0, 0, surface.width, surface.height});
   if (right <= left || bottom <= top) return;
-  XImage* image = XGetImage(display, desktop.root, left, top, unsigned(right - left), unsigned(bottom - top), AllPlanes,
-                            ZPixmap);
-  if (!image) {
-    // Under XWayland the root window holds no picture of the desktop (the
-    // request fails): the window lets the live desktop show through instead.
-    std::fill(surface.pixels.begin(), surface.pixels.end(), kSeeThrough);
-    static bool told = false;
-    if (!told) std::fputs("dunkadoo: the desktop cannot be read; the live desktop shows through instead\n", stderr);
-    told = true;
-    return;
-  }
   const Visual* visual = desktop.visual;
   auto channel = [](unsigned long value, unsigned long mask) {
     if (!mask) return 0u;
@@ -65,20 +55,46 @@ void FreezeDesktopUnder(Window* window) {
     unsigned long top = mask >> shift;
     return unsigned(((value & mask) >> shift) * 255ul / top);
   };
-  for (int y = 0; y < bottom - top; ++y) {
-    Pixel* row = &surface.at(left - r.left, y + top - r.top);
-    if (desktop.rootDirect && image->bits_per_pixel == 32) {
-      const auto* from = reinterpret_cast<const std::uint32_t*>(image->data + std::size_t(y) * image->bytes_per_line);
-      for (int x = 0; x < right - left; ++x) row[x] = kOpaque | (from[x] & 0xFFFFFFu);
-    } else {
-      for (int x = 0; x < right - left; ++x) {
-        unsigned long value = XGetPixel(image, x, y);
-        row[x] = kOpaque | (channel(value, visual->red_mask) << 16) | (channel(value, visual->green_mask) << 8) |
-                 channel(value, visual->blue_mask);
+  // Read in bands of about a megabyte: a whole large screen at once would
+  // hold the reply twice over (the connection's copy and the image's).
+  int bandRows = std::max(1, (1 << 20) / (4 * (right - left)));
+  for (int bandTop = top; bandTop < bottom; bandTop += bandRows) {
+    int rows = std::min(bandRows, bottom - bandTop);
+    XImage* image =
+        XGetImage(display, desktop.root, left, bandTop, unsigned(right - left), unsigned(rows), AllPlanes, ZPixmap);
+    if (!image) {
+      // Under XWayland the root window holds no picture of the desktop (the
+      // request fails): the window lets the live desktop show through instead.
+      std::fill(surface.pixels.begin(), surface.pixels.end(), kSeeThrough);
+      static bool told = false;
+      if (!told) std::fputs("dunkadoo: the desktop cannot be read; the live desktop shows through instead\n", stderr);
+      told = true;
+      return;
+    }
+    for (int y = 0; y < rows; ++y) {
+      Pixel* row = &surface.at(left - r.left, bandTop + y - r.top);
+      if (desktop.rootDirect && image->bits_per_pixel == 32) {
+        const auto* from =
+            reinterpret_cast<const std::uint32_t*>(image->data + std::size_t(y) * image->bytes_per_line);
+        for (int x = 0; x < right - left; ++x) row[x] = kOpaque | (from[x] & 0xFFFFFFu);
+      } else {
+        for (int x = 0; x < right - left; ++x) {
+          unsigned long value = XGetPixel(image, x, y);
+          row[x] = kOpaque | (channel(value, visual->red_mask) << 16) | (channel(value, visual->green_mask) << 8) |
+                   channel(value, visual->blue_mask);
+        }
       }
     }
+    XDestroyImage(image);
   }
-  XDestroyImage(image);
+  // Without a compositor the window, mapped over the screen it copied, shows
+  // that screen until drawn on: the copy need not go back to the server.
+  std::string manager = "_NET_WM_CM_S" + std::to_string(desktop.screen);
+  bool composited = XGetSelectionOwner(display, x11::AtomNamed(manager.c_str())) != None;
+  if (!composited && left == r.left && top == r.top && right == r.right && bottom == r.bottom) {
+    window->drawn = {};
+    window->screenShowsSurface = true;
+  }
 }
 
 }  // namespace plat

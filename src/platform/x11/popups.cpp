@@ -103,7 +103,7 @@ void MovePopup(Window* window, int x, int y, int width, int height) {
   if (!window || !window->alive) return;
   common::SurfaceMove move = common::MoveSurface(&window->surface, &window->rect, x, y, width, height);
   if (!move.moved) return;
-  window->drawn = {0, 0, window->surface.width, window->surface.height};
+  window->drawn = OneBlock({0, 0, window->surface.width, window->surface.height});
   if (move.resized) {
     window->pending = true;
     window->paintSent = false;
@@ -159,7 +159,7 @@ Dc* GetWindowDc(Window* window) {
 
 void ReleaseWindowDc(Window* window, Dc* dc) {
   if (window && dc && std::erase(window->dcsOut, dc) > 0)
-    window->drawn = x11::Union(window->drawn, x11::TakeDrawn(dc));
+    AddBlocks(&window->drawn, x11::TakeDrawn(dc));
   FreeDc(dc);
   // Start-up draws the title, then builds the art for a while: until the
   // game first looks at the queue, what it draws goes to the screen at once.

@@ -82,6 +82,17 @@ bool SameShape(const std::vector<XRectangle>& a, const std::vector<XRectangle>& 
          });
 }
 
+// Moves the X window to the game's rectangle, keeping its box in the surface.
+void FollowRect(plat::Window* window) {
+  int w = window->xRect.right - window->xRect.left, h = window->xRect.bottom - window->xRect.top;
+  Rect geometry{window->rect.left + window->boxX, window->rect.top + window->boxY, 0, 0};
+  geometry.right = geometry.left + w;
+  geometry.bottom = geometry.top + h;
+  if (SameRect(geometry, window->xRect)) return;
+  XMoveWindow(TheDesktop().display, window->xid, ToScreenX(geometry.left), ToScreenY(geometry.top));
+  window->xRect = geometry;
+}
+
 // Puts the X window over the box of the surface's opaque pixels and gives it
 // their shape; either is sent only when it changed. Returns true when the
 // window moved or changed size: then its content must go again whole.
@@ -125,6 +136,33 @@ bool Place(plat::Window* window) {
   return moved;
 }
 
+// A window whose outline is nothing, or its whole surface, needs no copy of
+// what was sent: a drawing changed its outline exactly when it put a pixel of
+// the other kind, and what it drew is sent as it is. Other windows keep the
+// copy, to find what a drawing changed and whether it changed the outline.
+bool Uniform(const plat::Window* window) {
+  if (window->shapeEmpty) return true;
+  const Bitmap& surface = window->surface;
+  return window->shape.size() == 1 && window->boxX == 0 && window->boxY == 0 && window->shape[0].width == surface.width &&
+         window->shape[0].height == surface.height;
+}
+
+// For a uniform window: whether the drawn blocks keep its outline.
+bool KeepsUniformOutline(const plat::Window* window, const plat::Blocks& drawn) {
+  const Bitmap& surface = window->surface;
+  Pixel want = window->shapeEmpty ? 0 : plat::kOpaque;
+  for (int i = 0; i < drawn.count; ++i) {
+    const Rect& r = drawn.rect[i];
+    for (int y = std::max(r.top, 0); y < std::min(r.bottom, surface.height); ++y) {
+      const Pixel* row = &surface.pixels[std::size_t(y) * std::size_t(surface.width)];
+      Pixel differ = 0;
+      for (int x = std::max(r.left, 0); x < std::min(r.right, surface.width); ++x) differ |= (row[x] & plat::kOpaque) ^ want;
+      if (differ) return false;
+    }
+  }
+  return true;
+}
+
 // The part of the surface that the X window shows.
 Rect BoxOf(const plat::Window* window) {
   return {window->boxX, window->boxY, window->boxX + (window->xRect.right - window->xRect.left),
@@ -135,18 +173,61 @@ Rect Intersection(const Rect& a, const Rect& b) {
   return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
+// Keeps a copy of what the X window shows (the surface's box), or frees it,
+// as the outline asks.
+void KeepCopy(plat::Window* window) {
+  if (Uniform(window)) {
+    if (window->presentedValid) window->presented = Bitmap{};
+    window->presentedValid = false;
+    return;
+  }
+  Rect box = BoxOf(window);
+  Bitmap& copy = window->presented;
+  copy.width = box.right - box.left;
+  copy.height = box.bottom - box.top;
+  copy.pixels.resize(std::size_t(copy.width) * std::size_t(copy.height));
+  for (int y = 0; y < copy.height; ++y)
+    std::memcpy(&copy.at(0, y), &window->surface.at(box.left, box.top + y), std::size_t(copy.width) * sizeof(Pixel));
+  window->presentedValid = true;
+}
+
+// The box round the surface's opaque pixels; empty when there are none.
+Rect OpaqueBox(const Bitmap& surface) {
+  Rect box{surface.width, surface.height, 0, 0};
+  for (int y = 0; y < surface.height; ++y) {
+    const Pixel* row = &surface.pixels[std::size_t(y) * std::size_t(surface.width)];
+    int left = 0, right = surface.width;
+    while (left < right && !plat::IsOpaque(row[left])) ++left;
+    if (left == right) continue;
+    while (!plat::IsOpaque(row[right - 1])) --right;
+    box = {std::min(box.left, left), std::min(box.top, y), std::max(box.right, right), y + 1};
+  }
+  return box;
+}
+
 // Sends pixels of 32 bits each, (srcX, srcY) of an image w x h pixels
 // wide and high, to (toX, toY) of the window.
 void PutImage32(const plat::Window* window, const Pixel* data, int imageWidth, int imageHeight, int srcX, int srcY,
                 int toX, int toY, int w, int h) {
   Desktop& desktop = TheDesktop();
-  XImage* image = XCreateImage(desktop.display, desktop.windowVisual, unsigned(desktop.windowDepth), ZPixmap, 0,
-                               reinterpret_cast<char*>(const_cast<Pixel*>(data)), unsigned(imageWidth),
-                               unsigned(imageHeight), 32, imageWidth * 4);
-  if (!image) return;
-  XPutImage(desktop.display, window->xid, TheGc(window->xid), image, srcX, srcY, toX, toY, unsigned(w), unsigned(h));
-  image->data = nullptr;
-  XDestroyImage(image);
+  // The image record lives here, not on the heap: a put allocates nothing.
+  XImage image{};
+  image.width = imageWidth;
+  image.height = imageHeight;
+  image.format = ZPixmap;
+  image.data = reinterpret_cast<char*>(const_cast<Pixel*>(data));
+  image.byte_order = ImageByteOrder(desktop.display);
+  image.bitmap_unit = BitmapUnit(desktop.display);
+  image.bitmap_bit_order = BitmapBitOrder(desktop.display);
+  image.bitmap_pad = 32;
+  image.depth = desktop.windowDepth;
+  image.bytes_per_line = imageWidth * 4;
+  image.bits_per_pixel = 32;
+  image.red_mask = desktop.windowVisual->red_mask;
+  image.green_mask = desktop.windowVisual->green_mask;
+  image.blue_mask = desktop.windowVisual->blue_mask;
+  if (!XInitImage(&image)) return;
+  XPutImage(desktop.display, window->xid, TheGc(window->xid), &image, srcX, srcY, toX, toY, unsigned(w), unsigned(h));
 }
 
 // Sends a block of the surface (surface coordinates) to the part of it that
@@ -165,16 +246,22 @@ void SendPixels(plat::Window* window, Rect block) {
   }
   if (desktop.directPixels) {
     // ARGB with premultiplied alpha: opaque pixels get alpha 255, the
-    // see-through ones are nothing at all.
-    static std::vector<Pixel> argb;
-    argb.resize(std::size_t(w) * std::size_t(h));
-    for (int y = 0; y < h; ++y) {
-      const Pixel* from =
-          &surface.pixels[std::size_t(block.top + y) * std::size_t(surface.width) + std::size_t(block.left)];
-      Pixel* to = &argb[std::size_t(y) * std::size_t(w)];
-      for (int x = 0; x < w; ++x) to[x] = plat::IsOpaque(from[x]) ? (plat::kOpaque | from[x]) : plat::kSeeThrough;
+    // see-through ones are nothing at all. Converted and sent in bands of
+    // at most 64 K pixels, so that no full-screen buffer stays behind (an X
+    // window is at most 32767 pixels wide: a row always fits).
+    constexpr int kBandPixels = 1 << 16;
+    static Pixel argb[kBandPixels];
+    int bandRows = std::max(1, kBandPixels / w);
+    for (int top = 0; top < h; top += bandRows) {
+      int rows = std::min(bandRows, h - top);
+      for (int y = 0; y < rows; ++y) {
+        const Pixel* from =
+            &surface.pixels[std::size_t(block.top + top + y) * std::size_t(surface.width) + std::size_t(block.left)];
+        Pixel* to = &argb[std::size_t(y) * std::size_t(w)];
+        for (int x = 0; x < w; ++x) to[x] = plat::IsOpaque(from[x]) ? (plat::kOpaque | from[x]) : plat::kSeeThrough;
+      }
+      PutImage32(window, argb, w, rows, 0, 0, toX, toY + top, w, rows);
     }
-    PutImage32(window, argb.data(), w, h, 0, 0, toX, toY, w, h);
     return;
   }
   const Visual* visual = desktop.windowVisual;
@@ -200,20 +287,27 @@ void SendPixels(plat::Window* window, Rect block) {
   XDestroyImage(image);
 }
 
-// The block inside `drawn` where the surface differs from what was sent, and
-// whether any see-through mark changed in it.
+// The block inside `drawn` (surface coordinates) where the surface differs
+// from what the X window shows, and whether the outline changed there: a
+// mark changed inside the window's box, or a pixel outside it is opaque.
 Rect ChangedBlock(const plat::Window* window, const Rect& drawn, bool* marksChanged) {
   const Bitmap& now = window->surface;
   const Bitmap& sent = window->presented;
+  Rect box = BoxOf(window);
   Rect block{now.width, now.height, 0, 0};
   *marksChanged = false;
-  int from = std::max(drawn.left, 0), to = std::min(drawn.right, now.width);
-  if (from >= to) return block;
-  std::size_t rowBytes = std::size_t(to - from) * sizeof(Pixel);
-  for (int y = std::max(drawn.top, 0); y < std::min(drawn.bottom, now.height); ++y) {
+  Rect area = Intersection(drawn, {0, 0, now.width, now.height});
+  if (Empty(area)) return block;
+  int from = std::max(area.left, box.left), to = std::min(area.right, box.right);
+  for (int y = area.top; y < area.bottom; ++y) {
     const Pixel* a = &now.pixels[std::size_t(y) * std::size_t(now.width)];
-    const Pixel* b = &sent.pixels[std::size_t(y) * std::size_t(now.width)];
-    if (std::memcmp(a + from, b + from, rowBytes) == 0) continue;
+    bool inBox = y >= box.top && y < box.bottom;
+    // Outside the box every pixel was see-through when the box was placed.
+    for (int x = area.left; x < area.right && !*marksChanged; ++x)
+      if ((!inBox || x < from || x >= to) && plat::IsOpaque(a[x])) *marksChanged = true;
+    if (!inBox || from >= to) continue;
+    const Pixel* b = &sent.pixels[std::size_t(y - box.top) * std::size_t(sent.width)] - box.left;
+    if (std::memcmp(a + from, b + from, std::size_t(to - from) * sizeof(Pixel)) == 0) continue;
     int left = from, right = to;
     while (a[left] == b[left]) ++left;
     while (a[right - 1] == b[right - 1]) --right;
@@ -224,15 +318,52 @@ Rect ChangedBlock(const plat::Window* window, const Rect& drawn, bool* marksChan
   return block;
 }
 
-void CopyBlock(Bitmap* to, const Bitmap& from, const Rect& block) {
+// Copies a block of the surface (surface coordinates, inside the box) into
+// the copy of what the X window shows.
+void CopyBlock(plat::Window* window, const Rect& block) {
   for (int y = block.top; y < block.bottom; ++y)
-    std::memcpy(&to->at(block.left, y), &from.pixels[std::size_t(y) * std::size_t(from.width) + std::size_t(block.left)],
+    std::memcpy(&window->presented.at(block.left - window->boxX, y - window->boxY), &window->surface.at(block.left, y),
                 std::size_t(block.right - block.left) * sizeof(Pixel));
 }
 
+// A surface rebuilt at another size keeps its pixels where they were on the
+// screen: when its opaque box still has the X window's size, the same
+// outline and the same pixels, the X window only follows. Returns false when
+// the window must be placed afresh; else adds what changed to `blocks`.
+bool FollowsResized(plat::Window* window, plat::Blocks* blocks) {
+  const Bitmap& now = window->surface;
+  const Bitmap& sent = window->presented;
+  Rect box = OpaqueBox(now);
+  if (Empty(box) || box.right - box.left != sent.width || box.bottom - box.top != sent.height) return false;
+  Rect block{now.width, now.height, 0, 0};
+  for (int y = 0; y < sent.height; ++y) {
+    const Pixel* a = &now.pixels[std::size_t(box.top + y) * std::size_t(now.width) + std::size_t(box.left)];
+    const Pixel* b = &sent.pixels[std::size_t(y) * std::size_t(sent.width)];
+    if (std::memcmp(a, b, std::size_t(sent.width) * sizeof(Pixel)) == 0) continue;
+    int left = 0, right = sent.width;
+    while (a[left] == b[left]) ++left;
+    while (a[right - 1] == b[right - 1]) --right;
+    for (int x = left; x < right; ++x)
+      if ((a[x] ^ b[x]) & plat::kOpaque) return false;
+    block = {std::min(block.left, box.left + left), std::min(block.top, box.top + y),
+             std::max(block.right, box.left + right), box.top + y + 1};
+  }
+  bool shifted = box.left != window->boxX || box.top != window->boxY;
+  window->boxX = box.left;
+  window->boxY = box.top;
+  if (shifted) PlaceCaret(window);
+  FollowRect(window);
+  if (!Empty(block)) {
+    CopyBlock(window, block);
+    plat::AddBlock(blocks, block);
+  }
+  return true;
+}
+
 // Returns true when the server was asked to change the window's geometry,
-// shape or mapping (its exposures then are our own doing).
-bool Present(plat::Window* window) {
+// shape or mapping (its exposures then are our own doing); sets `whole` when
+// the window's content went out whole.
+bool Present(plat::Window* window, bool* whole) {
   Desktop& desktop = TheDesktop();
   Display* display = desktop.display;
   int width = window->rect.right - window->rect.left, height = window->rect.bottom - window->rect.top;
@@ -244,6 +375,7 @@ bool Present(plat::Window* window) {
     window->shapeEmpty = true;
     window->shape.clear();
     window->xFresh = true;
+    *whole = true;
     return true;
   }
   bool wanted = window->shown && width > 0 && height > 0;
@@ -255,77 +387,107 @@ bool Present(plat::Window* window) {
       // X takes the focus from an unmapped window; a window shrunk to nothing
       // for a moment keeps it, so it goes back once the window shows again.
       if (desktop.focus == window) desktop.focusRequest = true;
+      *whole = true;
       return true;
     }
     return false;
   }
+  plat::Blocks drawn = window->drawn;
+  for (plat::Dc* dc : window->dcsOut) plat::AddBlocks(&drawn, TakeDrawn(dc));
+  window->drawn = {};
   bool changed = false;
-  Rect drawn = window->drawn;
-  for (plat::Dc* dc : window->dcsOut) drawn = Union(drawn, TakeDrawn(dc));
-  bool moved = window->xFresh || !window->xMapped || !SameRect(window->rect, window->placedFor);
-  if (moved || (!Empty(drawn) && !window->presentedValid)) {
-    // New, shown again or moved: place the X window afresh and send it all.
-    // A window drawn on in place keeps a copy to compare the next drawing with.
-    window->presentedValid = !moved;
-    if (!moved) window->presented = window->surface;
-    window->placedFor = window->rect;
+  const Rect& was = window->placedFor;
+  bool resized = width != was.right - was.left || height != was.bottom - was.top;
+  if (window->xFresh || !window->xMapped || (resized && !window->presentedValid)) {
+    // New, shown again, or resized with no copy to compare with: place the
+    // X window afresh and send it all.
     Place(window);
-    changed = true;
+    KeepCopy(window);
+    window->placedFor = window->rect;
     if (!window->xMapped) {
       XMapWindow(display, window->xid);
       window->xMapped = true;
     }
     window->xFresh = false;
-    window->repair = BoxOf(window);
-  } else if (!Empty(drawn)) {
+    window->repair = window->screenShowsSurface ? drawn : plat::OneBlock(BoxOf(window));
+    window->screenShowsSurface = false;
+    *whole = true;
+    changed = true;
+  } else {
+    // Moved, resized or drawn on: the surface keeps its content where it
+    // was on the screen, so only what differs from what was sent goes out.
+    bool moved = !SameRect(window->rect, window->placedFor);
+    window->placedFor = window->rect;
     bool marksChanged = false;
-    Rect block = ChangedBlock(window, drawn, &marksChanged);
-    if (!Empty(block)) {
-      CopyBlock(&window->presented, window->surface, block);
-      window->repair = Union(window->repair, block);
-      if (marksChanged) {
-        if (Place(window)) window->repair = BoxOf(window);
-        changed = true;
+    plat::Blocks blocks;
+    if (resized) {
+      marksChanged = !FollowsResized(window, &blocks);
+      changed = !marksChanged;
+    } else if (window->presentedValid) {
+      for (int i = 0; i < drawn.count; ++i) {
+        bool marks = false;
+        Rect block = ChangedBlock(window, drawn.rect[i], &marks);
+        marksChanged = marksChanged || marks;
+        if (Empty(block)) continue;
+        CopyBlock(window, block);
+        plat::AddBlock(&blocks, block);
       }
+    } else {
+      blocks = drawn;
+      marksChanged = !KeepsUniformOutline(window, drawn);
     }
+    if (marksChanged) {
+      if (Place(window) || resized) {
+        blocks = plat::OneBlock(BoxOf(window));
+        *whole = true;
+      }
+      KeepCopy(window);
+      changed = true;
+    } else if (moved && !resized) {
+      // The X server keeps the window's pixels when it moves; what it had to
+      // show anew comes back as exposures, repaired in the next pass.
+      FollowRect(window);
+      changed = true;
+    }
+    plat::AddBlocks(&window->repair, blocks);
   }
-  // What was sent, or found changed, now equals the surface: send from it.
-  if (!Empty(window->repair) && !window->shapeEmpty) SendPixels(window, window->repair);
+  if (!window->shapeEmpty)
+    for (int i = 0; i < window->repair.count; ++i) SendPixels(window, window->repair.rect[i]);
   window->repair = {};
-  window->drawn = {};
   return changed;
 }
 
 }  // namespace
 
-Rect Union(const Rect& a, const Rect& b) {
-  if (Empty(a)) return b;
-  if (Empty(b)) return a;
-  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
-
-Rect TakeDrawn(plat::Dc* dc) {
-  Rect drawn{dc->drawnLeft, dc->drawnTop, dc->drawnRight, dc->drawnBottom};
-  dc->drawnLeft = dc->drawnTop = dc->drawnRight = dc->drawnBottom = 0;
+plat::Blocks TakeDrawn(plat::Dc* dc) {
+  plat::Blocks drawn = dc->drawn;
+  dc->drawn = {};
   return drawn;
 }
 
 void PresentAll() {
   Desktop& desktop = TheDesktop();
   if (!desktop.display) return;
-  std::vector<plat::Window*> changed;
-  for (plat::Window* window : desktop.windows)
-    if (Present(window)) changed.push_back(window);
+  bool anyChanged = false;
+  for (plat::Window* window : desktop.windows) {
+    bool whole = false;
+    window->changedNow = Present(window, &whole);
+    window->wholeNow = whole;
+    anyChanged = anyChanged || window->changedNow;
+  }
   if (desktop.focusRequest && desktop.focus && desktop.focus->xMapped) {
     XSetInputFocus(desktop.display, desktop.focus->xid, RevertToParent, CurrentTime);
     desktop.focusRequest = false;
   }
-  if (!changed.empty()) {
+  if (anyChanged) {
     // Exposures the server reports up to here answer our own changes; a
     // harmless request marks the point after which they come from others.
     unsigned long serial = NextRequest(desktop.display);
     XNoOp(desktop.display);
-    for (plat::Window* window : changed) window->ownSerial = serial;
+    for (plat::Window* window : desktop.windows) {
+      if (window->changedNow) window->ownSerial = serial;
+      if (window->wholeNow) window->sentWholeSerial = serial;
+    }
   }
   FlushRequests();
 }
@@ -334,14 +496,16 @@ void OnExpose(const XExposeEvent& expose) {
   Desktop& desktop = TheDesktop();
   for (plat::Window* window : desktop.windows) {
     if (window->xid != expose.window) continue;
-    if (expose.serial <= window->ownSerial || !window->xMapped) return;
+    if (expose.serial <= window->sentWholeSerial || !window->xMapped) return;
     int w = window->surface.width, h = window->surface.height;
     int x = expose.x + window->boxX, y = expose.y + window->boxY;
     Rect area{std::max(x, 0), std::max(y, 0), std::min(x + expose.width, w), std::min(y + expose.height, h)};
     if (Empty(area)) return;
-    // Another window uncovered ours: show our pixels again, and let the game
-    // know, as its repair logic looks for exactly this.
-    window->repair = Union(window->repair, area);
+    plat::AddBlock(&window->repair, area);
+    // Our own move showed part of the window anew: send those pixels again.
+    if (expose.serial <= window->ownSerial) return;
+    // Another window uncovered ours: let the game know too, as its repair
+    // logic looks for exactly this.
     window->pending = true;
     window->paintSent = false;
     return;

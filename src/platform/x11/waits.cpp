@@ -1,5 +1,6 @@
 // The clock and every wait: each sleeps in poll() on the X connection, so
 // drawing reaches the screen and input keeps coming in while the game waits.
+#include <malloc.h>
 #include <time.h>
 
 #include <ctime>
@@ -24,6 +25,12 @@ int MsUntil(std::uint32_t tick) {
   return int((std::uint64_t(ahead) * 1000000ull - intoMs + 999999ull) / 1000000ull);
 }
 
+bool (*idleStep)() = nullptr;  // work left for the game's idle waits
+// Only a wait this long is idle: the title or a menu waiting for input. A
+// resting ball's frame waits less, and a piece of work there would delay the
+// drag that may start next.
+constexpr std::uint32_t kIdleWaitMs = 250;
+
 void PumpUntil(std::uint32_t tick) {
   x11::PresentAll();
   x11::ReadEvents();
@@ -42,6 +49,8 @@ std::uint32_t TickCount() { return std::uint32_t(NowNs() / 1000000ull); }
 
 std::uint32_t RandomSeed() { return std::uint32_t(std::time(nullptr)); }
 
+void RunWhenIdle(bool (*step)()) { idleStep = step; }
+
 void SleepMs(std::uint32_t ms) { PumpUntil(TickCount() + ms); }
 
 void WaitUntilTick(std::uint32_t tick) { PumpUntil(tick); }
@@ -49,11 +58,24 @@ void WaitUntilTick(std::uint32_t tick) { PumpUntil(tick); }
 void WaitForMessage(std::uint32_t maxMs) {
   x11::TheDesktop().polled = true;
   std::uint32_t deadline = TickCount() + maxMs;
+  bool idle = maxMs >= kIdleWaitMs;
   x11::PresentAll();
   x11::ReadEvents();
   while (!x11::HasWaitingMessage()) {
     int left = MsUntil(deadline);
     if (left <= 0) return;
+    if (idleStep && idle) {
+      // One piece of the waiting work, then look for input again.
+      if (!idleStep()) {
+        // Start-up's work is done: what it freed goes back to the system.
+        idleStep = nullptr;
+        malloc_trim(0);
+      }
+      x11::PollConnection(0);
+      x11::PresentAll();
+      x11::ReadEvents();
+      continue;
+    }
     x11::PollConnection(left);
     x11::PresentAll();
     x11::ReadEvents();

@@ -9,6 +9,7 @@
 
 #include "platform/common/message_queue.h"
 #include "platform/draw.h"
+#include "platform/draw/blocks.h"
 #include "platform/messages.h"
 #include "platform/window.h"
 
@@ -26,7 +27,7 @@ struct Window {
   bool pending = false; // pending repaint region
   bool paintSent = false;  // a paint went out for the current region
   std::vector<Dc*> dcsOut; // window contexts handed out and not released
-  Rect drawn;              // where the surface may differ from what was sent
+  plat::Blocks drawn;      // where the surface may differ from what was sent
   // What the X server has. The X window covers only the box round the
   // surface's opaque pixels: a moving ball is a small window whose shape
   // stays the same, however large the rectangle the game moves.
@@ -37,12 +38,18 @@ struct Window {
   bool xFresh = true;      // content must be sent whole (new, moved, resized, mapped)
   bool shapeEmpty = true;  // last shape sent had no pixel
   std::vector<XRectangle> shape;  // last shape sent, X window coordinates
-  // The surface as last sent, to find what a drawing changed; made only when
-  // the window is drawn on without moving (a moving window is sent whole).
+  // The surface as last sent, to find what a drawing changed; kept only for
+  // a window whose outline is neither empty nor its whole surface.
   Bitmap presented;
   bool presentedValid = false;
-  unsigned long ownSerial = 0;  // exposures up to this request come from our own changes
-  Rect repair;                  // surface pixels to send again
+  unsigned long ownSerial = 0;        // exposures up to this request come from our own changes
+  unsigned long sentWholeSerial = 0;  // and up to this one were answered by sending it all
+  bool changedNow = false, wholeNow = false;  // what the present in progress did
+  // The screen under the window shows its surface already, but for what is
+  // drawn after (a frozen desktop with no compositor: a window without
+  // background shows the screen as it was): placed afresh, only that is sent.
+  bool screenShowsSurface = false;
+  plat::Blocks repair;                // surface pixels to send again
 };
 
 }  // namespace plat
@@ -81,10 +88,8 @@ struct Desktop {
 
 Desktop& TheDesktop();
 
-// The union of two rectangles; an empty one (right <= left) adds nothing.
-plat::Rect Union(const plat::Rect& a, const plat::Rect& b);
 // What a window context drew since last asked; asking clears it.
-plat::Rect TakeDrawn(plat::Dc* dc);
+plat::Blocks TakeDrawn(plat::Dc* dc);
 
 // Connection (connection.cpp)
 bool OpenConnection(const char* displayName);  // false: no display

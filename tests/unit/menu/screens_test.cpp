@@ -178,3 +178,28 @@ TEST_F(Screens, CategoryCaptionLinesDoNotTouch) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each switch label of the options panel ends before its ON or OFF: the two
+// columns left of where the state word starts hold no ink.
+TEST_F(Screens, OptionLabelsStopShortOfTheirState) {
+  const struct {
+    const char* label;
+    int top, stateX;
+  } rows[] = {{"SOUND", 20, 100},
+              {"PROMPT FOR NAME", 50, 185},
+              {"BACKGROUND PICTURE", 80, 205},
+              {"FREEZE BACKGROUND", 110, 200},
+              {"SHOW SHOT ZONE", 140, 175}};
+  Open(&Menu.options);
+  const plat::Pixel fill = plat::OpaquePixel({255, 255, 246});
+  for (const auto& row : rows) {
+    int ink = 0;
+    for (int y = row.top - 2; y < row.top + 20; ++y)
+      for (int x = row.stateX - 2; x < row.stateX; ++x) ink += PanelPixel(x, y) != fill;
+    EXPECT_EQ(ink, 0) << row.label;
+  }
+}
+
+}  // namespace

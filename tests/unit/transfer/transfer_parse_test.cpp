@@ -1,12 +1,13 @@
 // The transfer text read back: every text the game builds gives back its
 // leaders, whichever way it was pasted; a damaged text is refused whole.
+#include "transfer/transfer_parse.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 #include "transfer/transfer_build.h"
-#include "transfer/transfer_parse.h"
 
 namespace {
 
@@ -43,15 +44,20 @@ TEST(TransferParse, GivesBackWhatTheGameBuiltInEitherEncoding) {
       {"padded 20-character names lose their padding",
        Built(twenty, 99999, "Player 1            ", 1, std::string(19, 'x') + " ", 100),
        {{{twenty, 99999}}, {{"Player 1", 1}}, {{std::string(19, 'x'), 100}}}},
-      {"empty and blank names are no result", Built("", 50, std::string(20, ' '), 40, "Di", 4),
+      {"empty and blank names are no result",
+       Built("", 50, std::string(20, ' '), 40, "Di", 4),
        {std::nullopt, std::nullopt, {{"Di", 4}}}},
-      {"default leaders are no result", Built("Ed", kClockDefault, "Flo", kTo21Default, "Gus", kInRowDefault),
+      {"default leaders are no result",
+       Built("Ed", kClockDefault, "Flo", kTo21Default, "Gus", kInRowDefault),
        {std::nullopt, std::nullopt, std::nullopt}},
-      {"a score of 0 and of 600 are no result either", Built("Hal", 0, "Ivy", 600, "Jo", 0),
+      {"a score of 0 and of 600 are no result either",
+       Built("Hal", 0, "Ivy", 600, "Jo", 0),
        {std::nullopt, std::nullopt, std::nullopt}},
-      {"scores wrap at 100000", Built("Kim", 100000, "Lu", 100007, "Mo", 199999),
+      {"scores wrap at 100000",
+       Built("Kim", 100000, "Lu", 100007, "Mo", 199999),
        {std::nullopt, {{"Lu", 7}}, {{"Mo", 99999}}}},
-      {"high-bit Latin-1 names", Built(latin1, 25, "\xFE", 90, "\xE9\xFE\xFE", 3),
+      {"high-bit Latin-1 names",
+       Built(latin1, 25, "\xFE", 90, "\xE9\xFE\xFE", 3),
        {{{latin1, 25}}, {{"\xFE", 90}}, {{"\xE9\xFE\xFE", 3}}}},
   };
   for (const auto& c : cases) {
