@@ -67,7 +67,9 @@ class DisplayModes : public DisplayFixture {
         put(at + 1, std::uint32_t(c.g), 1);
         put(at + 2, std::uint32_t(c.r), 1);
       }
-    std::string path = ::testing::TempDir() + "BACK.BMP";
+    // One file per test: the tests of a build run side by side.
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string path = ::testing::TempDir() + test->test_suite_name() + "-" + test->name() + ".BMP";
     std::FILE* out = std::fopen(path.c_str(), "wb");
     if (!out) return "";
     std::fwrite(file.data(), 1, file.size(), out);
