@@ -9,31 +9,20 @@
 # Exits 77 (skipped) without Xvfb, openbox, xdotool, ImageMagick or xmessage.
 set -u
 compositor="$1" program="$2" tools="$3"
-for tool in Xvfb openbox xdotool import xmessage; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-if [ "$compositor" = picom ] && ! command -v picom >/dev/null; then echo "SKIP: picom is not installed"; exit 77; fi
 
 source "$(dirname "$0")/harness.sh"
-start_xvfb 110 130
-export DISPLAY=":$number"
-start_desktop "$compositor" "$tools"
+need_tools xdotool import xmessage
+start_desktop "$compositor"
 export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
 options="$XDG_CONFIG_HOME/dunkadoo/Options.dat"
 
-shot() { import -window root "$work/shot.png" 2>/dev/null; "$tools/shot_check" "$work/shot.png" "$@"; }
-start() {
-  "$program" >"$work/out.log" 2>>"$work/err.log" &
-  game=$!
-  pids+=("$game")
-}
 # Starts the game and plays from its title; waits until the title has gone
 # (at most the ball is left in its box) and the net stands at the right.
 play() {
   local count
   start
   for _ in $(seq 100); do read -r count _ <<<"$(shot)"; [ "$count" -gt 20000 ] && break; sleep 0.05; done
-  xdotool mousemove 387 408 click 1
+  click_play
   for _ in $(seq 100); do
     read -r count _ <<<"$(shot 239 293 785 474)"
     [ "$count" -lt 3000 ] && read -r count _ <<<"$(shot 862 191 1024 563)" && [ "$count" -gt 10000 ] && break
