@@ -56,23 +56,6 @@ int LostServer(Display*) {
   return readWindow(child, &again) && again == child ? child : 0;
 }
 
-// Whether the window manager lets the windows it manages place and size
-// themselves. Weston's X window manager puts them where it likes and ignores
-// their later moves, so there the game's windows stay out of its hands.
-bool ManagerLetsWindowsMove(Display* display, ::Window root) {
-  ::Window check = WindowManagerCheck(display, root);
-  if (!check) return true;
-  Atom type;
-  int format;
-  unsigned long count, after;
-  unsigned char* data = nullptr;
-  bool weston = XGetWindowProperty(display, check, AtomNamed("_NET_WM_NAME"), 0, 64, False, AnyPropertyType, &type,
-                                   &format, &count, &after, &data) == Success &&
-                data && format == 8 && std::string(reinterpret_cast<char*>(data), count).starts_with("Weston");
-  if (data) XFree(data);
-  return !weston;
-}
-
 bool ReadWorkArea(Display* display, ::Window root, XRectangle* area) {
   if (!WindowManagerCheck(display, root)) return false;
   long desktopIndex = 0;
@@ -147,7 +130,7 @@ bool OpenConnection(const char* displayName) {
   XSetIOErrorHandler(LostServer);
   desktop.windowVisual = desktop.visual;
   desktop.windowDepth = DefaultDepth(display, desktop.screen);
-  desktop.managed = ManagerLetsWindowsMove(display, desktop.root);
+  desktop.managed = false;
   // ARGB only for override-redirect windows under a compositing manager:
   // without one, the server would compose each ARGB window over the screen
   // itself, at a cost every frame; and a window manager's frame round an ARGB

@@ -74,8 +74,9 @@ struct Desktop {
   // Our windows are managed: the window manager stacks them with the others
   // and gives them the keyboard. Else they are override-redirect, placed by
   // us alone, above every managed window and without the keyboard under
-  // XWayland.
-  bool managed = true;
+  // XWayland. Off for now: the full-screen display does not yet present
+  // right inside a window manager's frame.
+  bool managed = false;
   bool directPixels = false;  // the window visual is [A]RGB in 32 bits: surfaces go out as they are
   bool shm = false;
   int originX = 0, originY = 0;  // the work area's corner on the X screen
