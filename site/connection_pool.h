@@ -31,6 +31,13 @@ class ConnectionPool {
     bool broken_ = false;
   };
 
+  // Closes the idle connections: after one was found broken (the database
+  // restarted), the others are broken too.
+  void DropIdle() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    idle_.clear();
+  }
+
   Lease Borrow() {
     {
       std::lock_guard<std::mutex> lock(mutex_);

@@ -202,8 +202,9 @@ class PostgresStore : public Store {
 
  private:
   // Runs work on a borrowed connection. A connection that broke (the
-  // database restarted) is dropped, and the work runs once more on a fresh
-  // one: nothing was committed when the link broke before the commit.
+  // database restarted) is dropped with the idle ones, and the work runs once
+  // more on a fresh connection: nothing was committed when the link broke
+  // before the commit, and a transfer stored twice is stored once.
   template <class Work>
   void Use(Work work) {
     for (int attempt = 0;; ++attempt) {
@@ -212,11 +213,10 @@ class PostgresStore : public Store {
         work(*c);
         return;
       } catch (const StoreError&) {
-        if (c->Healthy() || attempt > 0) {
-          if (!c->Healthy()) c.MarkBroken();
-          throw;
-        }
+        if (c->Healthy()) throw;
         c.MarkBroken();
+        pool_.DropIdle();
+        if (attempt > 0) throw;
       }
     }
   }

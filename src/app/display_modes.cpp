@@ -64,7 +64,6 @@ void DrawPicture(plat::Bitmap* picture, int x, int y) {
 
 // BACK.BMP over the whole work area, its proportions not kept.
 void StretchBackPicture() {
-  if (!Art.backPicture) return;
   plat::Dc* source = plat::MakeMemoryDc();
   plat::SelectBitmap(source, Art.backPicture);
   plat::Dc* dc = plat::GetWindowDc(Windows.ball);
@@ -72,6 +71,22 @@ void StretchBackPicture() {
                     Art.backPictureHeight);
   plat::ReleaseWindowDc(Windows.ball, dc);
   plat::FreeDc(source);
+}
+
+// Keeps what the enlarged window shows now, the frozen desktop, so that it
+// can stand in for the missing picture whenever the display is redrawn.
+void KeepFrozenDesktop() {
+  if (!Art.frozenDesktop || Art.frozenDesktop->width != Court.workRight ||
+      Art.frozenDesktop->height != Court.workBottom) {
+    plat::FreeBitmap(Art.frozenDesktop);
+    Art.frozenDesktop = plat::MakeBitmap(Court.workRight, Court.workBottom);
+  }
+  plat::Dc* copy = plat::MakeMemoryDc();
+  plat::SelectBitmap(copy, Art.frozenDesktop);
+  plat::Dc* dc = plat::GetWindowDc(Windows.ball);
+  plat::Blit(copy, 0, 0, Court.workRight, Court.workBottom, dc, 0, 0, plat::Rop::Copy);
+  plat::ReleaseWindowDc(Windows.ball, dc);
+  plat::FreeDc(copy);
 }
 
 // The net window comes back showing the desktop under it, as a window
@@ -84,6 +99,26 @@ void ShowNetWindow() {
   plat::ShowPopup(Windows.net, true);
 }
 
+// Takes the ball drawn at (ballX, ballY) off the full-screen display: what
+// was under it is drawn back, with the picture option its whole background
+// and the help panel; then the shot zone.
+void RestoreFullScreenBackground(int ballX, int ballY) {
+  // The ball gives way to what it was drawn over...
+  plat::Dc* dc = plat::GetWindowDc(Windows.ball);
+  plat::Blit(dc, ballX, ballY, Ball.size, Ball.size, Art.ballBackDC, 0, 0, plat::Rop::Copy);
+  plat::ReleaseWindowDc(Windows.ball, dc);
+  // ...and the picture option draws its whole background again, which also
+  // takes the help panel away when it has been switched off.
+  if (Settings.backgroundPicture == 1) {
+    if (Art.backPicture)
+      StretchBackPicture();
+    else
+      DrawPicture(Art.frozenDesktop, 0, 0);
+    if (Settings.showMessage == 1) DrawPicture(Art.message1, kHelpPanelX, kHelpPanelY);
+  }
+  if (Settings.showShotZone == 1) PaintZone();
+}
+
 }  // namespace
 
 void EnterFullScreen() {
@@ -93,9 +128,22 @@ void EnterFullScreen() {
   if (Settings.backgroundPicture == 1 && Art.backPicture) {
     StretchBackPicture();
     if (Settings.showMessage == 1) DrawPicture(Art.message1, kHelpPanelX, kHelpPanelY);
+  } else if (Settings.backgroundPicture == 1) {
+    KeepFrozenDesktop();
   }
   if (Settings.showShotZone == 1) PaintZone();
   Display.fullScreen = 1;
+}
+
+void ServeAnewInFullScreen(int ballX, int ballY) {
+  RestoreFullScreenBackground(ballX, ballY);
+  ServeFromMiddle();
+  LaunchServe();
+  StepFlight();
+  SaveBallBackground(Windows.ball, Ball.windowX, Ball.windowY);
+  DrawWindGauge();
+  Ball.atRest = 0;
+  plat::ValidatePopup(Windows.ball);
 }
 
 void ResumePlay() {
@@ -149,16 +197,7 @@ void RepaintFullScreen() {
   // options say; a repaint there must not keep serving the ball.
   if (Display.hidden != 0 || Display.fullScreen == 0) return;
   if (Settings.backgroundPicture == 1) {
-    ServeFromMiddle();
-    LaunchServe();
-    StretchBackPicture();
-    if (Settings.showMessage == 1) DrawPicture(Art.message1, kHelpPanelX, kHelpPanelY);
-    if (Settings.showShotZone == 1) PaintZone();
-    StepFlight();
-    SaveBallBackground(Windows.ball, Ball.windowX, Ball.windowY);
-    DrawWindGauge();
-    Ball.atRest = 0;
-    plat::ValidatePopup(Windows.ball);
+    ServeAnewInFullScreen(Ball.windowX, Ball.windowY);  // where the last frame drew it
   } else if (Settings.freezeBackground == 1) {
     // Freeze the desktop again as it looks now.
     plat::MovePopup(Windows.ball, 0, 0, 1, 1);

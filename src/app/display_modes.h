@@ -8,6 +8,9 @@
 void ResumePlay();
 // Switches to the full-screen display.
 void EnterFullScreen();
+// Serves the ball anew from the middle of the full-screen display, the ball
+// drawn at (ballX, ballY) taken off first, so that one ball shows.
+void ServeAnewInFullScreen(int ballX, int ballY);
 // The ball window's paint request in play: redraws the full-screen display
 // and serves the ball anew. Does nothing on the desktop display.
 void RepaintFullScreen();

@@ -67,8 +67,9 @@ std::intptr_t BallWindowMessage(plat::Window* window, std::uint32_t message, std
       GrabBall();
       return 0;
     case plat::MsgLeftUp:
-      // The full-screen throw waits for the next move.
-      if (Display.fullScreen == 0) ReleaseBall();
+      // The throw leaves at once, with the speed of the last drag samples;
+      // a full-screen press that missed the ball holds nothing to let go.
+      if (Display.fullScreen == 0 || Throw.dragging == 1) ReleaseBall();
       return 0;
     case plat::MsgRightDown:
       OpenMenuFromPlay(false);

@@ -34,7 +34,7 @@ void ReleaseArt() {
         &Art.blueVBar, &Art.redHBar, &Art.netPatch, &Art.netPatch2, &Art.canvas, &Art.net, &Art.netMask, &Art.net1,
         &Art.net1Mask, &Art.digits, &Art.button1, &Art.button2, &Art.arrow, &Art.slider, &Art.smallBall,
         &Art.smallBallMask, &Art.buttonRect, &Art.buttonRect2, &Art.buttonOval, &Art.highScoreHeading, &Art.lights,
-        &Art.smallLight, &Art.key, &Art.message1, &Art.backPicture})
+        &Art.smallLight, &Art.key, &Art.message1, &Art.backPicture, &Art.frozenDesktop})
     Free(*bitmap);
   for (plat::Bitmap*& strip : Art.kindStrip) Free(strip);
   for (plat::Font** font : {&Art.fontLarge, &Art.fontMedium, &Art.fontSmall, &Art.fontMenu}) Free(*font);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/display_modes.h"
 #include "game/game_flow.h"
 #include "game/scoreboard.h"
 #include "physics/flight.h"
@@ -81,20 +82,6 @@ void DropBesideNet(int releaseX, int releaseY) {
   LaunchBall(float(Ball.windowX), float(Court.workBottom - Ball.windowY), 0.0f, 0.0f);
   Ball.atRest = 0;
   StepFlight();
-}
-
-// Full-screen display: the ball is served again from the middle of the work
-// area, flying off to the left and upwards.
-void ServeFromMiddle() {
-  Ball.windowX = Ball.prevWindowX = Court.workRight / 2;
-  Ball.windowY = Ball.prevWindowY = Court.workBottom / 2;
-  Ball.segmentSeconds = Ball.arcSeconds = 0.0f;
-  LaunchBall(float(Ball.windowX), float(Court.workBottom - Ball.windowY), -400.0f, 500.0f);
-  StoreBackgroundUnderBall(Ball.windowX, Ball.windowY);
-  DrawWindGauge();
-  StepFlight();
-  Ball.atRest = 0;
-  plat::ValidatePopup(Windows.ball);
 }
 
 }  // namespace
@@ -182,5 +169,5 @@ void ReleaseBall() {
   if (Display.fullScreen == 0)
     DropBesideNet(releaseX, releaseY);
   else
-    ServeFromMiddle();
+    ServeAnewInFullScreen(releaseX, releaseY);  // from the middle, off to the left and upwards
 }

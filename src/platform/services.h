@@ -36,6 +36,9 @@ void OpenLink(const std::string& link);
 // The folder of the options and high-score files, created on demand; empty
 // when it cannot be had.
 std::string DataFolder();
+// That folder named for a message, also when it cannot be had: its path, or
+// where it would be and why there is none.
+std::string DataFolderName();
 
 // A modal error message, for the one start-up failure the game reports.
 void ShowErrorBox(const char* text, const char* caption);

@@ -35,6 +35,9 @@ struct ArtRecord {
   // The picture file BACK.BMP, or null
   plat::Bitmap* backPicture = nullptr;
   int backPictureWidth = 0, backPictureHeight = 0;
+  // The desktop as frozen when the full-screen display began, kept while the
+  // picture option is on without a picture: what it shows in the picture's place
+  plat::Bitmap* frozenDesktop = nullptr;
   // Fonts
   plat::Font* fontLarge = nullptr; plat::Font* fontMedium = nullptr;
   plat::Font* fontSmall = nullptr; plat::Font* fontMenu = nullptr;

@@ -1,5 +1,8 @@
-// The one message of the file code, drawn in the ball window.
+// What the file code says when a file cannot be written.
 #pragma once
 
-// Draws "Could not open File" in black at (5, 10) of the ball window.
-void ShowFileErrorMessage();
+// One line on standard error: the file and the folder it was meant for.
+void ReportUnsavedFile(const char* fileName);
+// Reports the file and draws "Could not open File" in black at (5, 10) of the
+// ball window, on a light box.
+void ShowFileErrorMessage(const char* fileName);

@@ -30,13 +30,13 @@ void LoadHighScores() {
 }
 
 void SaveHighScores() {
-  if (!WriteHighScoreFile()) ShowFileErrorMessage();
+  if (!WriteHighScoreFile()) ShowFileErrorMessage(kHighScoreFileName);
 }
 
 void WriteDefaultHighScores() {
   FillDefaultHighScores();
   if (!WriteHighScoreFile()) {
-    ShowFileErrorMessage();
+    ShowFileErrorMessage(kHighScoreFileName);
     return;
   }
   // Read back what was written; the defaults in memory stay if that fails.

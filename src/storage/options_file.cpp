@@ -1,5 +1,6 @@
 #include "storage/options_file.h"
 
+#include "storage/file_error_message.h"
 #include "storage/game_files.h"
 
 void LoadOptions() {
@@ -15,4 +16,6 @@ void LoadOptions() {
   DecodeOptions(bytes);
 }
 
-void SaveOptions() { RewriteFileStart(GameFilePath(kOptionsFileName), EncodeOptions()); }
+void SaveOptions() {
+  if (!RewriteFileStart(GameFilePath(kOptionsFileName), EncodeOptions())) ReportUnsavedFile(kOptionsFileName);
+}

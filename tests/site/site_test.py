@@ -226,6 +226,32 @@ class SiteTest(unittest.TestCase):
         self.assertEqual(len(rows_of(page, 0)), min(100, len(stored)))
 
 
+    @unittest.skipUnless(h.POSTGRES, "needs PostgreSQL")
+    def test_a_vanished_database_gives_a_page_not_a_crash(self):
+        site = self.start()
+        self.assertEqual(h.post_transfer(site, h.transfer_text(("Al", 50), ("Bo", 90), ("Cy", 12)))[0], 200)
+        name = self.db.url.rsplit("/", 1)[1]
+        h.psql(self.db.postgres + "postgres", "DROP DATABASE " + name + " WITH (FORCE)")
+        for answer in [h.request(site.url + "/HighScor.htm"),
+                       h.post_transfer(site, h.transfer_text(("Di", 70), ("Ed", 100), ("Fy", 3)))]:
+            self.assertEqual(answer[0], 503)
+            self.assertIn("nothing was stored", answer[2])
+        self.assertEqual(h.request(site.url + "/")[0], 200)
+        h.psql(self.db.postgres + "postgres", "CREATE DATABASE " + name)  # for the tear-down
+
+
+    @unittest.skipUnless(os.environ.get("DUNKADOO_SITE_DATABASE_RESTART"), "needs a PostgreSQL server of its own")
+    def test_the_site_carries_on_after_the_database_restarts(self):
+        site = self.start()
+        text = h.transfer_text(("Al", 50), ("Bo", 90), ("Cy", 12))
+        with concurrent.futures.ThreadPoolExecutor(8) as pool:  # several connections in the pool
+            self.assertEqual(set(pool.map(lambda _: h.request(site.url + "/HighScor.htm")[0], range(32))), {200})
+        subprocess.run(os.environ["DUNKADOO_SITE_DATABASE_RESTART"].split(), check=True, capture_output=True)
+        self.assertEqual(h.post_transfer(site, text)[0], 200)
+        self.assertEqual([h.request(site.url + "/HighScor.htm")[0] for _ in range(10)], [200] * 10)
+        self.assertEqual(len(self.entries()), 3)
+
+
 class CommandLineTest(unittest.TestCase):
     def run_site(self, *args):
         return subprocess.run([h.SITE, *args], capture_output=True, text=True, timeout=20)

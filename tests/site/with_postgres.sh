@@ -25,4 +25,6 @@ port=$(/usr/bin/python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1
   -o "-c listen_addresses=127.0.0.1 -p $port -k $work -c fsync=off -c max_connections=200" start >/dev/null ||
   { cat "$work/server.log"; exit 1; }
 export DUNKADOO_SITE_DATABASE="postgresql://postgres@127.0.0.1:$port/"
+# How a test restarts the server (arguments separated by blanks).
+export DUNKADOO_SITE_DATABASE_RESTART="${as_owner[*]} $bin/pg_ctl -D $work/data -l $work/server.log -m fast -w restart"
 "$@"

@@ -9,23 +9,10 @@
 # without Xvfb.
 set -u
 compositor="$1" program="$2" tools="$3" site="$4"
-for tool in Xvfb openbox xdotool import xclip iconv; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-if [ "$compositor" = picom ] && ! command -v picom >/dev/null; then echo "SKIP: picom is not installed"; exit 77; fi
 
 source "$(dirname "$0")/harness.sh"
-start_xvfb 90 110
-export DISPLAY=":$number"
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
-"$tools/set_wallpaper"
-if [ "$compositor" = picom ]; then
-  picom --backend xrender >"$work/picom.log" 2>&1 &
-  pids+=($!)
-  sleep 1
-fi
+need_tools xdotool import xclip iconv
+start_desktop "$compositor"
 
 export XDG_CONFIG_HOME="$work/config"
 mkdir -p "$work/bin"
@@ -35,39 +22,10 @@ chmod +x "$work/bin/xdg-open"
 export PATH="$work/bin:$PATH"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw"
 
-shot() { import -window root "$work/shot.png" 2>/dev/null; "$tools/shot_check" "$work/shot.png" "$@"; }
-# Waits until the screen shows something besides the wallpaper; prints it.
-wait_for_drawing() {
-  local result
-  for _ in $(seq 60); do
-    result="$(shot)"
-    [ "${result%% *}" != 0 ] && { echo "$result"; return 0; }
-    sleep 0.05
-  done
-  echo "$result"
-  return 1
-}
-start() {
-  "$program" >"$work/out.log" 2>"$work/err.log" &
-  game=$!
-  pids+=("$game")
-}
 # What the game's files hold now, to tell later whether anything rewrote them
 # (the first run itself writes both files with their defaults).
 files_state() {
   (cd "$XDG_CONFIG_HOME/dunkadoo" 2>/dev/null && ls -A | sort | while read -r f; do echo "$f $(cksum < "$f")"; done)
-}
-# Waits for the program to end; sets code to its exit code (or "running").
-wait_exit() {
-  code=running
-  for _ in $(seq 60); do
-    if ! running "$game"; then
-      wait "$game"
-      code=$?
-      return
-    fi
-    sleep 0.05
-  done
 }
 
 # --- Helpers for the game ----------------------------------------------
@@ -123,28 +81,6 @@ wait_for_rest() {
   done
   return 1
 }
-# Clicks the play area of the title picture (centred on the work area).
-click_play() { xdotool mousemove 387 408 click 1; }
-# Waits until the only thing on the screen is a W x H panel: a menu in the
-# ball window, the net window gone. Sets panel_x, panel_y to its corner and
-# shown to what the last screenshot held. At most about 5 s.
-wait_for_panel() {
-  local count left top right bottom
-  for _ in $(seq 50); do
-    read -r count left top right bottom <<<"$(shot)"
-    shown="$count pixels in ($left,$top)-($right,$bottom)"
-    if [ $((right - left)) = "$1" ] && [ $((bottom - top)) = "$2" ] && [ "$count" -ge $(($1 * $2 * 9 / 10)) ]; then
-      panel_x=$left panel_y=$top
-      return 0
-    fi
-    sleep 0.05
-  done
-  return 1
-}
-# Clicks a row of the menu panel; X, Y relative to the panel's corner (the
-# screen's corner when no panel was found, so later checks still report).
-panel_x=0 panel_y=0
-click_panel() { xdotool mousemove $((panel_x + $1)) $((panel_y + $2)) click 1; }
 # Waits until the stand-in browser has been asked for N links; at most about 5 s.
 wait_for_links() {
   for _ in $(seq 100); do

@@ -101,6 +101,11 @@ std::string DataFolder() {
   return home;
 }
 
+std::string DataFolderName() {
+  const std::string& home = TheDesktop().config.home;
+  return home.empty() ? "(no home folder)" : home;
+}
+
 void ShowErrorBox(const char* text, const char*) {
   TheDesktop().errorBoxShown = true;
   TheDesktop().errorBox = text ? text : "";

@@ -31,9 +31,8 @@ std::string NarrowPath(const std::wstring& wide) {
   return lossy ? std::string() : narrow;
 }
 
-}  // namespace
-
-std::string DataFolder() {
+// Dunkadoo in the roaming application-data folder; empty when Windows names none.
+std::wstring FolderPath() {
   PWSTR base = nullptr;
   if (FAILED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_CREATE, nullptr, &base)) || !base) {
     CoTaskMemFree(base);
@@ -41,10 +40,25 @@ std::string DataFolder() {
   }
   std::wstring folder = std::wstring(base) + L"\\Dunkadoo";
   CoTaskMemFree(base);
+  return folder;
+}
+
+}  // namespace
+
+std::string DataFolder() {
+  std::wstring folder = FolderPath();
+  if (folder.empty()) return {};
   CreateDirectoryW(folder.c_str(), nullptr);
   DWORD attributes = GetFileAttributesW(folder.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return {};
   return NarrowPath(folder);
+}
+
+std::string DataFolderName() {
+  std::wstring folder = FolderPath();
+  std::string name = folder.empty() ? std::string() : NarrowPath(folder);
+  if (!name.empty()) return name;
+  return folder.empty() ? "%APPDATA%\\Dunkadoo (Windows names no application-data folder)" : "%APPDATA%\\Dunkadoo";
 }
 
 void ShowErrorBox(const char* text, const char* caption) {

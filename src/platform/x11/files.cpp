@@ -21,21 +21,26 @@ bool MakeFolders(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// $XDG_CONFIG_HOME/dunkadoo, else ~/.config/dunkadoo; empty without either.
+std::string FolderPath() {
+  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && config[0] == '/')
+    return std::string(config) + "/dunkadoo";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.config/dunkadoo";
+  return {};
+}
+
 }  // namespace
 
 namespace plat {
 
 std::string DataFolder() {
-  std::string base;
-  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && config[0] == '/') {
-    base = config;
-  } else if (const char* home = std::getenv("HOME"); home && *home) {
-    base = std::string(home) + "/.config";
-  } else {
-    return {};
-  }
-  std::string folder = base + "/dunkadoo";
-  return MakeFolders(folder) ? folder : std::string();
+  std::string folder = FolderPath();
+  return !folder.empty() && MakeFolders(folder) ? folder : std::string();
+}
+
+std::string DataFolderName() {
+  std::string folder = FolderPath();
+  return folder.empty() ? "~/.config/dunkadoo (neither XDG_CONFIG_HOME nor HOME is set)" : folder;
 }
 
 void ShowErrorBox(const char* text, const char* caption) {

@@ -457,6 +457,50 @@ bool Present(plat::Window* window, bool* whole) {
   return changed;
 }
 
+// What the window covers on the screen (game coordinates); empty when it
+// shows nothing.
+Rect Covered(const plat::Window* window) {
+  return window->xMapped && !window->shapeEmpty ? window->xRect : Rect{0, 0, 0, 0};
+}
+
+// The parts of `was` outside `now`: at most four bands.
+int Outside(const Rect& was, const Rect& now, Rect* parts) {
+  Rect in = Intersection(was, now);
+  if (Empty(in)) {
+    parts[0] = was;
+    return 1;
+  }
+  int count = 0;
+  auto add = [&](Rect r) {
+    if (!Empty(r)) parts[count++] = r;
+  };
+  add({was.left, was.top, was.right, in.top});
+  add({was.left, in.bottom, was.right, was.bottom});
+  add({was.left, in.top, in.left, in.bottom});
+  add({in.right, in.top, was.right, in.bottom});
+  return count;
+}
+
+// Where a window of ours went away or moved off, our other windows show
+// again. Without a compositor the server keeps nothing there and reports an
+// exposure, but only after this picture (and, when that window changed too,
+// it is taken for an answer to its own change): those pixels go out now. A
+// compositor keeps every window's pixels and needs none of this.
+void RepairUncovered(const plat::Window* gone) {
+  Desktop& desktop = TheDesktop();
+  Rect parts[4];
+  int count = Outside(gone->coveredBefore, Covered(gone), parts);
+  for (plat::Window* other : desktop.windows) {
+    if (other == gone || !other->xMapped || other->shapeEmpty) continue;
+    for (int i = 0; i < count; ++i) {
+      Rect area = Intersection(parts[i], other->xRect);
+      if (Empty(area)) continue;
+      SendPixels(other, {area.left - other->rect.left, area.top - other->rect.top, area.right - other->rect.left,
+                         area.bottom - other->rect.top});
+    }
+  }
+}
+
 }  // namespace
 
 plat::Blocks TakeDrawn(plat::Dc* dc) {
@@ -470,11 +514,15 @@ void PresentAll() {
   if (!desktop.display) return;
   bool anyChanged = false;
   for (plat::Window* window : desktop.windows) {
+    window->coveredBefore = Covered(window);
     bool whole = false;
     window->changedNow = Present(window, &whole);
     window->wholeNow = whole;
     anyChanged = anyChanged || window->changedNow;
   }
+  if (anyChanged && !desktop.argb)
+    for (const plat::Window* window : desktop.windows)
+      if (window->changedNow && !Empty(window->coveredBefore)) RepairUncovered(window);
   if (desktop.focusRequest && desktop.focus && desktop.focus->xMapped) {
     XSetInputFocus(desktop.display, desktop.focus->xid, RevertToParent, CurrentTime);
     desktop.focusRequest = false;

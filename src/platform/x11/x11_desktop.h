@@ -45,6 +45,7 @@ struct Window {
   unsigned long ownSerial = 0;        // exposures up to this request come from our own changes
   unsigned long sentWholeSerial = 0;  // and up to this one were answered by sending it all
   bool changedNow = false, wholeNow = false;  // what the present in progress did
+  Rect coveredBefore;                         // and what the window covered before it
   // The screen under the window shows its surface already, but for what is
   // drawn after (a frozen desktop with no compositor: a window without
   // background shows the screen as it was): placed afresh, only that is sent.

@@ -11,6 +11,7 @@
 #include "art/back_picture.h"
 #include "art/bmp_file.h"
 #include "display_fixture.h"
+#include "physics/throw.h"
 #include "platform/services.h"
 
 namespace {
@@ -66,7 +67,9 @@ class DisplayModes : public DisplayFixture {
         put(at + 1, std::uint32_t(c.g), 1);
         put(at + 2, std::uint32_t(c.r), 1);
       }
-    std::string path = ::testing::TempDir() + "BACK.BMP";
+    // One file per test: the tests of a build run side by side.
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string path = ::testing::TempDir() + test->test_suite_name() + "-" + test->name() + ".BMP";
     std::FILE* out = std::fopen(path.c_str(), "wb");
     if (!out) return "";
     std::fwrite(file.data(), 1, file.size(), out);
@@ -271,6 +274,67 @@ TEST_F(DisplayModes, FrozenDesktopIsAStillCopyRefrozenAfterDamage) {
   EXPECT_EQ(sim::ScreenPixel(700, 120), sim::WallpaperPixel(700, 120));
   EXPECT_NEAR(Ball.windowX, 512, 10);
   EXPECT_FALSE(plat::HasPendingRepaint(Windows.ball));
+}
+
+// Whatever serves the ball anew in the full-screen display takes the old
+// ball off first: over BACK.BMP, over the desktop the picture option shows
+// without the file, and over the frozen desktop.
+TEST_F(DisplayModes, ServingAnewInFullScreenLeavesOneBall) {
+  enum class Serve { Repaint, ReleaseOnRim };
+  struct Case {
+    const char* what;
+    int picture, freeze;
+    bool file;
+    Serve serve;
+  };
+  const Case cases[] = {
+      {"repaint over the picture", 1, 0, true, Serve::Repaint},
+      {"repaint without the picture file", 1, 0, false, Serve::Repaint},
+      {"rim release over the picture", 1, 0, true, Serve::ReleaseOnRim},
+      {"rim release without the picture file", 1, 0, false, Serve::ReleaseOnRim},
+      {"rim release over the frozen desktop", 0, 1, false, Serve::ReleaseOnRim},
+  };
+  auto ballPixels = [] {
+    int count = 0;
+    for (int y = 0; y < 738; ++y)
+      for (int x = 0; x < 1024; ++x) count += sim::ScreenPixel(x, y) == plat::OpaquePixel(display_test::kBallColour);
+    return count;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    Settings.backgroundPicture = c.picture;
+    Settings.freezeBackground = c.freeze;
+    Settings.showMessage = 1;
+    Court.rimPoint[1][0] = 862 + 47;  // the front rim; its height follows the net at the resume
+    if (c.file) {
+      Art.backPicture = Checker();
+      Art.backPictureWidth = 4;
+      Art.backPictureHeight = 3;
+    }
+    ResumePlay();
+    if (c.serve == Serve::Repaint) {
+      for (int i = 0; i < 20; ++i) RunGameFrame();  // away from the middle
+    } else {
+      // Held still with its corner at (885, 380): the front rim lies inside the square.
+      Throw.dragging = 1;
+      Throw.grabOffset = 13;
+      sim::MovePointer(885 + 13, 380 + 13);
+      for (int i = 0; i < 5; ++i) RunGameFrame();
+    }
+    const int oneBall = ballPixels();
+    ASSERT_GT(oneBall, 1500);
+    if (c.serve == Serve::Repaint) {
+      plat::InvalidatePopup(Windows.ball, {0, 0, 10, 10});
+      Drain();
+    } else {
+      ReleaseBall();
+    }
+    EXPECT_NEAR(Ball.windowX, 512, 10);
+    RunGameFrame();
+    EXPECT_EQ(ballPixels(), oneBall);
+  }
 }
 
 TEST_F(DisplayModes, RepaintOnTheDesktopDisplayLeavesTheBallAlone) {

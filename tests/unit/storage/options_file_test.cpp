@@ -254,7 +254,7 @@ TEST_F(OptionsFile, FailedSaveLeavesTheOldFileWhole) {
   SaveOptions();
   EXPECT_EQ(ReadBytes(kOptionsFileName), kDefaultFile);
   EXPECT_EQ(Settings.hideKey, 'Z');
-  EXPECT_FALSE(ErrorMessageShown());  // option writes fail silently
+  EXPECT_FALSE(ErrorMessageShown());  // nothing is drawn for the options file
 }
 
 TEST_F(OptionsFile, FirstRunThatCannotWriteKeepsTheDefaults) {
