@@ -236,8 +236,11 @@ for compositor in $compositors; do
       "one screen $screen_mb MB" "$(ratio "$(awk -v f="${full_rss:-0}" -v d="${desktop_rss:-0}" 'BEGIN { print f - d }')" "$screen_mb")"
     row "$case" "start-up ms: title; answer to a click at the title" "${full_title:-} ; ${full_answer:-}" "100 ms" \
       "$(ratio "${full_title:-0}" 100)"
-    row "$case" "entering play ms: desktop; full screen" "${desktop_entered:-} ; ${full_entered:-}" "the rules' waits 400 ; 200 ms" \
-      "$(ratio "${full_entered:-0}" 200)"
+    # Leaving the title waits 200 ms; entering play waits 200 ms twice more on
+    # the desktop, and once more in full screen, where the repaint the resize
+    # asks for waits 200 ms and freezes the desktop again.
+    row "$case" "entering play ms: desktop; full screen" "${desktop_entered:-} ; ${full_entered:-}" \
+      "the rules' waits 600 ; 400 ms" "$(ratio "${desktop_entered:-0}" 600) ; $(ratio "${full_entered:-0}" 400)"
   done
 done
 echo "machine: load average $(cut -d' ' -f1-3 /proc/loadavg) at the end"
