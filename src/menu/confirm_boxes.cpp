@@ -41,11 +41,14 @@ void DrawMessageBox(int x, int y, int width, int height, const PanelText& first,
   }
 }
 
-void DrawHideKeyOverIcon(int x, int y, plat::Colour colour) {
-  DrawFontText(x, y, colour, std::string(1, Settings.hideKey), 15, 500, false);
-}
-
 }  // namespace
+
+void DrawHideKey(int x, int y, plat::Colour colour) {
+  // A pixel smaller and three lower than the letter's cell would otherwise
+  // stand, so that its ascenders and descenders stay on the key's face.
+  DrawPicture(x, y, 20, 18, Art.key, 0, 0, plat::Rop::Copy);
+  DrawFontText(x + 6, y + 1, colour, std::string(1, Settings.hideKey), 14, 500, false);
+}
 
 void DrawConfirmBox(int x, int y) {
   FillWindowBox(x, y, x + 200, y + 80);
@@ -62,8 +65,7 @@ void DrawHideKeyPrompt() {
   FillWindowBox(25, 25, 215, 145);
   DrawBoxBorder(20, 20, 215, 145);
   DrawMenuText(30, 40, kBlack, "CURRENT HIDE KEY IS :");
-  DrawPicture(105, 65, 20, 18, Art.key, 0, 0, plat::Rop::Copy);
-  DrawHideKeyOverIcon(110, 63, {0, 50, 0});
+  DrawHideKey(105, 65, {0, 50, 0});
   DrawMenuText(30, 100, {0, 100, 0}, "SELECT NEW HIDE KEY");
 }
 

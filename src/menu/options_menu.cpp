@@ -187,8 +187,7 @@ void DrawOptionsMenu() {
   }
   DrawPanel(kWidth, kHeight);
   for (const SwitchRow& row : kSwitchRows) DrawSwitchRow(row);
-  DrawPicture(10, 170, 20, 18, Art.key, 0, 0, plat::Rop::Copy);
-  DrawFontText(16, 168, {0, 25, 0}, std::string(1, Settings.hideKey), 15, 500, false);
+  DrawHideKey(10, 170, {0, 25, 0});
   DrawMenuText(40, 170, kBlack, "SET HIDE KEY");
   const int knob = SensitivityKnobX(Settings.mouseSensitivity);
   DrawSlider(10, 200, knob - 10);

@@ -11,6 +11,7 @@
 #include "menu/confirm_boxes.h"
 #include "menu/high_score_view.h"
 #include "menu_fixture.h"
+#include "state/art.h"
 #include "state/ball.h"
 #include "state/players.h"
 
@@ -200,6 +201,40 @@ TEST_F(Screens, OptionLabelsStopShortOfTheirState) {
       for (int x = row.stateX - 2; x < row.stateX; ++x) ink += PanelPixel(x, y) != fill;
     EXPECT_EQ(ink, 0) << row.label;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The hide-key letter stands on the key's light face, on the options panel
+// and in the prompt, whatever the key: none of its ink reaches the key's rim
+// or the panel round it.
+TEST_F(Screens, HideKeyLetterStaysOnTheKeyFace) {
+  const plat::Pixel fill = plat::OpaquePixel({255, 255, 246});
+  const struct {
+    const char* screen;
+    int keyX, keyY;
+    bool prompt;
+  } places[] = {{"options", 10, 170, false}, {"hide key prompt", 105, 65, true}};
+  for (char key : {'h', 'W', 'g', 'j', 'Q', '|'})
+    for (const auto& at : places) {
+      Settings.hideKey = key;
+      Menu.hideKeyPrompt = at.prompt;
+      Open(&Menu.options);
+      Menu.hideKeyPrompt = 0;
+      int stray = 0;
+      for (int y = at.keyY - 4; y < at.keyY + 22; ++y)
+        for (int x = at.keyX - 4; x < at.keyX + 24; ++x) {
+          const int px = x - at.keyX, py = y - at.keyY;
+          const bool inKey = px >= 0 && px < 20 && py >= 0 && py < 18;
+          const bool onFace = px >= 3 && px < 17 && py >= 2 && py < 14;
+          const plat::Pixel plain = inKey ? (plat::RgbOf(Art.key->at(px, py)) | 0xFF000000u) : fill;
+          if (!onFace && PanelPixel(x, y) != plain) ++stray;
+        }
+      EXPECT_EQ(stray, 0) << at.screen << ", key " << key;
+      Menu.options = 0;
+    }
 }
 
 }  // namespace
