@@ -118,17 +118,25 @@ if one_ball && [ "$ball_top" -gt $((held + 20)) ]; then
 else
   fail "still release: held with its top at $held, then $seen"
 fi
-# A release on the move flies on from where it was let go.
+# A release on the move flies on from where it was let go: thrown up and
+# towards the wider side, it leaves the column it was let go in, where a ball
+# that hung or dropped would stay. The column, unlike the height, does not
+# depend on how late a screenshot comes.
 wait_for_one_ball_at_rest
-x=$ball_x y=$ball_y drag=()
-for i in 1 2 3 4 5 6; do drag+=(sleep 0.02 mousemove $x $((y - i * 30))); done
+x=$ball_x y=$ball_y drag=() dir=1
+[ "$x" -gt 512 ] && dir=-1
+for i in 1 2 3 4 5 6; do drag+=(sleep 0.02 mousemove $((x + dir * i * 15)) $((y - i * 30))); done
 xdotool mousemove $x $y mousedown 1 "${drag[@]}" mouseup 1
-let_go=$((y - 180 - 25))
-sleep 0.1
-if one_ball && [ "$ball_top" -lt $((let_go - 20)) ]; then
+let_go=$((x + dir * 90))
+moved=""
+for _ in $(seq 8); do
+  if one_ball && [ $(((ball_x - let_go) * dir)) -gt 40 ]; then moved=1; break; fi
+  sleep 0.05
+done
+if [ -n "$moved" ]; then
   pass "a release on the move throws at once"
 else
-  fail "moving release: let go with its top at $let_go, then $seen"
+  fail "moving release: let go with its centre at x $let_go, then $seen"
 fi
 
 # A release on the rim takes the ball off the rim and serves it anew. The
