@@ -34,11 +34,16 @@ constexpr Pixel RgbOf(Pixel p) { return p & 0x00FFFFFFu; }
 struct Bitmap {
   int width = 0;
   int height = 0;
+  int scale = 1;
   std::vector<Pixel> pixels;  // row-major, top row first
+  int PixelWidth() const { return width * scale; }
+  int PixelHeight() const { return height * scale; }
   Pixel at(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
   Pixel& at(int x, int y) { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
 };
 
+void SetDrawScale(int n);
+int DrawScale();
 Bitmap* MakeBitmap(int width, int height);  // sizes below 0 are taken as 0
 Bitmap* CopyBitmap(const Bitmap& source);
 void FreeBitmap(Bitmap* bitmap);            // null is allowed

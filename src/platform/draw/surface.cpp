@@ -3,6 +3,12 @@
 
 namespace plat {
 
+namespace {
+int drawScale = 1;
+}
+void SetDrawScale(int n) { drawScale = n < 1 ? 1 : n > 3 ? 3 : n; }
+int DrawScale() { return drawScale; }
+
 Bitmap* MakeBitmap(int width, int height) {
   auto* bitmap = new Bitmap;
   bitmap->width = width > 0 ? width : 0;
