@@ -23,8 +23,8 @@ void SetIcon(Display* display, ::Window xid, const char* iconName) {
   if (!icon) return;
   // _NET_WM_ICON: width, height, then ARGB pixels, each in a long.
   std::vector<unsigned long> data;
-  data.push_back((unsigned long)icon->width);
-  data.push_back((unsigned long)icon->height);
+  data.push_back((unsigned long)icon->PixelWidth());
+  data.push_back((unsigned long)icon->PixelHeight());
   for (Pixel p : icon->pixels) data.push_back(IsOpaque(p) ? (0xFF000000ul | RgbOf(p)) : 0ul);
   XChangeProperty(display, xid, AtomNamed("_NET_WM_ICON"), XA_CARDINAL, 32, PropModeReplace,
                   reinterpret_cast<unsigned char*>(data.data()), int(data.size()));
@@ -84,7 +84,7 @@ Window* CreatePopup(const char* title, int x, int y, int width, int height, bool
   window->taskBarEntry = taskBarEntry;
   window->rect = {x, y, x + width, y + height};
   window->surface = common::SeeThroughSurface(width, height);
-  window->xRect = window->rect;
+  window->xGeometry = x11::ToScreen(window->rect);
 
   XSetWindowAttributes attributes{};
   attributes.override_redirect = desktop.managed ? False : True;
@@ -101,7 +101,7 @@ Window* CreatePopup(const char* title, int x, int y, int width, int height, bool
     mask |= CWColormap | CWBorderPixel;
   }
   window->xid = XCreateWindow(desktop.display, desktop.root, x11::ToScreenX(x), x11::ToScreenY(y),
-                              unsigned(std::max(width, 1)), unsigned(std::max(height, 1)), 0, desktop.windowDepth,
+                              unsigned(std::max(width * desktop.scale, 1)), unsigned(std::max(height * desktop.scale, 1)), 0, desktop.windowDepth,
                               InputOutput, desktop.windowVisual, mask, &attributes);
   Describe(desktop.display, window->xid, window->title, desktop.iconName.c_str());
   if (desktop.managed) {
