@@ -38,6 +38,9 @@ struct Bitmap {
   std::vector<Pixel> pixels;  // row-major, top row first
   int PixelWidth() const { return width * scale; }
   int PixelHeight() const { return height * scale; }
+  Pixel PixelAt(int px, int py) const { return pixels[Index(px, py)]; }
+  Pixel& PixelAt(int px, int py) { return pixels[Index(px, py)]; }
+  std::size_t Index(int px, int py) const { return std::size_t(py) * std::size_t(PixelWidth()) + std::size_t(px); }
   Pixel at(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
   Pixel& at(int x, int y) { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
 };

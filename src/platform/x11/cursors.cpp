@@ -24,7 +24,7 @@ namespace {
   std::vector<char> source(std::size_t(rowBytes) * std::size_t(height)), mask(source.size());
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
-      plat::Pixel p = image.pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+      plat::Pixel p = image.PixelAt(x, y);
       if (!plat::IsOpaque(p)) continue;
       int luminance = (int((p >> 16) & 255) * 3 + int((p >> 8) & 255) * 6 + int(p & 255)) / 10;
       std::size_t at = std::size_t(y) * std::size_t(rowBytes) + std::size_t(x / 8);
@@ -87,8 +87,7 @@ void PaintCaret(const Caret& caret) {
     for (int x = 0; x < caret.width; ++x) {
       const int sx = caret.x + x, sy = caret.y + y;
       const bool inside = sx >= 0 && sy >= 0 && sx < surface.PixelWidth() && sy < surface.PixelHeight();
-      const plat::Pixel under =
-          inside ? surface.pixels[std::size_t(sy) * std::size_t(surface.PixelWidth()) + std::size_t(sx)] : plat::kSeeThrough;
+      const plat::Pixel under = inside ? surface.PixelAt(sx, sy) : plat::kSeeThrough;
       XPutPixel(image, x, y, VisualPixel(~under & 0x00FFFFFFu));
     }
   GC gc = XCreateGC(desktop.display, caret.xid, 0, nullptr);

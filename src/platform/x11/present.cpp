@@ -22,9 +22,7 @@ using plat::Rect;
 bool Empty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
 
 // Row y of a surface's pixels.
-const Pixel* RowOf(const Bitmap& surface, int y) {
-  return &surface.pixels[std::size_t(y) * std::size_t(surface.PixelWidth())];
-}
+const Pixel* RowOf(const Bitmap& surface, int y) { return &surface.pixels[surface.Index(0, y)]; }
 
 // Blocks the game drew on (game pixels) as blocks of the surface's pixels.
 plat::Blocks InSurfacePixels(plat::Blocks blocks) {
@@ -207,7 +205,7 @@ void KeepCopy(plat::Window* window) {
   copy.height = box.bottom - box.top;
   copy.pixels.resize(std::size_t(copy.width) * std::size_t(copy.height));
   for (int y = 0; y < copy.height; ++y)
-    std::memcpy(&copy.at(0, y), RowOf(window->surface, box.top + y) + box.left, std::size_t(copy.width) * sizeof(Pixel));
+    std::memcpy(&copy.PixelAt(0, y), RowOf(window->surface, box.top + y) + box.left, std::size_t(copy.width) * sizeof(Pixel));
   window->presentedValid = true;
 }
 
@@ -342,7 +340,7 @@ Rect ChangedBlock(const plat::Window* window, const Rect& drawn, bool* marksChan
 // the copy of what the X window shows.
 void CopyBlock(plat::Window* window, const Rect& block) {
   for (int y = block.top; y < block.bottom; ++y)
-    std::memcpy(&window->presented.at(block.left - window->boxX, y - window->boxY), RowOf(window->surface, y) + block.left,
+    std::memcpy(&window->presented.PixelAt(block.left - window->boxX, y - window->boxY), RowOf(window->surface, y) + block.left,
                 std::size_t(block.right - block.left) * sizeof(Pixel));
 }
 
