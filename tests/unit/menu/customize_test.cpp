@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "menu/customize_screen.h"
+#include "menu/menu_framework.h"
 #include "menu_fixture.h"
 #include "state/ball.h"
 #include "state/court.h"
