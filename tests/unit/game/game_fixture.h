@@ -13,6 +13,7 @@
 
 #include "app/game_main.h"
 #include "art/art.h"
+#include "game/court.h"
 #include "platform/draw.h"
 #include "platform/sim/sim.h"
 #include "platform/window.h"
@@ -91,8 +92,7 @@ class GameTest : public ::testing::Test {
 
   // Shows the net window at its place, as play in the desktop display does.
   static void ShowNetWindow() {
-    plat::MovePopup(Windows.net, Court.workRight - Court.netWidth, Court.workBottom - Court.netBase - Court.netHeight,
-                    Court.netWidth, Court.netHeight);
+    MoveNetWindowHome();
     plat::ShowPopup(Windows.net, true);
   }
 
