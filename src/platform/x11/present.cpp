@@ -21,8 +21,6 @@ using plat::Rect;
 
 bool Empty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
 
-// Row y of a surface's pixels.
-const Pixel* RowOf(const Bitmap& surface, int y) { return &surface.pixels[surface.Index(0, y)]; }
 
 // Blocks the game drew on (game pixels) as blocks of the surface's pixels.
 plat::Blocks InSurfacePixels(plat::Blocks blocks) {
@@ -66,7 +64,7 @@ Outline OutlineOf(const Bitmap& surface) {
   };
   for (int y = 0; y < height; ++y) {
     runs.clear();
-    const Pixel* row = RowOf(surface, y);
+    const Pixel* row = &surface.pixels[surface.Index(0, y)];
     for (int x = 0; x < width;) {
       if (!plat::IsOpaque(row[x])) {
         ++x;
@@ -171,7 +169,7 @@ bool KeepsUniformOutline(const plat::Window* window, const plat::Blocks& drawn) 
   for (int i = 0; i < drawn.count; ++i) {
     const Rect& r = drawn.rect[i];
     for (int y = std::max(r.top, 0); y < std::min(r.bottom, surface.PixelHeight()); ++y) {
-      const Pixel* row = RowOf(surface, y);
+      const Pixel* row = &surface.pixels[surface.Index(0, y)];
       Pixel differ = 0;
       for (int x = std::max(r.left, 0); x < std::min(r.right, surface.PixelWidth()); ++x)
         differ |= (row[x] & plat::kOpaque) ^ want;
@@ -205,7 +203,7 @@ void KeepCopy(plat::Window* window) {
   copy.height = box.bottom - box.top;
   copy.pixels.resize(std::size_t(copy.width) * std::size_t(copy.height));
   for (int y = 0; y < copy.height; ++y)
-    std::memcpy(&copy.PixelAt(0, y), RowOf(window->surface, box.top + y) + box.left, std::size_t(copy.width) * sizeof(Pixel));
+    std::memcpy(&copy.PixelAt(0, y), &window->surface.PixelAt(box.left, box.top + y), std::size_t(copy.width) * sizeof(Pixel));
   window->presentedValid = true;
 }
 
@@ -213,7 +211,7 @@ void KeepCopy(plat::Window* window) {
 Rect OpaqueBox(const Bitmap& surface) {
   Rect box{surface.PixelWidth(), surface.PixelHeight(), 0, 0};
   for (int y = 0; y < surface.PixelHeight(); ++y) {
-    const Pixel* row = RowOf(surface, y);
+    const Pixel* row = &surface.pixels[surface.Index(0, y)];
     int left = 0, right = surface.PixelWidth();
     while (left < right && !plat::IsOpaque(row[left])) ++left;
     if (left == right) continue;
@@ -274,7 +272,7 @@ void SendPixels(plat::Window* window, Rect block) {
     for (int top = 0; top < h; top += bandRows) {
       int rows = std::min(bandRows, h - top);
       for (int y = 0; y < rows; ++y) {
-        const Pixel* from = RowOf(surface, block.top + top + y) + block.left;
+        const Pixel* from = &surface.pixels[surface.Index(block.left, block.top + top + y)];
         Pixel* to = &argb[std::size_t(y) * std::size_t(w)];
         for (int x = 0; x < w; ++x) to[x] = plat::IsOpaque(from[x]) ? (plat::kOpaque | from[x]) : plat::kSeeThrough;
       }
@@ -296,7 +294,7 @@ void SendPixels(plat::Window* window, Rect block) {
   };
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      Pixel p = RowOf(surface, block.top + y)[block.left + x];
+      Pixel p = surface.PixelAt(block.left + x, block.top + y);
       XPutPixel(image, x, y,
                 scale((p >> 16) & 255, visual->red_mask) | scale((p >> 8) & 255, visual->green_mask) |
                     scale(p & 255, visual->blue_mask));
@@ -318,7 +316,7 @@ Rect ChangedBlock(const plat::Window* window, const Rect& drawn, bool* marksChan
   if (Empty(area)) return block;
   int from = std::max(area.left, box.left), to = std::min(area.right, box.right);
   for (int y = area.top; y < area.bottom; ++y) {
-    const Pixel* a = RowOf(now, y);
+    const Pixel* a = &now.pixels[now.Index(0, y)];
     bool inBox = y >= box.top && y < box.bottom;
     // Outside the box every pixel was see-through when the box was placed.
     for (int x = area.left; x < area.right && !*marksChanged; ++x)
@@ -340,7 +338,7 @@ Rect ChangedBlock(const plat::Window* window, const Rect& drawn, bool* marksChan
 // the copy of what the X window shows.
 void CopyBlock(plat::Window* window, const Rect& block) {
   for (int y = block.top; y < block.bottom; ++y)
-    std::memcpy(&window->presented.PixelAt(block.left - window->boxX, y - window->boxY), RowOf(window->surface, y) + block.left,
+    std::memcpy(&window->presented.PixelAt(block.left - window->boxX, y - window->boxY), &window->surface.PixelAt(block.left, y),
                 std::size_t(block.right - block.left) * sizeof(Pixel));
 }
 
@@ -355,7 +353,7 @@ bool FollowsResized(plat::Window* window, plat::Blocks* blocks) {
   if (Empty(box) || box.right - box.left != sent.width || box.bottom - box.top != sent.height) return false;
   Rect block{now.PixelWidth(), now.PixelHeight(), 0, 0};
   for (int y = 0; y < sent.height; ++y) {
-    const Pixel* a = RowOf(now, box.top + y) + box.left;
+    const Pixel* a = &now.pixels[now.Index(box.left, box.top + y)];
     const Pixel* b = &sent.pixels[std::size_t(y) * std::size_t(sent.width)];
     if (std::memcmp(a, b, std::size_t(sent.width) * sizeof(Pixel)) == 0) continue;
     int left = 0, right = sent.width;
