@@ -91,8 +91,8 @@ class DisplayFixture : public ::testing::Test {
     for (int y = 0; y < Ball.size; ++y)
       for (int x = 0; x < Ball.size; ++x) {
         bool in = InDisc(x, y, Ball.size);
-        Art.ballSprite->at(x, y) = plat::OpaquePixel(in ? kBallColour : plat::Colour{0, 0, 0});
-        Art.ballSprite->at(Ball.size + x, y) = plat::OpaquePixel(in ? plat::Colour{255, 255, 255} : plat::Colour{});
+        Art.ballSprite->PixelAt(x, y) = plat::OpaquePixel(in ? kBallColour : plat::Colour{0, 0, 0});
+        Art.ballSprite->PixelAt(Ball.size + x, y) = plat::OpaquePixel(in ? plat::Colour{255, 255, 255} : plat::Colour{});
       }
     Art.ballSpriteDC = Context(Art.ballSprite);
     Art.redVBar = Filled(5, 51, {200, 24, 24});

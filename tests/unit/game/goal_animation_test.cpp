@@ -43,8 +43,8 @@ class GoalAnimation : public GameTest {
       if (row < 79 && OnMesh(column, row)) continue;
       int ballRow = row - ballTop;
       bool inBall = picture < kGoalSteps && ballRow >= 0 && ballRow < Ball.size &&
-                    plat::RgbOf(Art.ballSprite->at(Ball.size + 25, ballRow)) != 0;
-      plat::Pixel expected = inBall ? Art.ballSprite->at(25, ballRow) : Art.netPatch->at(column, row);
+                    plat::RgbOf(Art.ballSprite->PixelAt(Ball.size + 25, ballRow)) != 0;
+      plat::Pixel expected = inBall ? Art.ballSprite->PixelAt(25, ballRow) : Art.netPatch->PixelAt(column, row);
       ASSERT_EQ(SurfacePixel(window, x + column, y + row), expected) << "row " << row;
     }
   }
