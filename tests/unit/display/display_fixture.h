@@ -7,6 +7,8 @@
 
 #include "app/startup.h"
 #include "art/art.h"
+#include "game/court.h"
+#include "game/shot_zone.h"
 #include "app/window_proc.h"
 #include "platform/draw.h"
 #include "platform/messages.h"
@@ -48,14 +50,12 @@ class DisplayFixture : public ::testing::Test {
     Windows.ball = plat::CreatePopup("Dunkadoo", 50, 400, 100, 100, true);
     plat::ShowPopup(Windows.ball, true);
     Windows.net = plat::CreatePopup("Dunkadoo Net", 0, 0, 100, 100, false);
-    Court.netBase = 205;
+    Court.netBase = kNetBaseDefault;
     LoadNetPicture();
-    Display.netScreenX = Court.workRight - Court.netWidth;
-    Display.netScreenY = Court.workBottom - Court.netBase - Court.netHeight;
+    Display.netScreenX = NetHome().left;
+    Display.netScreenY = NetHome().top;
     Ball.size = 51;
-    Court.zoneX = Court.workRight - 550;
-    Court.zoneTopY = Court.workBottom - 370;
-    Court.threePointX = Court.zoneX - 150;
+    PlaceDefaultShotZone();
     Art.zoneLineWidth = 5;
     Menu.titleShowing = 0;  // in play; the title tests put it back
     MakeArt();
@@ -91,8 +91,8 @@ class DisplayFixture : public ::testing::Test {
     for (int y = 0; y < Ball.size; ++y)
       for (int x = 0; x < Ball.size; ++x) {
         bool in = InDisc(x, y, Ball.size);
-        Art.ballSprite->at(x, y) = plat::OpaquePixel(in ? kBallColour : plat::Colour{0, 0, 0});
-        Art.ballSprite->at(Ball.size + x, y) = plat::OpaquePixel(in ? plat::Colour{255, 255, 255} : plat::Colour{});
+        Art.ballSprite->PixelAt(x, y) = plat::OpaquePixel(in ? kBallColour : plat::Colour{0, 0, 0});
+        Art.ballSprite->PixelAt(Ball.size + x, y) = plat::OpaquePixel(in ? plat::Colour{255, 255, 255} : plat::Colour{});
       }
     Art.ballSpriteDC = Context(Art.ballSprite);
     Art.redVBar = Filled(5, 51, {200, 24, 24});

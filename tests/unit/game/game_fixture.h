@@ -13,6 +13,7 @@
 
 #include "app/game_main.h"
 #include "art/art.h"
+#include "game/court.h"
 #include "platform/draw.h"
 #include "platform/sim/sim.h"
 #include "platform/window.h"
@@ -91,8 +92,7 @@ class GameTest : public ::testing::Test {
 
   // Shows the net window at its place, as play in the desktop display does.
   static void ShowNetWindow() {
-    plat::MovePopup(Windows.net, Court.workRight - Court.netWidth, Court.workBottom - Court.netBase - Court.netHeight,
-                    Court.netWidth, Court.netHeight);
+    MoveNetWindowHome();
     plat::ShowPopup(Windows.net, true);
   }
 
@@ -144,15 +144,15 @@ class GameTest : public ::testing::Test {
     plat::Bitmap* digits = plat::MakeBitmap(500, 40);
     for (int y = 0; y < 40; ++y)
       for (int x = 0; x < 500; ++x)
-        digits->at(x, y) = plat::OpaquePixel(y < 22 && x < 160 ? DigitColour(x / 16) : plat::Colour{});
+        digits->PixelAt(x, y) = plat::OpaquePixel(y < 22 && x < 160 ? DigitColour(x / 16) : plat::Colour{});
     Replace(Art.digits, Art.digitsDC, digits);
     plat::Bitmap* net1 = plat::MakeBitmap(760, 79);
     plat::Bitmap* net1Mask = plat::MakeBitmap(760, 79);
     for (int y = 0; y < 79; ++y)
       for (int x = 0; x < 760; ++x) {
         bool line = OnMesh(x % 95, y);
-        net1->at(x, y) = plat::OpaquePixel(line ? MeshColour(x / 95) : plat::Colour{});
-        net1Mask->at(x, y) = plat::OpaquePixel(line ? plat::Colour{255, 255, 255} : plat::Colour{});
+        net1->PixelAt(x, y) = plat::OpaquePixel(line ? MeshColour(x / 95) : plat::Colour{});
+        net1Mask->PixelAt(x, y) = plat::OpaquePixel(line ? plat::Colour{255, 255, 255} : plat::Colour{});
       }
     Replace(Art.net1, Art.net1DC, net1);
     Replace(Art.net1Mask, Art.maskDC, net1Mask);
