@@ -5,7 +5,6 @@
 
 #include "game/net_target.h"
 #include "physics/ball_drawing.h"
-#include "physics/ball_sounds.h"
 #include "physics/flight.h"
 #include "platform/draw.h"
 #include "platform/services.h"
@@ -14,6 +13,7 @@
 #include "state/ball.h"
 #include "state/court.h"
 #include "state/display.h"
+#include "state/game_sound.h"
 #include "state/windows.h"
 
 namespace {

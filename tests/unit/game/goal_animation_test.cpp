@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "fixtures/game_fixture.h"
 #include "game/scoreboard.h"
-#include "game_fixture.h"
 #include "platform/services.h"
 
 namespace {
