@@ -1,5 +1,5 @@
 // Start-up: the work area, the window class, the ball and net windows, the
-// built-in defaults and the start-up data of flight, court and settings.
+// built-in options and the start-up data of flight, court and settings.
 #include "app/startup.h"
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "state/art.h"
 #include "state/ball.h"
 #include "state/court.h"
+#include "state/defaults.h"
 #include "state/display.h"
 #include "state/physics.h"
 #include "state/players.h"
@@ -30,20 +31,6 @@
 namespace {
 
 constexpr int kCreatedWindowSize = 100;
-
-void SetPlayerDefaults() {
-  std::memcpy(Players.p1Name, "Player 1            ", 21);
-  std::memcpy(Players.p2Name, "Player 2            ", 21);
-  Players.p1Score = Players.p2Score = 0;
-  for (int i = 0; i < 3; ++i) Players.p1Colour[i] = Players.p2Colour[i] = i == 1 ? 220 : 100;
-}
-
-void SetOptionDefaults() {
-  Settings.mouseSensitivity = 7.0f;
-  Settings.backgroundPicture = 1;
-  Settings.showShotZone = 1;
-  Settings.showMessage = 1;
-}
 
 void MakeFonts() {
   Art.fontLarge = plat::MakeFont("Times New Roman", 40, 12, 700, false);
@@ -127,9 +114,9 @@ void SetSettingRanges() {
   Court.zoneDefault = Court.zoneSlider = float(Court.workRight - 550);
   Court.zoneMax = std::max(float(Court.workRight - 300), Court.zoneDefault);
   Court.zoneMin = std::min(300.0f, Court.zoneDefault);
-  Settings.mouseSensitivityDefault = 7.0f;
-  Settings.mouseSensitivityMax = 8.0f;
-  Settings.mouseSensitivityMin = 2.0f;
+  Settings.mouseSensitivityDefault = kSensitivityDefault;
+  Settings.mouseSensitivityMax = kSensitivityMax;
+  Settings.mouseSensitivityMin = kSensitivityMin;
   Physics.maxThrowSpeedDefault = Physics.maxThrowSpeed = 1300.0f;
   Physics.maxThrowSpeedMax = 2500.0f;
   Physics.maxThrowSpeedMin = 600.0f;
@@ -165,8 +152,7 @@ bool StartGame(int* exitCode) {
     *exitCode = 0;
     return false;
   }
-  SetPlayerDefaults();
-  SetOptionDefaults();
+  SetBuiltInDefaults();
   LoadOptions();
   Physics.sensitivity = Settings.mouseSensitivity;
   ShowTitle();

@@ -12,6 +12,7 @@
 #include "platform/services.h"
 #include "platform/window.h"
 #include "state/art.h"
+#include "state/defaults.h"
 #include "state/menu.h"
 #include "state/physics.h"
 #include "state/settings.h"
@@ -163,7 +164,7 @@ OptionRefusal FlipOption(OptionSwitch option) {
 }
 
 bool AcceptHideKey(std::uintptr_t code) {
-  if (code < 32 || code > 176) return false;
+  if (code < kHideKeyFirst || code > kHideKeyLast) return false;
   Settings.hideKey = static_cast<char>(code);
   Menu.hideKeyPrompt = 0;
   RequestMenuPaint();
