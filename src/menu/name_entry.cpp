@@ -109,11 +109,11 @@ void Apply(NameEdit edit) {
 }
 
 void DragColour(int x, int y) {
-  if (!StrictlyBetween(21, x, 119)) return;
+  if (!StrictlyBetween(kTrackLeft, x, kTrackRight)) return;
   for (int i = 0; i < 3; ++i) {
     if (!StrictlyBetween(kSliderTop[i], y, kSliderTop[i] + 22)) continue;
     Players.editColour[i] = ColourAtSliderX(x);
-    DrawSlider(10, kSliderTop[i], x - 10);
+    DrawSlider(kSliderX, kSliderTop[i], x - kSliderX);
     DrawNameColourBox();
     DrawNameField();
   }
@@ -159,7 +159,7 @@ NameEdit NameEntryChar(std::uintptr_t code) {
   return NameEdit::Redraw;
 }
 
-int ColourAtSliderX(int x) { return (x - 21) * 255 / 98; }
+int ColourAtSliderX(int x) { return (x - kTrackLeft) * 255 / kSliderTrackSpan; }
 
 void OpenNameEntry(int player) {
   Menu.nameEntry = 1;
@@ -183,8 +183,7 @@ void DrawNameEntry() {
   DrawNameField();
   DrawMenuText(60, 100, kBlack, "CHOOSE A NAME COLOR :");
   for (int i = 0; i < 3; ++i) {
-    const int knob = int(float(Players.editColour[i]) / 255.0f * 98.0f + 21.0f);
-    DrawSlider(10, kSliderTop[i], knob - 10);
+    DrawSlider(kSliderX, kSliderTop[i], SliderKnob(float(Players.editColour[i]), 0.0f, 255.0f));
     DrawMenuText(145, kSliderTop[i], kBlack, kSliderLabel[i]);
   }
   DrawNameColourBox();

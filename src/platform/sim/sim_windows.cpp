@@ -124,7 +124,7 @@ plat::Window* WindowAt(int x, int y) {
     if (!window->shown) continue;
     const plat::Rect& r = window->rect;
     if (x < r.left || x >= r.right || y < r.top || y >= r.bottom) continue;
-    if (plat::IsOpaque(window->surface.at(x - r.left, y - r.top))) return window;
+    if (plat::IsOpaque(window->surface.PixelAt(x - r.left, y - r.top))) return window;
   }
   return nullptr;
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "menu/customize_screen.h"
+#include "menu/menu_framework.h"
 #include "menu_fixture.h"
 #include "state/ball.h"
 #include "state/court.h"
@@ -157,6 +158,26 @@ TEST_F(SmallCustomize, DefaultsLieOnTheirSlidersAndTheZoneStaysOnScreen) {
   }
   RestoreCustomDefaults();
   EXPECT_EQ(Court.zoneTopY, Court.workBottom - 370);
+}
+
+// A work area 550 pixels wide puts the zone's default right line at x 0.
+class NarrowCustomize : public Customize {
+ protected:
+  void Configure(sim::Config& config) override {
+    config.screenWidth = config.workRight = 550;
+    config.screenHeight = 600;
+    config.workBottom = 570;
+  }
+};
+
+TEST_F(NarrowCustomize, ZoneAtAZeroDefaultKeepsItsDefaultHeight) {
+  ASSERT_EQ(Court.zoneDefault, 0.0f);
+  EXPECT_EQ(Court.zoneTopY, Court.workBottom - 370);
+  Move(70, SliderY(4), plat::kLeftButton);
+  EXPECT_EQ(Court.zoneTopY, Court.workBottom - 370);
+  RestoreCustomDefaults();
+  EXPECT_EQ(Court.zoneTopY, Court.workBottom - 370);
+  EXPECT_EQ(Court.zoneX, 0);
 }
 
 }  // namespace
