@@ -24,8 +24,6 @@
 
 namespace {
 
-enum GameType { kFreePlay = 0, kTwoMinClock = 1, kGameTo21 = 2, kConsecutiveShots = 3, kTwoPlayer = 4 };
-
 // 2 MIN CLOCK: the clock runs out after 120 seconds; a ball still moving
 // gets five seconds more.
 constexpr int kClockGameSeconds = 120, kClockGameGrace = 5;

@@ -74,7 +74,7 @@ TEST_F(FilesAcrossRuns, EveryCloseKeepsAChangedOption) {
 }
 
 TEST_F(FilesAcrossRuns, FinishedGameIsInTheTableAfterARestart) {
-  Session.gameType = 1;  // 2 MIN CLOCK, run out with the ball at rest
+  Session.gameType = kTwoMinClock;  // 2 MIN CLOCK, run out with the ball at rest
   Session.clockSeconds = 121;
   Players.p1Score = 30;
   Ball.vx = 0.0f;
