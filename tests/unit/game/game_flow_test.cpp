@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/game_fixture.h"
 #include "game/ticker.h"
-#include "game_fixture.h"
 #include "platform/services.h"
 #include "state/high_scores.h"
 

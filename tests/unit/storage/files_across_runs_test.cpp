@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "fixtures/game_fixture.h"
 #include "game/game_flow.h"
-#include "game_fixture.h"
 #include "platform/messages.h"
 #include "state/high_scores.h"
 #include "storage/high_score_file.h"
