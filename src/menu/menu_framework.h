@@ -73,6 +73,17 @@ void DrawPageOkButton();
 
 // A 120 x 22 slider at client (x, y) with the knob centred on track x = knob.
 void DrawSlider(int x, int y, int knob);
+// The knob's centre runs along the track from 11 to 109 pixels right of the
+// slider's left edge. Most sliders stand at client x 10, so a drag there
+// moves the knob for pointer x strictly inside kTrackLeft..kTrackRight.
+constexpr int kSliderTrackStart = 11, kSliderTrackSpan = 98;
+constexpr int kSliderX = 10;
+constexpr int kTrackLeft = kSliderX + kSliderTrackStart, kTrackRight = kTrackLeft + kSliderTrackSpan;
+// The slider mapping for a slider at kSliderX: the knob's track x for a
+// value between the two ends (a value outside them shows at the nearer end),
+// and the value a drag at pointer x gives, which never reaches either end.
+int SliderKnob(float value, float left, float right);
+float SliderValue(int pointerX, float left, float right);
 
 // Shrinks the ball window to nothing and lets the desktop under it repaint.
 void CollapsePanel();

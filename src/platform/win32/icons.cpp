@@ -31,7 +31,7 @@ HICON MakeIconFrom(const plat::Bitmap& image, bool isIcon, int hotX, int hotY) {
   std::vector<unsigned char> mask(std::size_t(maskStride) * std::size_t(h), 0);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      plat::Pixel p = image.at(x, y);
+      plat::Pixel p = image.PixelAt(x, y);
       out[std::size_t(y) * std::size_t(w) + std::size_t(x)] = plat::IsOpaque(p) ? p : 0;
       if (!plat::IsOpaque(p)) mask[std::size_t(y) * std::size_t(maskStride) + std::size_t(x / 8)] |= 0x80 >> (x % 8);
     }

@@ -23,7 +23,7 @@ namespace {
   std::vector<char> source(std::size_t(rowBytes) * std::size_t(image.height)), mask(source.size());
   for (int y = 0; y < image.height; ++y)
     for (int x = 0; x < image.width; ++x) {
-      plat::Pixel p = image.at(x, y);
+      plat::Pixel p = image.PixelAt(x, y);
       if (!plat::IsOpaque(p)) continue;
       int luminance = (int((p >> 16) & 255) * 3 + int((p >> 8) & 255) * 6 + int(p & 255)) / 10;
       std::size_t at = std::size_t(y) * std::size_t(rowBytes) + std::size_t(x / 8);
@@ -87,7 +87,7 @@ void PaintCaret(const Caret& caret) {
     for (int x = 0; x < caret.width; ++x) {
       const int sx = caret.x + x, sy = caret.y + y;
       const bool inside = sx >= 0 && sy >= 0 && sx < surface.width && sy < surface.height;
-      const plat::Pixel under = inside ? surface.at(sx, sy) : plat::kSeeThrough;
+      const plat::Pixel under = inside ? surface.PixelAt(sx, sy) : plat::kSeeThrough;
       XPutPixel(image, x, y, VisualPixel(~under & 0x00FFFFFFu));
     }
   GC gc = XCreateGC(desktop.display, caret.xid, 0, nullptr);

@@ -72,7 +72,7 @@ void FreezeDesktopUnder(Window* window) {
       return;
     }
     for (int y = 0; y < rows; ++y) {
-      Pixel* row = &surface.at(left - r.left, bandTop + y - r.top);
+      Pixel* row = &surface.PixelAt(left - r.left, bandTop + y - r.top);
       if (desktop.rootDirect && image->bits_per_pixel == 32) {
         const auto* from =
             reinterpret_cast<const std::uint32_t*>(image->data + std::size_t(y) * image->bytes_per_line);

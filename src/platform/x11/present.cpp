@@ -187,7 +187,7 @@ void KeepCopy(plat::Window* window) {
   copy.height = box.bottom - box.top;
   copy.pixels.resize(std::size_t(copy.width) * std::size_t(copy.height));
   for (int y = 0; y < copy.height; ++y)
-    std::memcpy(&copy.at(0, y), &window->surface.at(box.left, box.top + y), std::size_t(copy.width) * sizeof(Pixel));
+    std::memcpy(&copy.PixelAt(0, y), &window->surface.PixelAt(box.left, box.top + y), std::size_t(copy.width) * sizeof(Pixel));
   window->presentedValid = true;
 }
 
@@ -278,7 +278,7 @@ void SendPixels(plat::Window* window, Rect block) {
   };
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      Pixel p = surface.at(block.left + x, block.top + y);
+      Pixel p = surface.PixelAt(block.left + x, block.top + y);
       XPutPixel(image, x, y,
                 scale((p >> 16) & 255, visual->red_mask) | scale((p >> 8) & 255, visual->green_mask) |
                     scale(p & 255, visual->blue_mask));
@@ -322,7 +322,7 @@ Rect ChangedBlock(const plat::Window* window, const Rect& drawn, bool* marksChan
 // the copy of what the X window shows.
 void CopyBlock(plat::Window* window, const Rect& block) {
   for (int y = block.top; y < block.bottom; ++y)
-    std::memcpy(&window->presented.at(block.left - window->boxX, y - window->boxY), &window->surface.at(block.left, y),
+    std::memcpy(&window->presented.PixelAt(block.left - window->boxX, y - window->boxY), &window->surface.PixelAt(block.left, y),
                 std::size_t(block.right - block.left) * sizeof(Pixel));
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/court.h"
 #include "platform/sim/sim.h"
 #include "state/ball.h"
 #include "state/court.h"
@@ -35,10 +36,8 @@ class PhysicsTest : public ::testing::Test {
     Court.workBottom = 738;
     Court.netWidth = 162;
     Court.netHeight = 372;
-    Court.netBase = 205;
-    SetRimPoint(1, netLeft() + 47, netTop() - 234);
-    SetRimPoint(2, netLeft() + 127, netTop() - 234);
-    SetRimPoint(3, netLeft() + 144, netTop() - 228);
+    Court.netBase = kNetBaseDefault;
+    PlaceRimPoints();
 
     Physics.pixelsPerMetre = 85.0f;
     Physics.gravity = -9.8f * 85.0f;
@@ -53,9 +52,6 @@ class PhysicsTest : public ::testing::Test {
     Settings.soundEffects = 1;
     sim::TakeSounds();
   }
-
-  static int netLeft() { return Court.workRight - Court.netWidth; }
-  static int netTop() { return Court.netBase + Court.netHeight; }
 
   // Points 1 front rim, 2 back rim, 3 backboard corner.
   static void SetRimPoint(int n, int x, int h) {

@@ -69,7 +69,7 @@ void ExpectComplement(const plat::Bitmap& picture, int px, const plat::Bitmap& m
   int wrong = 0;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      plat::Pixel p = picture.at(px + x, y), m = mask.at(mx + x, y);
+      plat::Pixel p = picture.PixelAt(px + x, y), m = mask.PixelAt(mx + x, y);
       bool ok = IsBlack(p) ? m == kBlack : m == kWhite;
       if (!ok && ++wrong <= 3) ADD_FAILURE() << "at (" << x << ", " << y << ")";
     }
@@ -100,16 +100,16 @@ TEST(ResourceTable, BallMaskIsAWhiteDiscTouchingTheCellEdges) {
     SCOPED_TRACE(name);
     const plat::Bitmap& strip = *res::FindPicture(name);
     const int left = 12 * 51;
-    EXPECT_EQ(strip.at(left + 25, 25), kWhite);
-    EXPECT_EQ(strip.at(left + 25, 0), kWhite);
-    EXPECT_EQ(strip.at(left + 50, 25), kWhite);
-    EXPECT_EQ(strip.at(left, 0), kBlack);
-    EXPECT_EQ(strip.at(left + 50, 50), kBlack);
+    EXPECT_EQ(strip.PixelAt(left + 25, 25), kWhite);
+    EXPECT_EQ(strip.PixelAt(left + 25, 0), kWhite);
+    EXPECT_EQ(strip.PixelAt(left + 50, 25), kWhite);
+    EXPECT_EQ(strip.PixelAt(left, 0), kBlack);
+    EXPECT_EQ(strip.PixelAt(left + 50, 50), kBlack);
     // The ball turns: consecutive cells differ, the turn closes after twelve.
     for (int cell = 0; cell < 12; ++cell) {
       int next = (cell + 1) % 12, differing = 0;
       for (int y = 0; y < 51; ++y)
-        for (int x = 0; x < 51; ++x) differing += strip.at(cell * 51 + x, y) != strip.at(next * 51 + x, y);
+        for (int x = 0; x < 51; ++x) differing += strip.PixelAt(cell * 51 + x, y) != strip.PixelAt(next * 51 + x, y);
       EXPECT_GT(differing, 100) << "cells " << cell << " and " << next;
     }
   }
@@ -119,15 +119,15 @@ TEST(ResourceTable, NetMeshUnderTheRimIsGoalFrameZero) {
   const plat::Bitmap& net = *res::FindPicture("NET");
   const plat::Bitmap& frames = *res::FindPicture("NET1");
   for (int y = 0; y < 79; ++y)
-    for (int x = 0; x < 95; ++x) ASSERT_EQ(net.at(40 + x, 238 + y), frames.at(x, y)) << x << ", " << y;
+    for (int x = 0; x < 95; ++x) ASSERT_EQ(net.PixelAt(40 + x, 238 + y), frames.PixelAt(x, y)) << x << ", " << y;
   // Below the mesh the goal animation's area shows only what lies behind the net.
   for (int y = 238 + 79; y < 238 + 125; ++y)
-    for (int x = 40; x < 135; ++x) ASSERT_TRUE(IsBlack(net.at(x, y))) << x << ", " << y;
+    for (int x = 40; x < 135; ++x) ASSERT_TRUE(IsBlack(net.PixelAt(x, y))) << x << ", " << y;
   // Every frame has mesh in it, and the swish frames differ from the rest frame.
   for (int frame = 1; frame < 8; ++frame) {
     int differing = 0;
     for (int y = 0; y < 79; ++y)
-      for (int x = 0; x < 95; ++x) differing += frames.at(x, y) != frames.at(frame * 95 + x, y);
+      for (int x = 0; x < 95; ++x) differing += frames.PixelAt(x, y) != frames.PixelAt(frame * 95 + x, y);
     EXPECT_GT(differing, 50) << "frame " << frame;
   }
 }
@@ -140,14 +140,14 @@ TEST(ResourceTable, NetHasAnOrangeRimBetweenTheRimPointsAndADarkScoreboard) {
   };
   for (int x : {49, 60, 87, 110, 125}) {
     bool found = false;
-    for (int y = 230; y <= 237; ++y) found = found || orange(net.at(x, y));
+    for (int y = 230; y <= 237; ++y) found = found || orange(net.PixelAt(x, y));
     EXPECT_TRUE(found) << "rim at x " << x;
   }
   for (int x : {20, 150})
-    for (int y = 226; y <= 237; ++y) EXPECT_FALSE(orange(net.at(x - 10, y))) << "no rim beyond its ends";
+    for (int y = 226; y <= 237; ++y) EXPECT_FALSE(orange(net.PixelAt(x - 10, y))) << "no rim beyond its ends";
   // The name strip, the clock and the ticker sit on an opaque, dark face.
   for (auto [x, y] : {std::pair{10, 10}, std::pair{60, 30}, std::pair{80, 62}}) {
-    plat::Pixel p = net.at(x, y);
+    plat::Pixel p = net.PixelAt(x, y);
     EXPECT_FALSE(IsBlack(p)) << x << ", " << y;
     EXPECT_LT(((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255), 60) << x << ", " << y;
   }
@@ -156,12 +156,12 @@ TEST(ResourceTable, NetHasAnOrangeRimBetweenTheRimPointsAndADarkScoreboard) {
 TEST(ResourceTable, DigitsAreTenDistinctCellsAboveABlackBand) {
   const plat::Bitmap& digits = *res::FindPicture("DIGITS");
   for (int y = 22; y < 40; ++y)
-    for (int x = 0; x < 500; ++x) ASSERT_TRUE(IsBlack(digits.at(x, y))) << x << ", " << y;
+    for (int x = 0; x < 500; ++x) ASSERT_TRUE(IsBlack(digits.PixelAt(x, y))) << x << ", " << y;
   for (int a = 0; a < 10; ++a)
     for (int b = a + 1; b < 10; ++b) {
       int differing = 0;
       for (int y = 0; y < 22; ++y)
-        for (int x = 0; x < 16; ++x) differing += digits.at(16 * a + x, y) != digits.at(16 * b + x, y);
+        for (int x = 0; x < 16; ++x) differing += digits.PixelAt(16 * a + x, y) != digits.PixelAt(16 * b + x, y);
       EXPECT_GT(differing, 10) << a << " and " << b;
     }
 }
@@ -187,21 +187,21 @@ TEST(ResourceTable, CursorsAndIconAreHandsAndABallOnSeeThrough) {
     EXPECT_GT(opaque, 150);
     EXPECT_GT(white, 80);
     EXPECT_LT(opaque, 32 * 32 / 2 + 200);
-    EXPECT_FALSE(plat::IsOpaque(cursor->image->at(31, 0)));
+    EXPECT_FALSE(plat::IsOpaque(cursor->image->PixelAt(31, 0)));
     EXPECT_EQ(res::FindCursor(e.name), cursor);
   }
   // The pointing hand's fingertip is at its hot spot.
   const plat::Bitmap& pointing = *res::FindCursor("HARROW")->image;
-  EXPECT_TRUE(plat::IsOpaque(pointing.at(12, 1)));
-  EXPECT_FALSE(plat::IsOpaque(pointing.at(12, 0)) && plat::IsOpaque(pointing.at(6, 1)));
+  EXPECT_TRUE(plat::IsOpaque(pointing.PixelAt(12, 1)));
+  EXPECT_FALSE(plat::IsOpaque(pointing.PixelAt(12, 0)) && plat::IsOpaque(pointing.PixelAt(6, 1)));
 
   const plat::Bitmap* icon = res::FindIcon("BALL");
   ASSERT_NE(icon, nullptr);
   EXPECT_EQ(icon->width, 32);
   EXPECT_EQ(icon->height, 32);
-  EXPECT_FALSE(plat::IsOpaque(icon->at(0, 0)));
-  EXPECT_FALSE(plat::IsOpaque(icon->at(31, 31)));
-  plat::Pixel middle = icon->at(16, 16);
+  EXPECT_FALSE(plat::IsOpaque(icon->PixelAt(0, 0)));
+  EXPECT_FALSE(plat::IsOpaque(icon->PixelAt(31, 31)));
+  plat::Pixel middle = icon->PixelAt(16, 16);
   EXPECT_TRUE(plat::IsOpaque(middle));
   EXPECT_GT((middle >> 16) & 255, (middle & 255) + 60) << "an orange ball";
 }

@@ -143,7 +143,7 @@ void ExpectTestPicture(const plat::Bitmap* bitmap, int bits, const char* name) {
   ASSERT_EQ(bitmap->height, kH) << name;
   for (int y = 0; y < kH; ++y)
     for (int x = 0; x < kW; ++x)
-      EXPECT_EQ(bitmap->at(x, y), plat::kOpaque | kPalette[kIndex[y][x] % (1 << std::min(bits, 8))])
+      EXPECT_EQ(bitmap->PixelAt(x, y), plat::kOpaque | kPalette[kIndex[y][x] % (1 << std::min(bits, 8))])
           << name << " at " << x << "," << y;
 }
 
@@ -354,7 +354,7 @@ TEST(BmpCases, RleLeavesUnwrittenPixelsInPaletteEntryZero) {
   ASSERT_NE(bitmap, nullptr);
   for (int y = 0; y < kH; ++y)
     for (int x = 0; x < kW; ++x)
-      EXPECT_EQ(bitmap->at(x, y), plat::kOpaque | (x == 2 && y == 1 ? 0xFF0000u : 0u)) << x << "," << y;
+      EXPECT_EQ(bitmap->PixelAt(x, y), plat::kOpaque | (x == 2 && y == 1 ? 0xFF0000u : 0u)) << x << "," << y;
   plat::FreeBitmap(bitmap);
 }
 

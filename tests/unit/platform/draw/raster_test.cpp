@@ -50,7 +50,7 @@ TEST(Raster, OperationsOnColourAndMark) {
   for (const RopCase& c : cases) {
     Surface src(1, 1, c.source), dst(1, 1, c.destination);
     plat::Blit(dst.dc.get(), 0, 0, 1, 1, src.dc.get(), 0, 0, c.rop);
-    EXPECT_EQ(dst.bitmap->at(0, 0), c.expected)
+    EXPECT_EQ(dst.bitmap->PixelAt(0, 0), c.expected)
         << "rop " << int(c.rop) << " src " << std::hex << c.source << " dst " << c.destination;
   }
 }
@@ -58,12 +58,12 @@ TEST(Raster, OperationsOnColourAndMark) {
 TEST(Raster, MaskThenOrDrawsAPictureWithoutItsBlack) {
   // A 2x1 picture: red where the mask is white, black where it is black.
   Surface picture(2, 1, Opaque(0)), mask(2, 1, Opaque(0)), window(2, 1, kClear);
-  picture.bitmap->at(0, 0) = Opaque(0xFF0000);
-  mask.bitmap->at(0, 0) = Opaque(0xFFFFFF);
+  picture.bitmap->PixelAt(0, 0) = Opaque(0xFF0000);
+  mask.bitmap->PixelAt(0, 0) = Opaque(0xFFFFFF);
   plat::Blit(window.dc.get(), 0, 0, 2, 1, mask.dc.get(), 0, 0, plat::Rop::AndNot);
   plat::Blit(window.dc.get(), 0, 0, 2, 1, picture.dc.get(), 0, 0, plat::Rop::Or);
-  EXPECT_EQ(window.bitmap->at(0, 0), Opaque(0xFF0000));
-  EXPECT_EQ(window.bitmap->at(1, 0), kClear);
+  EXPECT_EQ(window.bitmap->PixelAt(0, 0), Opaque(0xFF0000));
+  EXPECT_EQ(window.bitmap->PixelAt(1, 0), kClear);
 }
 
 TEST(Raster, ClipsAtEveryEdge) {
@@ -90,28 +90,28 @@ TEST(Raster, FillsOutlinesAndPixels) {
   plat::FillBox(s.dc.get(), 4, 4, 2, 2, {255, 0, 0});  // inverted: nothing
   for (Pixel p : s.bitmap->pixels) EXPECT_EQ(p, kClear);
   plat::FillBox(s.dc.get(), -3, 3, 100, 100, {0, 0, 255});
-  EXPECT_EQ(s.bitmap->at(0, 3), Opaque(0x0000FF));
-  EXPECT_EQ(s.bitmap->at(5, 4), Opaque(0x0000FF));
-  EXPECT_EQ(s.bitmap->at(5, 2), kClear);
+  EXPECT_EQ(s.bitmap->PixelAt(0, 3), Opaque(0x0000FF));
+  EXPECT_EQ(s.bitmap->PixelAt(5, 4), Opaque(0x0000FF));
+  EXPECT_EQ(s.bitmap->PixelAt(5, 2), kClear);
   plat::OutlineBox(s.dc.get(), 1, 0, 4, 3, {0, 255, 0});
-  EXPECT_EQ(s.bitmap->at(1, 0), Opaque(0x00FF00));
-  EXPECT_EQ(s.bitmap->at(3, 2), Opaque(0x00FF00));
-  EXPECT_EQ(s.bitmap->at(2, 1), kClear);  // inside stays
-  EXPECT_EQ(s.bitmap->at(4, 0), kClear);  // right edge exclusive
+  EXPECT_EQ(s.bitmap->PixelAt(1, 0), Opaque(0x00FF00));
+  EXPECT_EQ(s.bitmap->PixelAt(3, 2), Opaque(0x00FF00));
+  EXPECT_EQ(s.bitmap->PixelAt(2, 1), kClear);  // inside stays
+  EXPECT_EQ(s.bitmap->PixelAt(4, 0), kClear);  // right edge exclusive
   plat::PutPixel(s.dc.get(), 2, 1, {9, 8, 7});
   plat::PutPixel(s.dc.get(), -1, 1, {9, 8, 7});
-  EXPECT_EQ(s.bitmap->at(2, 1), Opaque(0x090807));
+  EXPECT_EQ(s.bitmap->PixelAt(2, 1), Opaque(0x090807));
   EXPECT_EQ(plat::GetPixel(s.dc.get(), -1, 1), kClear);
 }
 
 TEST(Raster, StretchScalesTheWholePicture) {
   Surface src(2, 2, Opaque(0)), dst(8, 4, kClear);
-  src.bitmap->at(1, 0) = Opaque(0xFFFFFF);
+  src.bitmap->PixelAt(1, 0) = Opaque(0xFFFFFF);
   plat::StretchBlit(dst.dc.get(), 0, 0, 8, 4, src.dc.get(), 0, 0, 2, 2);
-  EXPECT_EQ(dst.bitmap->at(3, 1), Opaque(0));
-  EXPECT_EQ(dst.bitmap->at(4, 0), Opaque(0xFFFFFF));
-  EXPECT_EQ(dst.bitmap->at(7, 1), Opaque(0xFFFFFF));
-  EXPECT_EQ(dst.bitmap->at(7, 2), Opaque(0));
+  EXPECT_EQ(dst.bitmap->PixelAt(3, 1), Opaque(0));
+  EXPECT_EQ(dst.bitmap->PixelAt(4, 0), Opaque(0xFFFFFF));
+  EXPECT_EQ(dst.bitmap->PixelAt(7, 1), Opaque(0xFFFFFF));
+  EXPECT_EQ(dst.bitmap->PixelAt(7, 2), Opaque(0));
 }
 
 TEST(Text, InkLandsInsideItsBoxInItsColour) {
@@ -126,7 +126,7 @@ TEST(Text, InkLandsInsideItsBoxInItsColour) {
   int inked = 0, full = 0;
   for (int y = 0; y < 60; ++y)
     for (int x = 0; x < 200; ++x) {
-      Pixel p = s.bitmap->at(x, y);
+      Pixel p = s.bitmap->PixelAt(x, y);
       if (plat::RgbOf(p) == 0) continue;
       ++inked;
       EXPECT_TRUE(x >= 20 && x < 20 + width && y >= 10 && y < 10 + 22) << x << "," << y;

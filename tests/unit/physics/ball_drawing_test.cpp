@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "display_fixture.h"
+#include "fixtures/display_fixture.h"
 #include "physics/ball_drawing.h"
 
 namespace {
@@ -95,7 +95,7 @@ TEST_F(BallDrawing, FullScreenBallRestoresThePictureUnderIt) {
   plat::MovePopup(Windows.ball, 0, 0, Court.workRight, Court.workBottom);
   plat::Dc* dc = plat::GetWindowDc(Windows.ball);
   for (int y = 0; y < Court.workBottom; ++y)
-    for (int x = 0; x < Court.workRight; ++x) plat::SelectedBitmap(dc)->at(x, y) = Stripes(x, y);
+    for (int x = 0; x < Court.workRight; ++x) plat::SelectedBitmap(dc)->PixelAt(x, y) = Stripes(x, y);
   Ball.windowX = kPath[0].x;
   Ball.windowY = kPath[0].y;
   plat::Blit(Art.ballBackDC, 0, 0, Ball.size, Ball.size, dc, Ball.windowX, Ball.windowY, plat::Rop::Copy);

@@ -10,7 +10,7 @@
 #include "app/game_frame.h"
 #include "art/back_picture.h"
 #include "art/bmp_file.h"
-#include "display_fixture.h"
+#include "fixtures/display_fixture.h"
 #include "physics/throw.h"
 #include "platform/services.h"
 
@@ -35,8 +35,8 @@ class DisplayModes : public DisplayFixture {
     // The scoreboard and the ticker cover the top 70 rows.
     for (int y = 70; y < Court.netHeight; ++y)
       for (int x = 0; x < Court.netWidth; ++x) {
-        bool net = plat::RgbOf(Art.netMask->at(x, y)) != 0;
-        plat::Pixel expected = net ? Art.net->at(x, y) : sim::WallpaperPixel(left + x, top + y);
+        bool net = plat::RgbOf(Art.netMask->PixelAt(x, y)) != 0;
+        plat::Pixel expected = net ? Art.net->PixelAt(x, y) : sim::WallpaperPixel(left + x, top + y);
         if (sim::ScreenPixel(left + x, top + y) != expected) ++wrong;
       }
     return wrong;
@@ -207,7 +207,7 @@ TEST_F(DisplayModes, PictureIsStretchedOverTheWorkAreaWithTheHelpPanelAndTheZone
   Settings.showShotZone = 1;
   Art.backPicture = Checker();
   ASSERT_NE(Art.backPicture, nullptr);
-  EXPECT_EQ(Art.backPicture->at(3, 2), plat::OpaquePixel({190, 180, 90}));
+  EXPECT_EQ(Art.backPicture->PixelAt(3, 2), plat::OpaquePixel({190, 180, 90}));
   Art.backPictureWidth = 4;
   Art.backPictureHeight = 3;
   ResumePlay();
@@ -219,19 +219,19 @@ TEST_F(DisplayModes, PictureIsStretchedOverTheWorkAreaWithTheHelpPanelAndTheZone
   // 1024 x 738 from 4 x 3: columns of 256, rows of 246, aspect not kept.
   const struct { int x, y, px, py; } cells[] = {{700, 5, 2, 0}, {768, 245, 3, 0}, {767, 246, 2, 1},
                                                  {700, 737, 2, 2}, {5, 300, 0, 1}};
-  for (const auto& c : cells) EXPECT_EQ(sim::ScreenPixel(c.x, c.y), Art.backPicture->at(c.px, c.py)) << c.x << "," << c.y;
-  EXPECT_EQ(sim::ScreenPixel(10, 10), Art.message1->at(0, 0));
-  EXPECT_EQ(sim::ScreenPixel(309, 109), Art.message1->at(0, 0));
-  EXPECT_NE(sim::ScreenPixel(310, 109), Art.message1->at(0, 0));
+  for (const auto& c : cells) EXPECT_EQ(sim::ScreenPixel(c.x, c.y), Art.backPicture->PixelAt(c.px, c.py)) << c.x << "," << c.y;
+  EXPECT_EQ(sim::ScreenPixel(10, 10), Art.message1->PixelAt(0, 0));
+  EXPECT_EQ(sim::ScreenPixel(309, 109), Art.message1->PixelAt(0, 0));
+  EXPECT_NE(sim::ScreenPixel(310, 109), Art.message1->PixelAt(0, 0));
   EXPECT_EQ(sim::ScreenPixel(372, 600), plat::OpaquePixel({24, 24, 200}));
   EXPECT_EQ(sim::ScreenPixel(100, 416), plat::OpaquePixel({200, 24, 24}));
   // The net picture at its place, over the background picture.
   int netPixels = 0, wrongNet = 0;
   for (int y = 70; y < Court.netHeight; ++y)  // the scoreboard and the ticker cover the top rows
     for (int x = 0; x < Court.netWidth; ++x)
-      if (plat::RgbOf(Art.netMask->at(x, y)) != 0) {
+      if (plat::RgbOf(Art.netMask->PixelAt(x, y)) != 0) {
         ++netPixels;
-        if (sim::ScreenPixel(862 + x, 161 + y) != Art.net->at(x, y)) ++wrongNet;
+        if (sim::ScreenPixel(862 + x, 161 + y) != Art.net->PixelAt(x, y)) ++wrongNet;
       }
   EXPECT_GT(netPixels, 0);
   EXPECT_EQ(wrongNet, 0);
@@ -241,12 +241,12 @@ TEST_F(DisplayModes, PictureIsStretchedOverTheWorkAreaWithTheHelpPanelAndTheZone
   plat::PostMsg(Windows.ball, plat::MsgKeyDown, plat::KeyM, 0);
   Drain();
   EXPECT_EQ(Settings.showMessage, 0);
-  EXPECT_EQ(sim::ScreenPixel(20, 20), Art.backPicture->at(0, 0));
+  EXPECT_EQ(sim::ScreenPixel(20, 20), Art.backPicture->PixelAt(0, 0));
   EXPECT_NEAR(Ball.windowX, 512, 10);
   plat::PostMsg(Windows.ball, plat::MsgKeyDown, plat::KeyKeypadMinus, 0);
   Drain();
   EXPECT_EQ(Settings.showMessage, 1);
-  EXPECT_EQ(sim::ScreenPixel(20, 20), Art.message1->at(0, 0));
+  EXPECT_EQ(sim::ScreenPixel(20, 20), Art.message1->PixelAt(0, 0));
 }
 
 TEST_F(DisplayModes, FrozenDesktopIsAStillCopyRefrozenAfterDamage) {

@@ -73,7 +73,7 @@ void ExpectMatches(const plat::Bitmap& bitmap, const fs::path& referencePath, in
   int wrong = 0;
   for (int y = 0; y < ref.height; ++y) {
     for (int x = 0; x < ref.width; ++x) {
-      const plat::Pixel got = bitmap.at(x, y);
+      const plat::Pixel got = bitmap.PixelAt(x, y);
       ASSERT_TRUE(plat::IsOpaque(got)) << x << "," << y;
       const unsigned* want = &ref.rgba[(std::size_t(y) * std::size_t(ref.width) + std::size_t(x)) * 4];
       if (want[3] != 0xFFFF) continue;
