@@ -57,7 +57,7 @@ void HandleMove(std::uintptr_t keys, std::intptr_t lParam) {
     return;
   }
   // Only a plain left-button drag moves a knob; Shift or Ctrl stop it.
-  if (keys != plat::kLeftButton) return;
+  if (!LeftButtonAlone(keys)) return;
   StorePointer(lParam);
   Drag(Menu.mouseX, Menu.mouseY);
 }
@@ -79,7 +79,7 @@ void PressOk() {
   Session.clockSeconds = 0;
   Players.p1Score = 0;
   Players.p2Score = 0;
-  Session.gameType = 0;
+  Session.gameType = kFreePlay;
   if (Menu.ballSizeChanged == 1) RebuildBallImages();
   ResumePlay();
 }
