@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "menu/high_score_view.h"
-#include "menu2_fixture.h"
+#include "ball_window_fixture.h"
 
 namespace {
 
-using Roll = Menu2Test;
+using Roll = BallWindowTest;
 
 void Steps(int n) {
   for (int i = 0; i < n; ++i) RollHighScores();

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "app/title.h"
-#include "menu2_fixture.h"
+#include "ball_window_fixture.h"
 #include "platform/services.h"
 
 namespace {
 
-using MenuFrame = Menu2Test;
+using MenuFrame = BallWindowTest;
 
 // Runs the menu frame once per simulated millisecond.
 void RunFor(int ms) {

@@ -1,5 +1,5 @@
 // A fresh simulated desktop, its data folder empty, with the ball window and the few drawing
-// objects the second-half screens draw into, and every record they read
+// objects the later screens draw into, and every record they read
 // back at its start-up value.
 #pragma once
 
@@ -21,12 +21,12 @@
 #include "state/settings.h"
 #include "state/windows.h"
 
-class Menu2Test : public ::testing::Test {
+class BallWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     home_ = std::filesystem::temp_directory_path() /
-            ("dunkadoo-menu2-" + std::to_string(getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+            ("dunkadoo-ball-window-" + std::to_string(getpid()) + "-" + info->test_suite_name() + "-" + info->name());
     std::filesystem::remove_all(home_);
     sim::Config config;
     config.home = home_.string();
@@ -58,6 +58,14 @@ class Menu2Test : public ::testing::Test {
     Windows = WindowsRecord{};
     std::error_code error;
     std::filesystem::remove_all(home_, error);
+  }
+
+  // The menu record at its start but with no screen up, not even the title
+  // or the main menu, so that the dispatcher offers a message to the screens
+  // a test sets.
+  static void NoScreenUp() {
+    Menu = MenuRecord{};
+    Menu.titleShowing = Menu.mainMenu = Menu.reopen = 0;
   }
 
   // The data folder of the options and high-score files.

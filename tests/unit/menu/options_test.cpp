@@ -4,16 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "menu/options_menu.h"
-#include "menu2_fixture.h"
+#include "ball_window_fixture.h"
 
 namespace {
 
-class OptionRules : public Menu2Test {
+class OptionRules : public BallWindowTest {
  protected:
   void TearDown() override {
     Art.backPicture = nullptr;
     plat::FreeBitmap(picture_);
-    Menu2Test::TearDown();
+    BallWindowTest::TearDown();
   }
   void LoadPicture(bool loaded) {
     if (loaded && picture_ == nullptr) picture_ = plat::MakeBitmap(4, 4);
