@@ -1,14 +1,13 @@
-// A fresh simulated desktop, its data folder empty, with the ball window and the few drawing
-// objects the later screens draw into, and every record they read
-// back at its start-up value.
+// A fresh simulated desktop, its data folder empty, with the ball window and
+// the few drawing objects the later screens draw into, every record reset
+// and the few values they read taken from start-up.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <string>
-
+#include "fixtures/records.h"
+#include "fixtures/started_game.h"
+#include "fixtures/temp_home.h"
 #include "platform/messages.h"
 #include "platform/sim/sim.h"
 #include "platform/window.h"
@@ -24,28 +23,18 @@
 class BallWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    home_ = std::filesystem::temp_directory_path() /
-            ("dunkadoo-ball-window-" + std::to_string(getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-    std::filesystem::remove_all(home_);
+    const StartUpValues& start = StartUpRecords();
     sim::Config config;
-    config.home = home_.string();
+    config.home = home_.path().string();
     sim::Reset(config);
+    ResetAllRecords();
     plat::RegisterWindowClass(plat::DefaultProcessing, "BALL");
-    Windows = WindowsRecord{};
     Windows.ball = plat::CreatePopup("Dunkadoo", 100, 100, 300, 300, true);
     plat::ShowPopup(Windows.ball, true);
-    Menu = MenuRecord{};
-    Session = SessionRecord{};
-    Settings = SettingsRecord{};
-    Settings.mouseSensitivityMin = 2.0f;
-    Settings.mouseSensitivityMax = 8.0f;
-    Players = PlayersRecord{};
-    Physics = PhysicsRecord{};
-    Physics.pixelsPerMetre = 85.0f;
-    Ball = BallRecord{};
-    Ball.size = 51;
-    Art = ArtRecord{};
+    Settings.mouseSensitivityMin = start.settings.mouseSensitivityMin;
+    Settings.mouseSensitivityMax = start.settings.mouseSensitivityMax;
+    Physics.pixelsPerMetre = start.physics.pixelsPerMetre;
+    Ball.size = start.ball.size;
     canvas_ = plat::MakeBitmap(500, 500);
     Art.canvasDC = plat::MakeMemoryDc();
     plat::SelectBitmap(Art.canvasDC, canvas_);
@@ -56,8 +45,6 @@ class BallWindowTest : public ::testing::Test {
     Art = ArtRecord{};
     plat::DestroyPopup(Windows.ball);
     Windows = WindowsRecord{};
-    std::error_code error;
-    std::filesystem::remove_all(home_, error);
   }
 
   // The menu record at its start but with no screen up, not even the title
@@ -69,7 +56,7 @@ class BallWindowTest : public ::testing::Test {
   }
 
   // The data folder of the options and high-score files.
-  std::filesystem::path home_;
+  TempHome home_;
 
  private:
   plat::Bitmap* canvas_ = nullptr;
