@@ -202,7 +202,7 @@ bool MayComeForward() {
 }
 
 namespace {
-bool readable = true;  // the last poll() saw data on the connection
+bool readable = true;  // the last poll(), or the last write, saw data on the connection
 }
 
 void ReadEvents() {
@@ -229,18 +229,19 @@ void ReadEvents() {
 }
 
 void FlushRequests() {
-  // Xlib's flush also reads the socket: skip it when no request was made.
+  // Only writes (no read after it, as XFlush makes), and only when a request
+  // was made since the last time.
   static unsigned long flushedUpTo = 0;
   Display* display = TheDesktop().display;
   if (NextRequest(display) == flushedUpTo) return;
-  XFlush(display);
+  if (SendRequests(display)) readable = true;
   flushedUpTo = NextRequest(display);
 }
 
 void PollConnection(int timeoutMs) {
   Desktop& desktop = TheDesktop();
   FlushRequests();
-  if (XEventsQueued(desktop.display, QueuedAlready) > 0) {
+  if (readable || XEventsQueued(desktop.display, QueuedAlready) > 0) {
     readable = true;
     return;
   }
