@@ -14,6 +14,7 @@ Lettering Letter(const char* face, int height, int weight, const std::string& te
   letters.width = width + 2 * pad;
   letters.height = std::max(plat::LineHeight(font), height) + 2 * pad;
   plat::Bitmap* ground = plat::MakeBitmap(letters.width, letters.height);
+  letters.scale = ground->scale;
   std::fill(ground->pixels.begin(), ground->pixels.end(), plat::kOpaque);
   plat::Dc* dc = plat::MakeMemoryDc();
   plat::SelectBitmap(dc, ground);
@@ -30,9 +31,11 @@ Lettering Letter(const char* face, int height, int weight, const std::string& te
 
 Lettering Widen(const Lettering& letters, float radius) {
   Lettering wide = letters;
+  radius *= float(letters.scale);  // in physical pixels from here on
   int reach = int(std::ceil(radius));
-  for (int y = 0; y < letters.height; ++y)
-    for (int x = 0; x < letters.width; ++x) {
+  const int w = letters.width * letters.scale;
+  for (int y = 0; y < letters.height * letters.scale; ++y)
+    for (int x = 0; x < w; ++x) {
       float best = 0;
       for (int dy = -reach; dy <= reach; ++dy)
         for (int dx = -reach; dx <= reach; ++dx) {
@@ -41,7 +44,7 @@ Lettering Widen(const Lettering& letters, float radius) {
           float c = letters.at(x + dx, y + dy) * Clamp01(radius + 0.5f - d);
           best = std::max(best, c);
         }
-      wide.cover[std::size_t(y) * letters.width + x] = best;
+      wide.cover[std::size_t(y) * w + x] = best;
     }
   return wide;
 }
