@@ -44,15 +44,19 @@ plat::Pixel DesktopPixel(int x, int y) {
 
 plat::Pixel WallpaperPixel(int x, int y) { return Wallpaper(x, y); }
 
-plat::Pixel ScreenPixel(int x, int y) {
+plat::Pixel PhysicalScreenPixel(int px, int py) {
   auto& desktop = TheDesktop();
+  // Where the pixel lies in game pixels decides which window shows there;
+  // the wallpaper and foreign windows are drawn in game pixels.
+  const int n = desktop.config.scale;
+  const int x = px / n, y = py / n;
   for (const ForeignWindow& f : desktop.foreign)
     if (x >= f.rect.left && x < f.rect.right && y >= f.rect.top && y < f.rect.bottom) return DesktopPixel(x, y);
   for (plat::Window* window : desktop.windows) {
     if (!window->shown) continue;
     const plat::Rect& r = window->rect;
     if (x < r.left || x >= r.right || y < r.top || y >= r.bottom) continue;
-    plat::Pixel pixel = window->surface.PixelAt(x - r.left, y - r.top);
+    plat::Pixel pixel = window->surface.PixelAt(px - r.left * n, py - r.top * n);
     if (window == desktop.caretWindow && desktop.caretShown) {
       // The caret inverts what it covers, so it shows on dark and light alike.
       int cx = x - r.left - desktop.caretX, cy = y - r.top - desktop.caretY;
@@ -66,14 +70,20 @@ plat::Pixel ScreenPixel(int x, int y) {
   return Wallpaper(x, y);
 }
 
+plat::Pixel ScreenPixel(int x, int y) {
+  const int n = TheDesktop().config.scale;
+  return PhysicalScreenPixel(x * n, y * n);
+}
+
 plat::Bitmap Composite() {
   const Config& config = TheDesktop().config;
   plat::Bitmap screen;
   screen.width = config.screenWidth;
   screen.height = config.screenHeight;
-  screen.pixels.resize(std::size_t(screen.width) * screen.height);
-  for (int y = 0; y < screen.height; ++y)
-    for (int x = 0; x < screen.width; ++x) screen.PixelAt(x, y) = ScreenPixel(x, y);
+  screen.scale = config.scale;
+  screen.pixels.resize(std::size_t(screen.PixelWidth()) * screen.PixelHeight());
+  for (int y = 0; y < screen.PixelHeight(); ++y)
+    for (int x = 0; x < screen.PixelWidth(); ++x) screen.PixelAt(x, y) = PhysicalScreenPixel(x, y);
   return screen;
 }
 
@@ -83,9 +93,13 @@ namespace plat {
 
 void FreezeDesktopUnder(Window* window) {
   if (!window || !window->alive) return;
+  // The desktop beneath, at the screen's own resolution: what the screen
+  // showed there, pixel for pixel.
   const Rect& r = window->rect;
-  for (int y = 0; y < window->surface.height; ++y)
-    for (int x = 0; x < window->surface.width; ++x) window->surface.PixelAt(x, y) = sim::DesktopPixel(r.left + x, r.top + y);
+  const int n = window->surface.scale;
+  for (int y = 0; y < window->surface.PixelHeight(); ++y)
+    for (int x = 0; x < window->surface.PixelWidth(); ++x)
+      window->surface.PixelAt(x, y) = sim::DesktopPixel(r.left + x / n, r.top + y / n);
 }
 
 }  // namespace plat
