@@ -8,11 +8,11 @@
 #include <cstring>
 #include <string>
 
-#include "app/random.h"
 #include "data_folder.h"
 #include "state/defaults.h"
 #include "state/high_scores.h"
 #include "state/players.h"
+#include "state/random.h"
 #include "state/settings.h"
 #include "storage/high_score_file.h"
 #include "storage/options_file.h"

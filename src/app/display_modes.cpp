@@ -51,7 +51,8 @@ void SaveNetPatch(plat::Window* window, int x, int y) {
   plat::ReleaseWindowDc(window, dc);
 }
 
-void DrawPicture(plat::Bitmap* picture, int x, int y) {
+// Copies the whole of a picture into the ball window at (x, y); none draws nothing.
+void DrawWholePicture(plat::Bitmap* picture, int x, int y) {
   if (!picture) return;
   plat::Dc* source = plat::MakeMemoryDc();
   plat::SelectBitmap(source, picture);
@@ -112,8 +113,8 @@ void RestoreFullScreenBackground(int ballX, int ballY) {
     if (Art.backPicture)
       StretchBackPicture();
     else
-      DrawPicture(Art.frozenDesktop, 0, 0);
-    if (Settings.showMessage == 1) DrawPicture(Art.message1, kHelpPanelX, kHelpPanelY);
+      DrawWholePicture(Art.frozenDesktop, 0, 0);
+    if (Settings.showMessage == 1) DrawWholePicture(Art.message1, kHelpPanelX, kHelpPanelY);
   }
   if (Settings.showShotZone == 1) PaintZone();
 }
@@ -126,7 +127,7 @@ void EnterFullScreen() {
   plat::FreezeDesktopUnder(Windows.ball);
   if (Settings.backgroundPicture == 1 && Art.backPicture) {
     StretchBackPicture();
-    if (Settings.showMessage == 1) DrawPicture(Art.message1, kHelpPanelX, kHelpPanelY);
+    if (Settings.showMessage == 1) DrawWholePicture(Art.message1, kHelpPanelX, kHelpPanelY);
   } else if (Settings.backgroundPicture == 1) {
     KeepFrozenDesktop();
   }

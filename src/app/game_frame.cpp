@@ -87,7 +87,7 @@ void RunGameFrame() {
   }
   UpdateSpinFrame(frameTick);
   TickerStep(0);
-  if (Session.gameType > 0) CheckGame();
+  if (Session.gameType > kFreePlay) CheckGame();
   if (Display.fullScreen == 0) KeepNetWindow();
   // Waiting, not spinning: the frame lasts at least 15 ms either way. A
   // resting ball's frame first sleeps until a message or the ticker's next

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "app/game_main.h"
-#include "app/random.h"
 #include "app/title.h"
 #include "app/window_proc.h"
 #include "art/art.h"
@@ -26,6 +25,7 @@
 #include "state/display.h"
 #include "state/physics.h"
 #include "state/players.h"
+#include "state/random.h"
 #include "state/settings.h"
 #include "state/throw.h"
 #include "state/windows.h"

@@ -6,7 +6,6 @@
 #include "game/court.h"
 #include "game/net_target.h"
 #include "physics/ball_drawing.h"
-#include "physics/ball_sounds.h"
 #include "physics/flight.h"
 #include "platform/draw.h"
 #include "platform/services.h"
@@ -15,6 +14,7 @@
 #include "state/ball.h"
 #include "state/court.h"
 #include "state/display.h"
+#include "state/game_sound.h"
 #include "state/windows.h"
 
 namespace {

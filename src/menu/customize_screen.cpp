@@ -79,7 +79,7 @@ void PressOk() {
   Session.clockSeconds = 0;
   Players.p1Score = 0;
   Players.p2Score = 0;
-  Session.gameType = 0;
+  Session.gameType = kFreePlay;
   if (Menu.ballSizeChanged == 1) RebuildBallImages();
   ResumePlay();
 }

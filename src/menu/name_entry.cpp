@@ -58,7 +58,7 @@ NameEdit DeleteBack() {
 // otherwise the one-player name prompt.
 void ReopenCaller() {
   Menu.nameEntry = 0;
-  if (Session.currentPlayer == 2 || Session.gameType == 4) {
+  if (Session.currentPlayer == 2 || Session.gameType == kTwoPlayer) {
     Menu.playerNames = 1;
   } else {
     Menu.namePrompt = 1;
@@ -145,9 +145,10 @@ NameEdit NameEntryKey(int virtualKey) {
 
 NameEdit NameEntryChar(std::uintptr_t code) {
   switch (code) {
-    case 8: return DeleteBack();
-    case 13: return NameEdit::Accept;
-    case 27: return NameEdit::Cancel;
+    // Typed characters: these three share their codes with the keys.
+    case plat::KeyBackspace: return DeleteBack();
+    case plat::KeyReturn: return NameEdit::Accept;
+    case plat::KeyEscape: return NameEdit::Cancel;
     // Code 0 would end the name early in memory and in the options file.
     case 0: return NameEdit::PlaceCaret;
     default: break;

@@ -16,7 +16,7 @@
 #include "platform/messages.h"
 #include "platform/sim/sim.h"
 #include "platform/window.h"
-#include "state/field_names.h"
+#include "field_names.h"
 
 namespace {
 

@@ -27,7 +27,7 @@ void AdvanceClock(std::uint32_t ms) {
       const plat::Rect& r = window->rect;
       bool overlaps = window->shown && r.left < it->rect.right && it->rect.left < r.right &&
                       r.top < it->rect.bottom && it->rect.top < r.bottom;
-      if (overlaps) window->pending = true;
+      if (overlaps) common::MarkPending(window);
     }
     it = desktop.foreign.erase(it);
   }

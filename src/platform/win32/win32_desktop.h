@@ -13,24 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/common/message_queue.h"
+#include "platform/common/popups.h"
 #include "platform/draw.h"
 #include "platform/messages.h"
 #include "platform/window.h"
 
 namespace plat {
 
-struct Window {
+// What the game asked for is in the common record.
+struct Window : common::PopupCore {
   HWND hwnd = nullptr;
-  std::string title;
-  bool taskBarEntry = false;
-  bool alive = true;
-  // What the game asked for.
-  Rect rect;                // game coordinates (the work area's corner is (0, 0))
-  bool shown = false;
-  Bitmap surface;           // the window's content, its own size
-  bool pending = false;     // pending repaint region
-  bool paintSent = false;   // a paint went out for the current region
   int dcsOut = 0;           // window contexts handed out and not released
   bool touched = true;      // the surface may differ from what the desktop shows
   // What the desktop has.
@@ -58,16 +50,11 @@ struct Caret {
   std::uint32_t blinkStart = 0;
 };
 
-struct Desktop {
+struct Desktop : common::DesktopCore {
   HINSTANCE instance = nullptr;
   HICON icon = nullptr;
   HICON smallIcon = nullptr;
   int originX = 0, originY = 0;  // the work area's corner on the screen
-  std::vector<plat::Window*> windows;    // live ones
-  std::vector<plat::Window*> graveyard;  // destroyed ones: messages already taken may name them
-  common::MessageQueue queue;
-  plat::Window* focus = nullptr;
-  plat::Window* ball = nullptr;  // the first window with a task-bar entry: the one a close request goes to
   bool focusRequest = false;  // focus must be given to `focus` once it is on the screen
   HCURSOR cursor = nullptr;  // over our windows; null = the arrow
   Caret caret;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/common/message_queue.h"
+#include "platform/common/popups.h"
 #include "platform/draw.h"
 #include "platform/draw/blocks.h"
 #include "platform/messages.h"
@@ -15,17 +15,9 @@
 
 namespace plat {
 
-struct Window {
+// What the game asked for is in the common record.
+struct Window : common::PopupCore {
   ::Window xid = 0;
-  std::string title;
-  bool taskBarEntry = false;
-  bool alive = true;
-  // What the game asked for.
-  Rect rect;            // game coordinates (the work area's corner is (0, 0))
-  bool shown = false;
-  Bitmap surface;       // the window's content, its own size
-  bool pending = false; // pending repaint region
-  bool paintSent = false;  // a paint went out for the current region
   std::vector<Dc*> dcsOut; // window contexts handed out and not released
   plat::Blocks drawn;      // where the surface may differ from what was sent
   // What the X server has. The X window covers only the box round the
@@ -58,7 +50,7 @@ struct Window {
 
 namespace x11 {
 
-struct Desktop {
+struct Desktop : common::DesktopCore {
   Display* display = nullptr;
   int screen = 0;
   ::Window root = 0;
@@ -82,11 +74,6 @@ struct Desktop {
   int originX = 0, originY = 0;  // the work area's corner on the X screen
   int workWidth = 0, workHeight = 0;
   std::string iconName;
-  std::vector<plat::Window*> windows;  // live ones
-  std::vector<plat::Window*> graveyard;  // destroyed ones: messages already taken may name them
-  common::MessageQueue queue;
-  plat::Window* focus = nullptr;
-  plat::Window* ball = nullptr;  // the first window with a task-bar entry: the one a close request goes to
   ::Window helper = 0;           // unmapped: owns the clipboard
   ::Cursor cursor = 0;           // over our windows; 0 = the arrow
   bool focusRequest = false;     // focus must be given to `focus` once it is viewable

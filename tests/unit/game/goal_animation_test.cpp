@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "fixtures/game_fixture.h"
 #include "game/court.h"
 #include "game/scoreboard.h"
-#include "game_fixture.h"
 #include "platform/services.h"
 
 namespace {

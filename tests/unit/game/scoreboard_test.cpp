@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "game_fixture.h"
+#include "fixtures/game_fixture.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "fixtures/game_fixture.h"
 #include "game/web_site.h"
-#include "game_fixture.h"
 #include "platform/services.h"
 
 namespace {

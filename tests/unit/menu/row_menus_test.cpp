@@ -92,7 +92,7 @@ TEST_F(RowMenus, RecordGamesSetTheirTypeAndAskForTheNameOnlyWhenWanted) {
     Menu = MenuRecord{};
     Menu.titleShowing = Menu.mainMenu = Menu.reopen = 0;
     Menu.active = 1;
-    Session.gameType = 0;
+    Session.gameType = kFreePlay;
     Settings.promptForName = c.prompt;
     Open(&Menu.standardGames);
     Click(5, c.y);
@@ -110,7 +110,7 @@ TEST_F(RowMenus, StandardSetsPlayerOneAndTwoPlayerSetsItsType) {
   Menu.standardGames = 0;
   Open(&Menu.games);
   Click(5, 60);
-  EXPECT_EQ(Session.gameType, 4);
+  EXPECT_EQ(Session.gameType, kTwoPlayer);
 }
 
 TEST_F(RowMenus, CustomizeOpensWithItsFreshState) {

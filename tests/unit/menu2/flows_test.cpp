@@ -59,7 +59,7 @@ TEST_F(Flows, ScoreLimitDragThenOkGoesToTheNamesOrStraightToTheInstructions) {
 }
 
 TEST_F(Flows, NamingPlayer2FromTheNamesScreenAndBack) {
-  Session.gameType = 4;
+  Session.gameType = kTwoPlayer;
   Menu.playerNames = 1;
   Players.p2Colour[0] = 10;
   Click(250, 120);  // Change of player 2
@@ -89,7 +89,7 @@ TEST_F(Flows, NamingPlayer2FromTheNamesScreenAndBack) {
 }
 
 TEST_F(Flows, EscapeKeepsTheNameAndColourAndGoesBackToThePrompt) {
-  Session.gameType = 1;
+  Session.gameType = kTwoMinClock;
   Session.currentPlayer = 1;
   Menu.nameEntry = 1;
   Type("Q");
@@ -103,7 +103,7 @@ TEST_F(Flows, EscapeKeepsTheNameAndColourAndGoesBackToThePrompt) {
 }
 
 TEST_F(Flows, OkClickOnTheEntryAcceptsForPlayer1) {
-  Session.gameType = 2;
+  Session.gameType = kGameTo21;
   Menu.nameEntry = 1;
   Session.currentPlayer = 1;
   std::memset(Players.editName, ' ', 20);

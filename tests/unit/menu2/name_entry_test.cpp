@@ -62,23 +62,23 @@ TEST_F(NameEntryRules, EditingCases) {
       {"25 characters: the first 18 stay, the last one typed at 18", Typed("abcdefghijklmnopqrstuvwxy"),
        "abcdefghijklmnopqry ", 18},
       {"Backspace at the first position changes nothing", Typed("\b"), std::string(20, ' '), 0},
-      {"Delete after two letters blanks the second", Typed("ab") + std::vector<Stroke>{Key(46)},
+      {"Delete after two letters blanks the second", Typed("ab") + std::vector<Stroke>{Key(plat::KeyDelete)},
        "a                   ", 1},
-      {"Page Up deletes as Delete does", Typed("abc") + std::vector<Stroke>{Key(33), Key(33)},
+      {"Page Up deletes as Delete does", Typed("abc") + std::vector<Stroke>{Key(plat::KeyPageUp), Key(plat::KeyPageUp)},
        "a                   ", 1},
-      {"Delete at 0 changes nothing", std::vector<Stroke>{Key(46)}, std::string(20, ' '), 0},
-      {"left arrow then a character overwrites", Typed("abc") + std::vector<Stroke>{Key(37)} + Typed("X"),
+      {"Delete at 0 changes nothing", std::vector<Stroke>{Key(plat::KeyDelete)}, std::string(20, ' '), 0},
+      {"left arrow then a character overwrites", Typed("abc") + std::vector<Stroke>{Key(plat::KeyLeft)} + Typed("X"),
        "abX                 ", 3},
-      {"left arrow stops at 0", std::vector<Stroke>{Key(37), Key(37)} + Typed("Z"), "Z                   ", 1},
-      {"right arrow stops at 18", std::vector<Stroke>(25, Key(39)) + Typed("R"), std::string(18, ' ') + "R ", 18},
+      {"left arrow stops at 0", std::vector<Stroke>{Key(plat::KeyLeft), Key(plat::KeyLeft)} + Typed("Z"), "Z                   ", 1},
+      {"right arrow stops at 18", std::vector<Stroke>(25, Key(plat::KeyRight)) + Typed("R"), std::string(18, ' ') + "R ", 18},
       {"tilde is stored as a grave accent", Typed("a~b"), "a`b                 ", 3},
       {"control and high codes are stored", Typed("\x01\xE9"), "\x01\xE9                  ", 2},
-      {"other keys change nothing", std::vector<Stroke>{Key(65), Key(13)}, std::string(20, ' '), 0},
+      {"other keys change nothing", std::vector<Stroke>{Key(65), Key(plat::KeyReturn)}, std::string(20, ' '), 0},
       {"Backspace in a full field removes the last character", Typed("abcdefghijklmnopqrs\b"),
        "abcdefghijklmnopqr  ", 18},
       {"two Backspaces in a full field remove the last two", Typed("abcdefghijklmnopqrs\b\b"),
        "abcdefghijklmnopq   ", 17},
-      {"Delete in a full field removes the last character", Typed("abcdefghijklmnopqrs") + std::vector<Stroke>{Key(46)},
+      {"Delete in a full field removes the last character", Typed("abcdefghijklmnopqrs") + std::vector<Stroke>{Key(plat::KeyDelete)},
        "abcdefghijklmnopqr  ", 18},
       {"Backspace after 18 characters removes the 18th", Typed("abcdefghijklmnopqr\b"), "abcdefghijklmnopq   ",
        17},
@@ -96,13 +96,13 @@ TEST_F(NameEntryRules, EditingCases) {
 }
 
 TEST_F(NameEntryRules, EnterAcceptsEscapeCancelsAndOnlyEditsRedraw) {
-  EXPECT_EQ(NameEntryChar(13), NameEdit::Accept);
-  EXPECT_EQ(NameEntryChar(27), NameEdit::Cancel);
+  EXPECT_EQ(NameEntryChar(plat::KeyReturn), NameEdit::Accept);
+  EXPECT_EQ(NameEntryChar(plat::KeyEscape), NameEdit::Cancel);
   EXPECT_EQ(NameEntryChar('a'), NameEdit::Redraw);
-  EXPECT_EQ(NameEntryChar(8), NameEdit::Redraw);
-  EXPECT_EQ(NameEntryKey(46), NameEdit::Redraw);
-  EXPECT_EQ(NameEntryKey(37), NameEdit::PlaceCaret);
-  EXPECT_EQ(NameEntryKey(39), NameEdit::PlaceCaret);
+  EXPECT_EQ(NameEntryChar(plat::KeyBackspace), NameEdit::Redraw);
+  EXPECT_EQ(NameEntryKey(plat::KeyDelete), NameEdit::Redraw);
+  EXPECT_EQ(NameEntryKey(plat::KeyLeft), NameEdit::PlaceCaret);
+  EXPECT_EQ(NameEntryKey(plat::KeyRight), NameEdit::PlaceCaret);
   EXPECT_EQ(NameEntryKey(88), NameEdit::PlaceCaret);
   EXPECT_EQ(Name(), std::string(20, ' '));
 }

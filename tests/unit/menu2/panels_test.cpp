@@ -62,7 +62,7 @@ TEST_F(Panels, TheWinnerIsPlayer1OnlyWithMorePoints) {
 }
 
 TEST_F(Panels, GameOverPaintClearsTheFinishedGame) {
-  Session.gameType = 4;
+  Session.gameType = kTwoPlayer;
   Session.newHighScore = 1;
   Session.clockSeconds = 75;
   SetScores(22, 10);

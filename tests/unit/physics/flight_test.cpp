@@ -5,11 +5,11 @@
 #include <set>
 #include <vector>
 
-#include "app/random.h"
 #include "physics/flight.h"
 #include "physics_fixture.h"
 #include "platform/services.h"
 #include "state/art.h"
+#include "state/random.h"
 
 namespace {
 

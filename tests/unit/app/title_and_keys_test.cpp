@@ -4,7 +4,7 @@
 #include "app/display_modes.h"
 #include "app/hide_key.h"
 #include "app/title.h"
-#include "display_fixture.h"
+#include "fixtures/display_fixture.h"
 #include "platform/services.h"
 
 namespace {

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kSuite = fs::path(DUNKADOO_SHARED_DIR) / "bmpsuite";
+const fs::path kSuite = DUNKADOO_BMPSUITE_DIR;
 
 // A reference picture as 16-bit RGBA, so 16-bit references keep their detail.
 struct Reference {

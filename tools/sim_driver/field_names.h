@@ -1,9 +1,8 @@
 // Every shared field by its written name ("Ball.x", "Court.rimPoint[1][0]"),
-// so that tools and tests can print and set the game state.
+// so that the driver's scripts can print the game state.
 #pragma once
 
 #include <string>
-#include <vector>
 
 enum class FieldType { Int, Float, Tick, Text, Char };
 
@@ -18,5 +17,3 @@ bool FindField(const std::string& name, FieldRef* field);
 // The field's value as printed: floats "%.9g", ints and ticks in decimal,
 // texts quoted with every character, a char quoted.
 std::string FormatField(const FieldRef& field);
-// Every known base name, for listings.
-std::vector<std::string> FieldNames();

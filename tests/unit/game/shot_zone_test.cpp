@@ -3,7 +3,7 @@
 // at x 375, top line at y 419.
 #include <gtest/gtest.h>
 
-#include "display_fixture.h"
+#include "fixtures/display_fixture.h"
 #include "game/shot_zone.h"
 
 namespace {

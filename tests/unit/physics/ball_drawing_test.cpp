@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "display_fixture.h"
+#include "fixtures/display_fixture.h"
 #include "physics/ball_drawing.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/random.h"
+#include "state/random.h"
 
 namespace {
 std::uint32_t state = 1;

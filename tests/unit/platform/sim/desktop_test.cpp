@@ -69,7 +69,7 @@ TEST_F(Desktop, PendingRegionGivesPaintsUntilValidated) {
   plat::ShowPopup(window, true);
   EXPECT_EQ(Drain(), std::vector<std::uint32_t>{plat::MsgPaint});  // default processing validates
   EXPECT_TRUE(Drain().empty());
-  plat::PostMsg(window, plat::MsgKeyDown, 27, 0);
+  plat::PostMsg(window, plat::MsgKeyDown, plat::KeyEscape, 0);
   plat::InvalidatePopup(window, {0, 0, 5, 5});
   // Posted messages come before the paint.
   EXPECT_EQ(Drain(), (std::vector<std::uint32_t>{plat::MsgKeyDown, plat::MsgPaint}));
@@ -127,7 +127,7 @@ TEST_F(Desktop, InputGoesWhereARealDesktopSendsIt) {
   int cursorRequests = 0;
   for (const auto& m : received) cursorRequests += m.id == plat::MsgSetCursor;
   EXPECT_EQ(cursorRequests, 4);
-  sim::PressKey(27);
+  sim::PressKey(plat::KeyEscape);
   sim::TypeChar('h');
   EXPECT_EQ(Drain(), (std::vector<std::uint32_t>{plat::MsgKeyDown, plat::MsgChar}));
 }

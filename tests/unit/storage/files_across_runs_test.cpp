@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "fixtures/game_fixture.h"
 #include "game/game_flow.h"
-#include "game_fixture.h"
 #include "platform/messages.h"
 #include "state/high_scores.h"
 #include "storage/high_score_file.h"
@@ -74,7 +74,7 @@ TEST_F(FilesAcrossRuns, EveryCloseKeepsAChangedOption) {
 }
 
 TEST_F(FilesAcrossRuns, FinishedGameIsInTheTableAfterARestart) {
-  Session.gameType = 1;  // 2 MIN CLOCK, run out with the ball at rest
+  Session.gameType = kTwoMinClock;  // 2 MIN CLOCK, run out with the ball at rest
   Session.clockSeconds = 121;
   Players.p1Score = 30;
   Ball.vx = 0.0f;

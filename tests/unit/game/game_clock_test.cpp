@@ -14,7 +14,7 @@ TEST(GameClock, CountsSecondsAcrossTheWrapAndOnlyOneAfterAPause) {
   config.startTick = 0xFFFFFC00u;
   sim::Reset(config);
   Session = SessionRecord{};
-  Session.gameType = 1;
+  Session.gameType = kTwoMinClock;
   Session.lastSecondTick = plat::TickCount();
   for (int frame = 0; frame < 400; ++frame) {  // 6 s of 15 ms frames
     TickClock(plat::TickCount());
@@ -26,7 +26,7 @@ TEST(GameClock, CountsSecondsAcrossTheWrapAndOnlyOneAfterAPause) {
   EXPECT_EQ(Session.clockSeconds, 6);
   TickClock(plat::TickCount() + 999);
   EXPECT_EQ(Session.clockSeconds, 6);
-  Session.gameType = 3;  // only the timed games count
+  Session.gameType = kConsecutiveShots;  // only the timed games count
   TickClock(plat::TickCount() + 5000);
   EXPECT_EQ(Session.clockSeconds, 6);
   Session = SessionRecord{};
@@ -42,7 +42,7 @@ TEST(GameClock, KeepsRealTimeInEveryFrameRhythm) {
     config.startTick = 0xFFFF0000u;  // the wrap falls inside the game
     sim::Reset(config);
     Session = SessionRecord{};
-    Session.gameType = 1;
+    Session.gameType = kTwoMinClock;
     std::uint32_t start = plat::TickCount();
     Session.lastSecondTick = start;
     while (plat::TickCount() - start < 130000u) {

@@ -1,9 +1,6 @@
-// Game sounds: every sound plays asynchronously, and only with the SOUND
-// option on. Each ball kind has its own floor-bounce sound.
+// Which sound a floor bounce makes: each ball kind has its own, and soft
+// bounces mute the loud ones for a while.
 #pragma once
-
-// Plays the named sound resource when sound effects are on.
-void PlayGameSound(const char* name);
 
 // After a floor bounce: the loud bounce of the ball kind while the mute
 // counter is 0; a soft bounce counts the counter down instead.

@@ -1,9 +1,9 @@
-#include "physics/ball_sounds.h"
+#include "physics/bounce_sound.h"
 
 #include <cstdlib>
 
-#include "platform/services.h"
 #include "state/ball.h"
+#include "state/game_sound.h"
 #include "state/settings.h"
 
 namespace {
@@ -25,10 +25,6 @@ constexpr const char* kBounceSounds[9] = {
 constexpr int kSoftBounce = 60;
 
 }  // namespace
-
-void PlayGameSound(const char* name) {
-  if (Settings.soundEffects) plat::PlayNamedSound(name);
-}
 
 const char* BounceSoundName(int ballKind) {
   if (ballKind < 0 || ballKind > 8) return kBounceSounds[0];

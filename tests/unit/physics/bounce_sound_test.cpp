@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "physics/ball_sounds.h"
+#include "physics/bounce_sound.h"
 #include "physics_fixture.h"
 
 namespace {
@@ -60,11 +60,4 @@ TEST_F(PhysicsTest, SoftBounceMutesTheLoudOnes) {
       EXPECT_EQ(SoundNames().size(), b.plays ? 1u : 0u) << "vy " << b.vy;
     }
   }
-}
-
-TEST_F(PhysicsTest, GameSoundsOnlyWithSoundOn) {
-  PlayGameSound("GOAL");
-  Settings.soundEffects = 0;
-  PlayGameSound("CHEER");
-  EXPECT_EQ(SoundNames(), std::vector<std::string>{"GOAL"});
 }

@@ -10,7 +10,7 @@
 #include "app/game_frame.h"
 #include "art/back_picture.h"
 #include "art/bmp_file.h"
-#include "display_fixture.h"
+#include "fixtures/display_fixture.h"
 #include "physics/throw.h"
 #include "platform/services.h"
 
