@@ -85,6 +85,12 @@ const plat::Bitmap* FindPicture(const char* name) {
   return nullptr;
 }
 
+std::vector<const char*> PictureNames() {
+  std::vector<const char*> names;
+  for (const Entry& entry : kCatalogue) names.push_back(entry.name);
+  return names;
+}
+
 plat::Bitmap* LoadPicture(const char* name) {
   const plat::Bitmap* picture = FindPicture(name);
   return picture ? plat::CopyBitmap(*picture) : nullptr;

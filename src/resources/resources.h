@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/draw.h"
 
@@ -15,6 +16,8 @@ namespace res {
 const plat::Bitmap* FindPicture(const char* name);
 // A fresh copy of a picture that the caller frees, or null.
 plat::Bitmap* LoadPicture(const char* name);
+// The names of every picture FindPicture knows, in the catalogue's order.
+std::vector<const char*> PictureNames();
 
 struct Cursor {
   const plat::Bitmap* image;  // at the drawing scale; see-through where the cursor is transparent
