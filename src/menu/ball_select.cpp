@@ -125,12 +125,17 @@ void DrawBallSelect() {
   DrawOkCaption(kCaption);
 }
 
-void HandleBallSelectMessage(std::uint32_t message, std::intptr_t lParam) {
-  if (message == plat::MsgPaint) {
-    DrawBallSelect();
-    FinishPaint();
-  } else if (message == plat::MsgLeftUp) {
-    StoreClick(lParam);
-    ClickBallSelect(Menu.clickX, Menu.clickY);
+bool HandleBallSelectMessage(std::uint32_t message, std::uintptr_t, std::intptr_t lParam) {
+  switch (message) {
+    case plat::MsgPaint:
+      DrawBallSelect();
+      FinishPaint();
+      return true;
+    case plat::MsgLeftUp:
+      StoreClick(lParam);
+      ClickBallSelect(Menu.clickX, Menu.clickY);
+      return true;
+    default:
+      return false;
   }
 }

@@ -57,7 +57,7 @@ void HandleMove(std::uintptr_t keys, std::intptr_t lParam) {
     return;
   }
   // Only a plain left-button drag moves a knob; Shift or Ctrl stop it.
-  if (keys != plat::kLeftButton) return;
+  if (!LeftButtonAlone(keys)) return;
   StorePointer(lParam);
   Drag(Menu.mouseX, Menu.mouseY);
 }

@@ -79,20 +79,20 @@ void DrawGameOver() {
   Players.p2Score = 0;
 }
 
-void HandleGameOverMessage(std::uint32_t message, std::intptr_t lParam) {
+bool HandleGameOverMessage(std::uint32_t message, std::uintptr_t, std::intptr_t lParam) {
   switch (message) {
     case plat::MsgSetCursor:
       plat::SetPointerShape(nullptr);
-      break;
+      return true;
     case plat::MsgPaint:
       DrawGameOver();
       FinishPaint();
-      break;
+      return true;
     case plat::MsgLeftUp:
       StoreClick(lParam);
       ClickGameOver(Menu.clickY);
-      break;
+      return true;
     default:
-      break;
+      return false;
   }
 }

@@ -67,12 +67,17 @@ void DrawInstructions() {
   DrawGoCaption(kCaption);
 }
 
-void HandleInstructionsMessage(std::uint32_t message, std::intptr_t lParam) {
-  if (message == plat::MsgPaint) {
-    DrawInstructions();
-    FinishPaint();
-  } else if (message == plat::MsgLeftUp) {
-    StoreClick(lParam);
-    ClickInstructions(Menu.clickY);
+bool HandleInstructionsMessage(std::uint32_t message, std::uintptr_t, std::intptr_t lParam) {
+  switch (message) {
+    case plat::MsgPaint:
+      DrawInstructions();
+      FinishPaint();
+      return true;
+    case plat::MsgLeftUp:
+      StoreClick(lParam);
+      ClickInstructions(Menu.clickY);
+      return true;
+    default:
+      return false;
   }
 }

@@ -9,8 +9,8 @@
 #include "state/art.h"
 #include "state/ball.h"
 #include "state/court.h"
+#include "state/game_sound.h"
 #include "state/menu.h"
-#include "state/settings.h"
 #include "state/windows.h"
 
 namespace {
@@ -137,7 +137,7 @@ void ClickRowMenu(std::intptr_t lParam, const MenuRow rows[], int count, void (*
 
 void PressRowButton(int x, int y) {
   BlitToWindow(x, y, kRowIconSize, kRowIconSize, Art.button2, 0);
-  if (Settings.soundEffects == 1) plat::PlayNamedSound("BUTTON");
+  PlayGameSound("BUTTON");
   // The pause shows the pressed button, with or without sound.
   plat::SleepMs(kRowPressMs);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/draw.h"
+#include "platform/messages.h"
 
 // Colours shared by the panels.
 constexpr plat::Colour kMenuBlack{0, 0, 0};
@@ -16,6 +17,9 @@ constexpr plat::Colour kPanelFill{255, 255, 246};
 
 // Every hit test of the menus is strict on both ends.
 constexpr bool StrictlyBetween(int low, int value, int high) { return low < value && value < high; }
+// A mouse move drags a slider only with the left button alone held: any
+// other button or a modifier key moves nothing.
+constexpr bool LeftButtonAlone(std::uintptr_t keys) { return keys == plat::kLeftButton; }
 
 // Panel corner from the ball window's place: the main menu opens beside the
 // ball, towards the middle of the work area. Stores Menu.panelX/panelY.

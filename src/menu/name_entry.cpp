@@ -213,33 +213,34 @@ void DrawNameColourBox() {
   plat::ReleaseWindowDc(Windows.ball, dc);
 }
 
-void HandleNameEntryMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+bool HandleNameEntryMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
   switch (message) {
     case plat::MsgSetFocus:
       GainFocus();
-      break;
+      return true;
     case plat::MsgKillFocus:
       DropCaret();
-      break;
+      return true;
     case plat::MsgPaint:
       DrawNameEntry();
       FinishPaint();
-      break;
+      return true;
     case plat::MsgKeyDown:
       Apply(NameEntryKey(int(wParam)));
-      break;
+      return true;
     case plat::MsgChar:
       Apply(NameEntryChar(wParam));
-      break;
+      return true;
     case plat::MsgMouseMove:
+      if (!LeftButtonAlone(wParam)) return false;
       StoreClick(lParam);
       DragColour(Menu.clickX, Menu.clickY);
-      break;
+      return true;
     case plat::MsgLeftUp:
       StoreClick(lParam);
       if (StrictlyBetween(200, Menu.clickY, 240)) AcceptName();
-      break;
+      return true;
     default:
-      break;
+      return false;
   }
 }

@@ -199,25 +199,26 @@ void DrawOptionsMenu() {
   DrawOkCaption(kCaption);
 }
 
-void HandleOptionsMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+bool HandleOptionsMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
   switch (message) {
     case plat::MsgPaint:
       DrawOptionsMenu();
       if (Menu.hideKeyPrompt == 1) DrawHideKeyPrompt();
       FinishPaint();
-      break;
+      return true;
     case plat::MsgChar:
       AcceptHideKey(wParam);
-      break;
+      return true;
     case plat::MsgMouseMove:
+      if (!LeftButtonAlone(wParam)) return false;
       StoreClick(lParam);
       DragSensitivity(Menu.clickX, Menu.clickY);
-      break;
+      return true;
     case plat::MsgLeftUp:
       StoreClick(lParam);
       ClickOptions(Menu.clickY);
-      break;
+      return true;
     default:
-      break;
+      return false;
   }
 }

@@ -81,21 +81,22 @@ void DrawScoreLimit() {
   DrawOkCaption(kCaption);
 }
 
-void HandleScoreLimitMessage(std::uint32_t message, std::intptr_t lParam) {
+bool HandleScoreLimitMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
   switch (message) {
     case plat::MsgPaint:
       DrawScoreLimit();
       FinishPaint();
-      break;
+      return true;
     case plat::MsgMouseMove:
+      if (!LeftButtonAlone(wParam)) return false;
       StoreClick(lParam);
       DragLimit(Menu.clickX, Menu.clickY);
-      break;
+      return true;
     case plat::MsgLeftUp:
       StoreClick(lParam);
       ClickScoreLimit(Menu.clickY);
-      break;
+      return true;
     default:
-      break;
+      return false;
   }
 }

@@ -45,6 +45,7 @@ struct Desktop : common::DesktopCore {
   std::string clipboard;
   std::string errorBox;
   bool errorBoxShown = false;
+  std::vector<std::string> unknownNames;  // sounds and cursors a real desktop would not have
 
   void FreeWindows() {
     for (plat::Window* window : windows) delete window;

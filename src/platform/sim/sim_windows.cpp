@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/sim/sim_desktop.h"
+#include "resources/resources.h"
 
 namespace common {
 
@@ -57,7 +58,16 @@ void GetPointerPos(int* x, int* y) {
   *y = TheDesktop().pointerY;
 }
 
-void SetPointerShape(const char* cursorName) { TheDesktop().cursor = cursorName ? cursorName : ""; }
+void SetPointerShape(const char* cursorName) {
+  std::string name = cursorName ? cursorName : "";
+  // A real desktop shows the arrow for a name the game's resources lack.
+  const res::Cursor* cursor = name.empty() ? nullptr : res::FindCursor(cursorName);
+  if (!name.empty() && !(cursor && cursor->image)) {
+    TheDesktop().unknownNames.push_back("cursor \"" + name + "\"");
+    name.clear();
+  }
+  TheDesktop().cursor = name;
+}
 
 void CreateCaret(Window* window, int width, int height) {
   auto& desktop = TheDesktop();

@@ -172,4 +172,24 @@ TEST_F(Desktop, CloseRequestGoesFirstAndDropsTheInputBeforeIt) {
   EXPECT_EQ(received.back().id, plat::MsgDestroy);
 }
 
+// A misspelt name is silent or an arrow on a real desktop, so the sim does
+// the same and keeps the mistake for the driver to report.
+TEST_F(Desktop, UnknownSoundAndCursorNamesAreRefusedAndReported) {
+  plat::Window* window = plat::CreatePopup("Dunkadoo", 0, 0, 20, 20, true);
+  plat::ShowPopup(window, true);
+  Paint(window, 0, 0, 20, 20, {9, 9, 9});
+  sim::MovePointer(5, 5);
+  plat::PlayNamedSound("BUTTON");
+  plat::PlayNamedSound("BUTON");
+  plat::SetPointerShape("HARROW");
+  EXPECT_EQ(sim::CursorName(), "HARROW");
+  plat::SetPointerShape("HAROW");
+  EXPECT_EQ(sim::CursorName(), "arrow");
+  plat::SetPointerShape(nullptr);
+  std::vector<sim::SoundRecord> sounds = sim::TakeSounds();
+  ASSERT_EQ(sounds.size(), 1u);
+  EXPECT_EQ(sounds[0].name, "BUTTON");
+  EXPECT_EQ(sim::TakeUnknownNames(), (std::vector<std::string>{"sound \"BUTON\"", "cursor \"HAROW\""}));
+}
+
 }  // namespace

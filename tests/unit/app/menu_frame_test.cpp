@@ -4,13 +4,13 @@
 // while the Reset question is up nothing moves.
 #include <gtest/gtest.h>
 
-#include "app/title.h"
-#include "menu2_fixture.h"
+#include "app/menu_frame.h"
+#include "fixtures/ball_window_fixture.h"
 #include "platform/services.h"
 
 namespace {
 
-using MenuFrame = Menu2Test;
+using MenuFrame = BallWindowTest;
 
 // Runs the menu frame once per simulated millisecond.
 void RunFor(int ms) {

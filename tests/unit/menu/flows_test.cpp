@@ -1,4 +1,4 @@
-// The second-half screens driven through their dispatcher: the 2 PLAYER
+// The later screens driven through the menu dispatcher: the 2 PLAYER
 // set-up, the name entry opened, typed, accepted and cancelled, the options'
 // bands and refusals, the hide key, and the high-score view's buttons.
 #include <gtest/gtest.h>
@@ -6,30 +6,33 @@
 #include <cstring>
 #include <string>
 
-#include "menu/menu_dispatch2.h"
+#include "fixtures/ball_window_fixture.h"
+#include "menu/menu_dispatch.h"
 #include "state/high_scores.h"
 #include "storage/high_score_defaults.h"
 #include "storage/high_score_file.h"
 #include "platform/services.h"
 #include "platform/sim/sim_desktop.h"
-#include "menu2_fixture.h"
 
 namespace {
 
-class Flows : public Menu2Test {
+class Flows : public BallWindowTest {
  protected:
   void SetUp() override {
-    Menu2Test::SetUp();
+    BallWindowTest::SetUp();
+    NoScreenUp();
     std::memcpy(Players.p1Name, "Player 1            ", 21);
     std::memcpy(Players.p2Name, "Player 2            ", 21);
     for (int i = 0; i < 3; ++i) Players.p1Colour[i] = Players.p2Colour[i] = i == 1 ? 220 : 100;
   }
-  static void Click(int x, int y) { HandleMenuMessage2(plat::MsgLeftUp, 0, plat::PackPosition(x, y)); }
+  // The panel takes its size; a release off it is no click.
+  static void Paint() { HandleMenuMessage(plat::MsgPaint, 0, 0); }
+  static void Click(int x, int y) { HandleMenuMessage(plat::MsgLeftUp, 0, plat::PackPosition(x, y)); }
   static void Drag(int x, int y, std::uintptr_t buttons = plat::kLeftButton) {
-    HandleMenuMessage2(plat::MsgMouseMove, buttons, plat::PackPosition(x, y));
+    HandleMenuMessage(plat::MsgMouseMove, buttons, plat::PackPosition(x, y));
   }
   static void Type(const std::string& text) {
-    for (unsigned char c : text) HandleMenuMessage2(plat::MsgChar, c, 0);
+    for (unsigned char c : text) HandleMenuMessage(plat::MsgChar, c, 0);
   }
   static std::string Name(const char* name) { return std::string(name, 20); }
 };
@@ -37,7 +40,7 @@ class Flows : public Menu2Test {
 TEST_F(Flows, ScoreLimitDragThenOkGoesToTheNamesOrStraightToTheInstructions) {
   for (int prompt : {1, 0}) {
     SCOPED_TRACE(prompt);
-    Menu = MenuRecord{};
+    NoScreenUp();
     Session.targetPoints = 21;
     Settings.promptForName = prompt;
     Menu.scoreLimit = 1;
@@ -69,7 +72,7 @@ TEST_F(Flows, NamingPlayer2FromTheNamesScreenAndBack) {
   EXPECT_EQ(Name(Players.editName), std::string(20, ' '));
   EXPECT_EQ(Players.editColour[0], 10);
   // The focus message creates the caret, a character moves it on.
-  HandleMenuMessage2(plat::MsgSetFocus, 0, 0);
+  HandleMenuMessage(plat::MsgSetFocus, 0, 0);
   const sim::Desktop& desktop = sim::TheDesktop();
   EXPECT_EQ(desktop.caretWindow, Windows.ball);
   EXPECT_EQ(desktop.caretHeight, 22);
@@ -153,8 +156,8 @@ TEST_F(Flows, HideKeyWithAndWithoutThePrompt) {
   Click(100, 30);  // a click on the prompt acts on the panel under it
   EXPECT_EQ(Settings.soundEffects, 0);
   EXPECT_EQ(Menu.hideKeyPrompt, 1);
-  HandleMenuMessage2(plat::MsgChar, 177, 0);
-  HandleMenuMessage2(plat::MsgChar, 9, 0);
+  HandleMenuMessage(plat::MsgChar, 177, 0);
+  HandleMenuMessage(plat::MsgChar, 9, 0);
   EXPECT_EQ(Settings.hideKey, 'q');
   EXPECT_EQ(Menu.hideKeyPrompt, 1);
   Type("Z");
@@ -165,6 +168,7 @@ TEST_F(Flows, HideKeyWithAndWithoutThePrompt) {
 TEST_F(Flows, HighScoreOvalsResetQuestionAndOk) {
   Menu.highScores = 1;
   Menu.highScoreCategory = 1;
+  Paint();
   Menu.rollRows = 40;
   Menu.rollOffset = 3;
   Click(250, 50);  // second oval
@@ -187,6 +191,7 @@ TEST_F(Flows, HighScoreOvalsResetQuestionAndOk) {
 
 TEST_F(Flows, ResetYesBringsBackAllThreeDefaultListsAndNoKeepsThem) {
   Menu.highScores = 1;
+  Paint();
   FillDefaultHighScores();
   std::strcpy(HighScores.clock[0].name, "Mine");
   std::strcpy(HighScores.to21[3].name, "Mine");

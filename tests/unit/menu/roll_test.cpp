@@ -3,12 +3,12 @@
 // follows, 1, 2, 3 and back to 1.
 #include <gtest/gtest.h>
 
+#include "fixtures/ball_window_fixture.h"
 #include "menu/high_score_view.h"
-#include "menu2_fixture.h"
 
 namespace {
 
-using Roll = Menu2Test;
+using Roll = BallWindowTest;
 
 void Steps(int n) {
   for (int i = 0; i < n; ++i) RollHighScores();

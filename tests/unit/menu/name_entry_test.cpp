@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/ball_window_fixture.h"
 #include "menu/name_entry.h"
-#include "menu2_fixture.h"
 
 namespace {
 
@@ -27,10 +27,10 @@ std::vector<Stroke> operator+(std::vector<Stroke> a, const std::vector<Stroke>& 
   return a;
 }
 
-class NameEntryRules : public Menu2Test {
+class NameEntryRules : public BallWindowTest {
  protected:
   void SetUp() override {
-    Menu2Test::SetUp();
+    BallWindowTest::SetUp();
     BlankEntry();
   }
   static void BlankEntry() {

@@ -7,15 +7,15 @@
 #include <cstring>
 #include <string>
 
+#include "fixtures/ball_window_fixture.h"
 #include "menu/game_over_screen.h"
 #include "menu/high_score_view.h"
 #include "menu/instructions_screen.h"
 #include "menu/score_limit.h"
-#include "menu2_fixture.h"
 
 namespace {
 
-using Panels = Menu2Test;
+using Panels = BallWindowTest;
 
 TEST_F(Panels, ScoreLimitSliderRunsFrom2To98) {
   EXPECT_EQ(TargetPointsAtSliderX(52), 2);

@@ -3,15 +3,15 @@
 // strip becomes the current strip.
 #include <gtest/gtest.h>
 
+#include "fixtures/ball_window_fixture.h"
 #include "menu/ball_select.h"
-#include "menu2_fixture.h"
 
 namespace {
 
-class BallKinds : public Menu2Test {
+class BallKinds : public BallWindowTest {
  protected:
   void SetUp() override {
-    Menu2Test::SetUp();
+    BallWindowTest::SetUp();
     Art.ballStripDC = plat::MakeMemoryDc();
     for (int kind = 1; kind < kBallKinds; ++kind) Art.kindStrip[kind] = plat::MakeBitmap(663, 51);
   }
@@ -19,7 +19,7 @@ class BallKinds : public Menu2Test {
     plat::FreeDc(Art.ballStripDC);
     plat::FreeBitmap(Art.ballStrip);
     for (plat::Bitmap*& strip : Art.kindStrip) plat::FreeBitmap(strip);
-    Menu2Test::TearDown();
+    BallWindowTest::TearDown();
   }
   static float Standard() { return -9.8f * 85.0f; }
 };

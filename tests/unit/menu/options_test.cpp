@@ -3,17 +3,17 @@
 // takes codes 32..176; the sensitivity slider never reaches its ends.
 #include <gtest/gtest.h>
 
+#include "fixtures/ball_window_fixture.h"
 #include "menu/options_menu.h"
-#include "menu2_fixture.h"
 
 namespace {
 
-class OptionRules : public Menu2Test {
+class OptionRules : public BallWindowTest {
  protected:
   void TearDown() override {
     Art.backPicture = nullptr;
     plat::FreeBitmap(picture_);
-    Menu2Test::TearDown();
+    BallWindowTest::TearDown();
   }
   void LoadPicture(bool loaded) {
     if (loaded && picture_ == nullptr) picture_ = plat::MakeBitmap(4, 4);
