@@ -7,7 +7,7 @@
 namespace win32 {
 
 HICON MakeIconFrom(const plat::Bitmap& image, bool isIcon, int hotX, int hotY) {
-  int w = image.width, h = image.height;
+  int w = image.PixelWidth(), h = image.PixelHeight();
   if (w <= 0 || h <= 0) return nullptr;
   BITMAPV5HEADER header{};
   header.bV5Size = sizeof header;
@@ -38,8 +38,8 @@ HICON MakeIconFrom(const plat::Bitmap& image, bool isIcon, int hotX, int hotY) {
   HBITMAP maskBitmap = CreateBitmap(w, h, 1, 1, mask.data());
   ICONINFO info{};
   info.fIcon = isIcon ? TRUE : FALSE;
-  info.xHotspot = DWORD(hotX);
-  info.yHotspot = DWORD(hotY);
+  info.xHotspot = DWORD(hotX * image.scale);  // the game's pixels to the image's
+  info.yHotspot = DWORD(hotY * image.scale);
   info.hbmMask = maskBitmap;
   info.hbmColor = colour;
   HICON icon = CreateIconIndirect(&info);

@@ -22,8 +22,8 @@ void GetWorkArea(int* right, int* bottom) {
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
   desktop.originX = area.left;
   desktop.originY = area.top;
-  *right = area.right - area.left;
-  *bottom = area.bottom - area.top;
+  *right = (area.right - area.left) / desktop.scale;
+  *bottom = (area.bottom - area.top) / desktop.scale;
 }
 
 Window* CreatePopup(const char* title, int x, int y, int width, int height, bool taskBarEntry) {
@@ -34,8 +34,8 @@ Window* CreatePopup(const char* title, int x, int y, int width, int height, bool
   // and clicks there reach the window beneath.
   DWORD style = WS_EX_LAYERED | (taskBarEntry ? 0 : WS_EX_TOOLWINDOW);
   window->hwnd = CreateWindowExW(style, win32::kClassName, win32::Widen(window->title).c_str(), WS_POPUP,
-                                 win32::ToScreenX(x), win32::ToScreenY(y), std::max(window->surface.width, 1),
-                                 std::max(window->surface.height, 1), nullptr, nullptr, desktop.instance, nullptr);
+                                 win32::ToScreenX(x), win32::ToScreenY(y), std::max(window->surface.PixelWidth(), 1),
+                                 std::max(window->surface.PixelHeight(), 1), nullptr, nullptr, desktop.instance, nullptr);
   common::AddPopup(window, false);
   return window;
 }

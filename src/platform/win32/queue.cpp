@@ -39,24 +39,24 @@ LRESULT CALLBACK SystemWindowProc(HWND hwnd, UINT id, WPARAM wParam, LPARAM lPar
     return 0;
   }
   switch (id) {
-    case WM_MOUSEMOVE: Queue(window, plat::MsgMouseMove, wParam & 0x0F, lParam); return 0;
+    case WM_MOUSEMOVE: Queue(window, plat::MsgMouseMove, wParam & 0x0F, ToGamePosition(lParam)); return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       Capture(hwnd, wParam);
-      Queue(window, plat::MsgLeftDown, wParam & 0x0F, lParam, true);
+      Queue(window, plat::MsgLeftDown, wParam & 0x0F, ToGamePosition(lParam), true);
       return 0;
     case WM_LBUTTONUP:
       Capture(hwnd, wParam);
-      Queue(window, plat::MsgLeftUp, wParam & 0x0F, lParam);
+      Queue(window, plat::MsgLeftUp, wParam & 0x0F, ToGamePosition(lParam));
       return 0;
     case WM_RBUTTONDOWN:
     case WM_RBUTTONDBLCLK:
       Capture(hwnd, wParam);
-      Queue(window, plat::MsgRightDown, wParam & 0x0F, lParam);
+      Queue(window, plat::MsgRightDown, wParam & 0x0F, ToGamePosition(lParam));
       return 0;
     case WM_RBUTTONUP:
       Capture(hwnd, wParam);
-      Queue(window, plat::MsgRightUp, wParam & 0x0F, lParam);
+      Queue(window, plat::MsgRightUp, wParam & 0x0F, ToGamePosition(lParam));
       return 0;
     case WM_KEYDOWN: Queue(window, plat::MsgKeyDown, wParam, 0); return 0;
     case WM_CHAR:
@@ -79,6 +79,10 @@ LRESULT CALLBACK SystemWindowProc(HWND hwnd, UINT id, WPARAM wParam, LPARAM lPar
       if (wParam && TheDesktop().ball) plat::SendMsg(TheDesktop().ball, plat::MsgClose, 0, 0);
       return 0;
     case WM_ERASEBKGND: return 1;
+    case WM_DPICHANGED:
+      // Moved to a monitor of another density: the game keeps the scale its
+      // pictures were made at, and its windows the size it gives them.
+      return 0;
     case WM_PAINT: {
       // Layered windows are repainted by the system; a paint request still
       // tells the game that its pixels were lost.

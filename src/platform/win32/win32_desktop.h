@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/common/popups.h"
+#include "platform/common/screen_scale.h"
 #include "platform/draw.h"
 #include "platform/messages.h"
 #include "platform/window.h"
@@ -55,6 +56,7 @@ struct Desktop : common::DesktopCore {
   HICON icon = nullptr;
   HICON smallIcon = nullptr;
   int originX = 0, originY = 0;  // the work area's corner on the screen
+  int scale = 1;                 // screen pixels per game pixel, each way
   bool focusRequest = false;  // focus must be given to `focus` once it is on the screen
   HCURSOR cursor = nullptr;  // over our windows; null = the arrow
   Caret caret;
@@ -94,7 +96,21 @@ HICON MakeIconFrom(const plat::Bitmap& image, bool isIcon, int hotX, int hotY);
 // Latin-1 text as UTF-16 and back.
 std::wstring Widen(const std::string& text);
 
-inline int ToScreenX(int x) { return x + TheDesktop().originX; }
-inline int ToScreenY(int y) { return y + TheDesktop().originY; }
+// Screen pixels per game pixel, from the monitor's DPI or DUNKADOO_SCALE
+// (scale.cpp): chosen once, before the game makes its pictures.
+void ChooseScale();
+
+// The game's coordinates to the screen's and back: the game's (0, 0) is the
+// work area's corner, and a game pixel is scale x scale screen pixels.
+inline int ToScreenX(int x) { return x * TheDesktop().scale + TheDesktop().originX; }
+inline int ToScreenY(int y) { return y * TheDesktop().scale + TheDesktop().originY; }
+inline int ToGameX(int x) { return common::ToGamePixels(x - TheDesktop().originX, TheDesktop().scale); }
+inline int ToGameY(int y) { return common::ToGamePixels(y - TheDesktop().originY, TheDesktop().scale); }
+// A position in a window's client area, screen pixels to game pixels.
+inline LPARAM ToGamePosition(LPARAM screen) {
+  int scale = TheDesktop().scale;
+  return LPARAM(plat::PackPosition(common::ToGamePixels(short(LOWORD(screen)), scale),
+                                   common::ToGamePixels(short(HIWORD(screen)), scale)));
+}
 
 }  // namespace win32

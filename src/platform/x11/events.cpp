@@ -32,7 +32,7 @@ std::uintptr_t ButtonBits(unsigned state) {
 // A pointer position in the game's window: from the screen position, as the
 // X window covers only part of the game's rectangle (present.cpp).
 std::intptr_t PositionIn(const plat::Window* window, int rootX, int rootY) {
-  return plat::PackPosition(rootX - ToScreenX(window->rect.left), rootY - ToScreenY(window->rect.top));
+  return plat::PackPosition(ToGameX(rootX) - window->rect.left, ToGameY(rootY) - window->rect.top);
 }
 
 void Post(plat::Window* window, std::uint32_t id, std::uintptr_t wParam, std::intptr_t lParam, bool activate = false) {
@@ -113,7 +113,7 @@ void OnMapping(::Window xid, bool mapped) {
   // The window manager maps a managed window in its own time: what was sent
   // before that is lost, so it all goes again.
   if (mapped && TheDesktop().managed)
-    plat::AddBlock(&window->repair, plat::Rect{0, 0, window->surface.width, window->surface.height});
+    plat::AddBlock(&window->repair, plat::Rect{0, 0, window->surface.PixelWidth(), window->surface.PixelHeight()});
 }
 
 // Another start of the game asks this one forward: the player wants it, so

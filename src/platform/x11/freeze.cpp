@@ -1,5 +1,6 @@
 // The frozen desktop: a still copy of the screen under a window, taken from
-// the root window while none of our windows shows there.
+// the root window while none of our windows shows there, at the screen's own
+// resolution (the surface's pixels are the screen's).
 #include <X11/Xutil.h>
 
 #include <algorithm>
@@ -17,15 +18,13 @@ void FreezeDesktopUnder(Window* window) {
   auto& desktop = TheDesktop();
   if (!window || !window->alive) return;
   Display* display = desktop.display;
-  Rect r{x11::ToScreenX(window->rect.left), x11::ToScreenY(window->rect.top), x11::ToScreenX(window->rect.right),
-         x11::ToScreenY(window->rect.bottom)};
+  Rect r = x11::ToScreen(window->rect);
   // Our own pixels must not be in the copy: take away those that show there,
   // and give the desktop a moment to repaint under them.
   bool tookAway = false;
   for (Window* other : desktop.windows) {
     if (!other->xMapped || other->shapeEmpty) continue;
-    Rect o{x11::ToScreenX(other->xRect.left), x11::ToScreenY(other->xRect.top), x11::ToScreenX(other->xRect.right),
-           x11::ToScreenY(other->xRect.bottom)};
+    const Rect& o = other->xGeometry;
     if (o.left >= r.right || r.left >= o.right || o.top >= r.bottom || r.top >= o.bottom) continue;
     XUnmapWindow(display, other->xid);
     other->xMapped = false;

@@ -30,8 +30,8 @@ void SetIcon(Display* display, ::Window xid, const char* iconName) {
   if (!icon) return;
   // _NET_WM_ICON: width, height, then ARGB pixels, each in a long.
   std::vector<unsigned long> data;
-  data.push_back((unsigned long)icon->width);
-  data.push_back((unsigned long)icon->height);
+  data.push_back((unsigned long)icon->PixelWidth());
+  data.push_back((unsigned long)icon->PixelHeight());
   for (Pixel p : icon->pixels) data.push_back(IsOpaque(p) ? (0xFF000000ul | RgbOf(p)) : 0ul);
   XChangeProperty(display, xid, AtomNamed("_NET_WM_ICON"), XA_CARDINAL, 32, PropModeReplace,
                   reinterpret_cast<unsigned char*>(data.data()), int(data.size()));
@@ -86,9 +86,9 @@ Window* CreatePopup(const char* title, int x, int y, int width, int height, bool
   auto& desktop = TheDesktop();
   auto* window = new Window;
   common::InitPopup(window, title, x, y, width, height, taskBarEntry);
-  width = window->surface.width;
-  height = window->surface.height;
-  window->xRect = window->rect;
+  width = window->surface.PixelWidth();
+  height = window->surface.PixelHeight();
+  window->xGeometry = x11::ToScreen(window->rect);
 
   XSetWindowAttributes attributes{};
   attributes.override_redirect = desktop.managed ? False : True;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/common/popups.h"
+#include "platform/common/screen_scale.h"
 #include "platform/draw.h"
 #include "platform/draw/blocks.h"
 #include "platform/messages.h"
@@ -23,8 +24,8 @@ struct Window : common::PopupCore {
   // What the X server has. The X window covers only the box round the
   // surface's opaque pixels: a moving ball is a small window whose shape
   // stays the same, however large the rectangle the game moves.
-  Rect xRect;              // last geometry sent, game coordinates
-  int boxX = 0, boxY = 0;  // the X window's corner in the surface
+  Rect xGeometry;          // last geometry sent, X screen pixels
+  int boxX = 0, boxY = 0;  // the X window's corner in the surface's pixels
   Rect placedFor;          // the game's rectangle when the X window was placed
   bool xMapped = false;
   bool viewable = false;   // the server mapped it (the window manager may take a moment): it can take the focus
@@ -72,7 +73,8 @@ struct Desktop : common::DesktopCore {
   bool directPixels = false;  // the window visual is [A]RGB in 32 bits: surfaces go out as they are
   bool shm = false;
   int originX = 0, originY = 0;  // the work area's corner on the X screen
-  int workWidth = 0, workHeight = 0;
+  int workWidth = 0, workHeight = 0;  // game pixels
+  int scale = 1;                 // X screen pixels per game pixel, each way
   std::string iconName;
   ::Window helper = 0;           // unmapped: owns the clipboard
   ::Cursor cursor = 0;           // over our windows; 0 = the arrow
@@ -139,8 +141,14 @@ int SignalFd();                // readable when a signal arrived
 // window whatever they do.
 bool MayComeForward();
 
-// Screen coordinates of the game to the X screen and back.
-inline int ToScreenX(int x) { return x + TheDesktop().originX; }
-inline int ToScreenY(int y) { return y + TheDesktop().originY; }
+// The game's coordinates to the X screen's and back: the game's (0, 0) is
+// the work area's corner, and a game pixel is scale x scale screen pixels.
+inline int ToScreenX(int x) { return x * TheDesktop().scale + TheDesktop().originX; }
+inline int ToScreenY(int y) { return y * TheDesktop().scale + TheDesktop().originY; }
+inline int ToGameX(int x) { return common::ToGamePixels(x - TheDesktop().originX, TheDesktop().scale); }
+inline int ToGameY(int y) { return common::ToGamePixels(y - TheDesktop().originY, TheDesktop().scale); }
+inline plat::Rect ToScreen(const plat::Rect& r) {
+  return {ToScreenX(r.left), ToScreenY(r.top), ToScreenX(r.right), ToScreenY(r.bottom)};
+}
 
 }  // namespace x11

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "art/art.h"
+#include "fixtures/records.h"
+#include "fixtures/started_game.h"
 #include "platform/messages.h"
 #include "platform/sim/sim.h"
 #include "platform/window.h"
@@ -21,18 +23,18 @@ std::intptr_t PlainProc(plat::Window* window, std::uint32_t id, std::uintptr_t w
 
 class BallImages : public ::testing::Test {
  protected:
+  // Start-up's ball sizes and ball kind, then its drawing objects.
   void SetUp() override {
+    const StartUpValues& start = StartUpRecords();
     sim::Reset(sim::Config{});
+    ResetAllRecords();
     plat::RegisterWindowClass(PlainProc, "BALL");
     Windows.ball = plat::CreatePopup("Dunkadoo", 50, 400, 100, 100, true);
-    Art = ArtRecord{};
-    Physics.ballSizeDefault = 51;
-    Physics.ballSizeMax = 101;
-    Physics.ballSizeWanted = 51;
-    Settings.ballKind = 0;
-    Ball.size = 51;
-    Ball.radius = 25;
-    Throw.grabOffset = 13;
+    Physics = start.physics;
+    Settings.ballKind = start.settings.ballKind;
+    Ball.size = start.ball.size;
+    Ball.radius = start.ball.radius;
+    Throw.grabOffset = start.throwing.grabOffset;
     BuildBallSprite();
     LoadArt();
   }

@@ -136,7 +136,7 @@ TEST_F(RowMenus, KeysOnlyReachTheMainMenu) {
 }
 
 TEST_F(RowMenus, QuitClosesTheGameAndTheCloseWritesTheOptions) {
-  std::filesystem::remove(home_ / "Options.dat");  // the start wrote it
+  std::filesystem::remove(Home() / "Options.dat");  // the start wrote it
   Open(&Menu.mainMenu);
   Click(80, 230);
   EXPECT_EQ(Menu.active, 0);
@@ -144,7 +144,7 @@ TEST_F(RowMenus, QuitClosesTheGameAndTheCloseWritesTheOptions) {
   ASSERT_TRUE(plat::PeekMsg(&message));
   EXPECT_EQ(message.id, plat::MsgClose);
   Drain();
-  EXPECT_TRUE(std::filesystem::exists(home_ / "Options.dat"));
+  EXPECT_TRUE(std::filesystem::exists(Home() / "Options.dat"));
 }
 
 TEST_F(RowMenus, ResumeAndEscapeGoBackToPlayWithTheMainMenuKept) {

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "game/court.h"
 #include "physics/flight.h"
 #include "physics_fixture.h"
 #include "platform/services.h"

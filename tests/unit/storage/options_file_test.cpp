@@ -258,7 +258,7 @@ TEST_F(OptionsFile, NoDataFolder) {
 
 TEST_F(OptionsFile, ReadOnlyFolder) {
   WriteBytes(kOptionsFileName, kCustomFile);
-  std::filesystem::permissions(folder_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(Folder(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   if (std::ofstream(PathOf("probe")).is_open()) GTEST_SKIP() << "permissions do not bind this user";
   LoadOptions();
   ExpectCustomValuesRead();
