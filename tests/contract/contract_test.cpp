@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "desktop_probe.h"
+#include "drain_messages.h"
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "platform/window.h"
@@ -15,13 +16,7 @@ namespace {
 
 constexpr plat::Colour kRed{220, 20, 30}, kBlue{20, 40, 210};
 
-struct Seen {
-  plat::Window* window;
-  std::uint32_t id;
-  std::uintptr_t wParam;
-  std::intptr_t lParam;
-};
-std::vector<Seen> seen;
+std::vector<plat::Message> seen;
 bool leavePending = false;  // the procedure answers paints without validating
 
 std::intptr_t Record(plat::Window* window, std::uint32_t id, std::uintptr_t wParam, std::intptr_t lParam) {
@@ -33,21 +28,7 @@ std::intptr_t Record(plat::Window* window, std::uint32_t id, std::uintptr_t wPar
   return plat::DefaultProcessing(window, id, wParam, lParam);
 }
 
-// Takes and dispatches whatever waits, as the main loop does; the ids taken,
-// MsgQuit for a quit.
-std::vector<std::uint32_t> Drain() {
-  std::vector<std::uint32_t> ids;
-  plat::Message message;
-  for (int i = 0; i < 100 && plat::PeekMsg(&message); ++i) {
-    if (!plat::TakeMsg(&message)) {
-      ids.push_back(plat::MsgQuit);
-      continue;
-    }
-    if (message.id != plat::MsgMouseMove) ids.push_back(message.id);
-    plat::DispatchMsg(message);
-  }
-  return ids;
-}
+std::vector<std::uint32_t> Drain() { return DrainMessages(false); }
 
 // What the game did reaches the screen, and what the desktop sent comes in.
 void Settle() {
@@ -174,7 +155,7 @@ TEST_F(Contract, InputGoesToItsWindowAndKeysToTheFocus) {
   using V = std::vector<std::uint32_t>;
   auto ids = [] {
     V result;
-    for (const Seen& s : seen) result.push_back(s.id);
+    for (const plat::Message& s : seen) result.push_back(s.id);
     seen.clear();
     return result;
   };
