@@ -159,6 +159,11 @@ void Command(const std::string& line) {
   } else if (command == "seed") {
     NeedNotStarted(command), ExpectWords(words, 2);
     driver.config.seed = std::uint32_t(Number(words, 1));
+  } else if (command == "scale") {
+    NeedNotStarted(command), ExpectWords(words, 2);
+    long long scale = Number(words, 1);
+    if (scale < 1 || scale > 3) Fail("'scale' takes 1, 2 or 3");
+    driver.config.scale = int(scale);
   } else if (command == "home" || command == "cwd") {
     NeedNotStarted(command), ExpectWords(words, 2);
     std::error_code error;
