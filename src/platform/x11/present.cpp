@@ -560,8 +560,7 @@ void OnExpose(const XExposeEvent& expose) {
     if (expose.serial <= window->ownSerial) return;
     // Another window uncovered ours: let the game know too, as its repair
     // logic looks for exactly this.
-    window->pending = true;
-    window->paintSent = false;
+    common::MarkPending(window);
     return;
   }
 }
