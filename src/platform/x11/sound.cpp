@@ -21,7 +21,7 @@ struct Audio {
   SDL_AudioDeviceID device = 0;
   SDL_AudioSpec spec{};
   std::map<std::string, std::vector<Uint8>> converted;  // by sound name, in the device's format
-  SDL_AudioSpec convertedFor{};                           // that format
+  SDL_AudioSpec convertedFor{};                         // that format
   bool playing = false;
   std::uint32_t drainedTick = 0;
   bool sdlUsed = false;  // SDL was used: its leftovers go at exit
