@@ -203,13 +203,8 @@ bool MayComeForward() {
 }
 
 namespace {
-bool readable = true;  // the last poll(), or the last write, saw data on the connection
-// When the socket was last polled or read. A frame that runs late may not
-// poll at all: its reads must not wait for a poll, so a look older than this
-// reads the socket anyway.
-std::uint32_t lookedAt = 0;
-constexpr std::uint32_t kLookFreshMs = 4;
-}  // namespace
+bool readable = true;  // the last poll() saw data on the connection
+}
 
 void ReadEvents() {
   Desktop& desktop = TheDesktop();
@@ -222,10 +217,8 @@ void ReadEvents() {
     else
       plat::PostQuit(0);
   }
-  std::uint32_t now = plat::TickCount();
-  bool ask = readable || now - lookedAt >= kLookFreshMs || XEventsQueued(desktop.display, QueuedAlready) > 0;
+  bool ask = readable || XEventsQueued(desktop.display, QueuedAlready) > 0;
   readable = false;
-  if (ask) lookedAt = now;
   while (ask && XPending(desktop.display) > 0) {
     XEvent event;
     XNextEvent(desktop.display, &event);
@@ -237,19 +230,18 @@ void ReadEvents() {
 }
 
 void FlushRequests() {
-  // Only writes (no read after it, as XFlush makes), and only when a request
-  // was made since the last time.
+  // Xlib's flush also reads the socket: skip it when no request was made.
   static unsigned long flushedUpTo = 0;
   Display* display = TheDesktop().display;
   if (NextRequest(display) == flushedUpTo) return;
-  if (SendRequests(display)) readable = true;
+  XFlush(display);
   flushedUpTo = NextRequest(display);
 }
 
 void PollConnection(int timeoutMs) {
   Desktop& desktop = TheDesktop();
   FlushRequests();
-  if (readable || XEventsQueued(desktop.display, QueuedAlready) > 0) {
+  if (XEventsQueued(desktop.display, QueuedAlready) > 0) {
     readable = true;
     return;
   }
@@ -258,7 +250,6 @@ void PollConnection(int timeoutMs) {
   for (int due : {CaretDueInMs(now), SoundDueInMs(now)})
     if (due >= 0 && (timeoutMs < 0 || due < timeoutMs)) timeoutMs = due;
   int result = poll(fds, SignalFd() >= 0 ? 2 : 1, timeoutMs);
-  lookedAt = plat::TickCount();
   // EINTR from a signal is as good as a wake-up.
   readable = result != 0 && (result < 0 || (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0);
 }

@@ -110,9 +110,6 @@ void OnExpose(const XExposeEvent& expose);
 void ReadEvents();
 // Sends the requests made since the last flush, if there are any.
 void FlushRequests();
-// send_requests.cpp: writes what Xlib holds; true when the write also read
-// the connection into the library's queue.
-bool SendRequests(Display* display);
 // Waits for the X connection, a signal or the deadline (ms from now); -1 = no limit.
 void PollConnection(int timeoutMs);
 bool HasWaitingMessage();  // a posted message, a quit, or a paint not yet sent
