@@ -12,6 +12,7 @@
 #include "game/court.h"
 #include "game/shot_zone.h"
 #include "game/web_site.h"
+#include "physics/flight_scale.h"
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "platform/window.h"
@@ -76,8 +77,8 @@ int CreateGameWindows() {
 
 void SetFlightDefaults() {
   Ball.segmentTick = Ball.arcTick = plat::TickCount();
-  Physics.pixelsPerMetre = float(Court.workRight / 12);
-  Physics.gravity = float(-9.8 * double(Physics.pixelsPerMetre));
+  Physics.pixelsPerMetre = PixelsPerMetre(Court.workRight);
+  Physics.gravity = StandardGravity();
   Physics.airDrag = 0.6f;
   Physics.wind = 0;
   // The ball is already in flight when play first begins.
@@ -99,7 +100,7 @@ void SetFlightDefaults() {
 }
 
 void SetSettingRanges() {
-  Physics.gravityDefault = Physics.gravitySlider = float(-9.8 * double(Physics.pixelsPerMetre));
+  Physics.gravityDefault = Physics.gravitySlider = StandardGravity();
   Physics.gravityMax = 2 * Physics.gravityDefault;
   Physics.gravityMin = Physics.gravityDefault / 4;
   Physics.windDefault = Physics.windSlider = 1.0f;

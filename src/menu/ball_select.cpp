@@ -4,6 +4,7 @@
 #include "art/art.h"
 #include "menu/menu_framework.h"
 #include "menu/menu_text.h"
+#include "physics/flight_scale.h"
 #include "platform/messages.h"
 #include "platform/window.h"
 #include "resources/resources.h"
@@ -72,8 +73,6 @@ void ClickBallSelect(int x, int y) {
 }
 
 }  // namespace
-
-float StandardGravity() { return float(-9.8 * double(Physics.pixelsPerMetre)); }
 
 BallKindPlay BallKindInFreePlay(int kind) {
   return kind >= 0 && kind < kBallKinds ? kFreePlayKinds[kind] : kFreePlayKinds[0];

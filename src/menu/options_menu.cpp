@@ -3,10 +3,10 @@
 #include <string>
 
 #include "art/art.h"
-#include "menu/ball_select.h"
 #include "menu/confirm_boxes.h"
 #include "menu/menu_framework.h"
 #include "menu/menu_text.h"
+#include "physics/flight_scale.h"
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "platform/window.h"
