@@ -10,6 +10,7 @@
 #include "resources/resources.h"
 #include "state/art.h"
 #include "state/ball.h"
+#include "state/defaults.h"
 #include "state/menu.h"
 #include "state/physics.h"
 #include "state/session.h"
@@ -83,7 +84,7 @@ int PreviousBallKind(int kind) { return kind <= 0 ? kBallKinds - 1 : kind - 1; }
 
 void SelectBallKind() {
   const int kind = Settings.ballKind;
-  BallKindPlay play{51, 1.0f};
+  BallKindPlay play{kBallSizeDefault, 1.0f};
   if (Session.gameType == kFreePlay) play = BallKindInFreePlay(kind);
   Physics.ballSizeSlider = float(play.size);
   Physics.ballSizeWanted = play.size;

@@ -65,8 +65,8 @@ void OpenBallSelect() {
   Menu.ballSelect = 1;
   Repaint();
   Settings.ballKind = 0;
-  Physics.ballSizeSlider = 51.0f;
-  Physics.ballSizeWanted = 51;
+  Physics.ballSizeSlider = float(kBallSizeDefault);
+  Physics.ballSizeWanted = kBallSizeDefault;
   Physics.gravitySlider = Physics.gravity = StandardGravity();
   RebuildBallImages();
 }
