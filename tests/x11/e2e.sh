@@ -175,14 +175,9 @@ read -r count left top right bottom <<<"$(shot $net)"
 wait_for_rest
 [ "$(tr -d '\0' <"$work/audio.raw" 2>/dev/null | wc -c)" -gt 1000 ] && pass "a bounce writes sound" ||
   fail "sound: $(stat -c %s "$work/audio.raw" 2>&1)"
-# A drag straight up, and the ball flies on from where it was let go. One
-# xdotool run plays the whole drag: the game takes the throw's speed from
-# the last moves before the release, which a slow start of another xdotool
-# between the last move and the release would turn into a drop.
+# A drag straight up, and the ball flies on from where it was let go.
 if wait_for_rest; then
-  drag=()
-  for i in 1 2 3 4 5 6; do drag+=(sleep 0.02 mousemove $ball_x $((ball_y - i * 30))); done
-  xdotool mousemove $ball_x $ball_y mousedown 1 "${drag[@]}" mouseup 1
+  throw_ball $ball_x $ball_y 0 -30
   read -r _ left1 top1 _ <<<"$(shot $court)"
   read -r count left2 top2 right2 bottom2 <<<"$(shot $court)"
   if is_ball "$count" "$left2" "$top2" "$right2" "$bottom2" && [ "$left1 $top1" != "$left2 $top2" ] &&

@@ -95,6 +95,29 @@ wait_exit() {
     sleep 0.05
   done
 }
+# drag_ball X Y STEP HOLD X1 Y1 X2 Y2 ...: presses the left button at (X, Y),
+# moves to each point in turn STEP seconds apart, waits HOLD seconds more
+# (0: none) and releases. One xdotool run plays the whole drag: the game
+# takes the throw's speed from the last moves before the release, which a
+# slow start of another xdotool between the last move and the release would
+# turn into a drop.
+drag_ball() {
+  local x=$1 y=$2 step=$3 hold=$4 moves=()
+  shift 4
+  while [ $# -ge 2 ]; do
+    moves+=(sleep "$step" mousemove "$1" "$2")
+    shift 2
+  done
+  [ "$hold" = 0 ] || moves+=(sleep "$hold")
+  xdotool mousemove "$x" "$y" mousedown 1 "${moves[@]}" mouseup 1
+}
+# throw_ball X Y DX DY: a drag from (X, Y) in six moves of (DX, DY), 20 ms
+# apart, let go on the move.
+throw_ball() {
+  local points=() i
+  for i in 1 2 3 4 5 6; do points+=($(($1 + i * $3)) $(($2 + i * $4))); done
+  drag_ball "$1" "$2" 0.02 0 "${points[@]}"
+}
 # Clicks the play area of the title picture (centred on the work area).
 click_play() { xdotool mousemove 387 408 click 1; }
 # Waits until the only thing on the screen is a W x H panel: a menu in the

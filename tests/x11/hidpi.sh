@@ -109,9 +109,7 @@ if wait_for_rest; then
     fail "pointer: over the ball's centre or corner ($ball_box) the game's window is wrong"
   fi
   # A drag straight up (screen pixels), and the ball flies on from where it was let go.
-  drag=()
-  for i in 1 2 3 4 5 6; do drag+=(sleep 0.02 mousemove $ball_x $((ball_y - i * 60))); done
-  xdotool mousemove $ball_x $ball_y mousedown 1 "${drag[@]}" mouseup 1
+  throw_ball $ball_x $ball_y 0 -60
   read -r _ left1 top1 _ <<<"$(shot $court)"
   read -r count left2 top2 right2 bottom2 <<<"$(shot $court)"
   if is_ball "$count" "$left2" "$top2" "$right2" "$bottom2" && [ "$left1 $top1" != "$left2 $top2" ] &&
