@@ -1,6 +1,7 @@
 // X events into the game's message queue, and the one place that waits on
 // the X connection.
 #include <X11/Xutil.h>
+#include <X11/extensions/shape.h>
 #include <poll.h>
 
 #include <cerrno>
@@ -106,14 +107,41 @@ void OnFocusOut(const XFocusChangeEvent& event) {
   if (window) plat::SendMsg(window, plat::MsgKillFocus, 0, 0);
 }
 
-void OnMapping(::Window xid, bool mapped) {
-  plat::Window* window = WindowOf(xid);
+// A window shows once the server says so: a managed one is mapped, and its
+// frame too, when the window manager gets to it. It goes with its frame.
+void OnVisibility(::Window xid, bool viewable) {
+  for (plat::Window* window : TheDesktop().windows)
+    if (window->xid == xid || (!viewable && window->frame == xid)) window->viewable = viewable;
+}
+
+// The window manager put one of our windows in a frame: the frame's changes
+// are watched too, as they show or hide our pixels.
+void OnReparent(const XReparentEvent& event) {
+  plat::Window* window = WindowOf(event.window);
   if (!window) return;
-  window->viewable = mapped;
-  // The window manager maps a managed window in its own time: what was sent
-  // before that is lost, so it all goes again.
-  if (mapped && TheDesktop().managed)
-    plat::AddBlock(&window->repair, plat::Rect{0, 0, window->surface.width, window->surface.height});
+  Desktop& desktop = TheDesktop();
+  window->frame = event.parent == desktop.root ? 0 : event.parent;
+  if (!window->frame) return;
+  XSelectInput(desktop.display, window->frame, StructureNotifyMask);
+  if (desktop.shapeEventBase) XShapeSelectInput(desktop.display, window->frame, ShapeNotifyMask);
+}
+
+// A change the window manager made to one of our windows or frames: the
+// exposures at the same request are its doing, not another program's. Those
+// that came first (a frame's shape is announced after its exposures) ask the
+// game for no repaint after all.
+void OnManagerChange(const XAnyEvent& event) {
+  Desktop& desktop = TheDesktop();
+  if (event.send_event) return;
+  bool ours = false;
+  for (plat::Window* window : desktop.windows) ours = ours || window->xid == event.window || window->frame == event.window;
+  if (!ours) return;
+  desktop.managerSerial = event.serial;
+  for (plat::Window* window : desktop.windows)
+    if (window->pendingFromExpose && window->foreignExposeSerial == event.serial) {
+      window->pending = false;
+      window->pendingFromExpose = false;
+    }
 }
 
 // Another start of the game asks this one forward: the player wants it, so
@@ -153,6 +181,11 @@ void OnClientMessage(const XClientMessageEvent& event) {
 }
 
 void Handle(XEvent& event) {
+  Desktop& desktop = TheDesktop();
+  bool shaped = desktop.shapeEventBase && event.type == desktop.shapeEventBase + ShapeNotify;
+  if (shaped || event.type == MapNotify || event.type == UnmapNotify || event.type == ConfigureNotify ||
+      event.type == ReparentNotify || event.type == GravityNotify)
+    OnManagerChange(event.xany);
   switch (event.type) {
     case Expose: OnExpose(event.xexpose); break;
     case ButtonPress: OnButton(event.xbutton, true); break;
@@ -161,8 +194,9 @@ void Handle(XEvent& event) {
     case KeyPress: OnKey(event.xkey); break;
     case FocusIn: OnFocusIn(event.xfocus); break;
     case FocusOut: OnFocusOut(event.xfocus); break;
-    case MapNotify: OnMapping(event.xmap.window, true); break;
-    case UnmapNotify: OnMapping(event.xunmap.window, false); break;
+    case UnmapNotify: OnVisibility(event.xunmap.window, false); break;
+    case VisibilityNotify: OnVisibility(event.xvisibility.window, true); break;
+    case ReparentNotify: OnReparent(event.xreparent); break;
     case ClientMessage: OnClientMessage(event.xclient); break;
     case SelectionRequest: OnSelectionRequest(event.xselectionrequest); break;
     case SelectionClear:

@@ -91,7 +91,7 @@ Window* CreatePopup(const char* title, int x, int y, int width, int height, bool
   attributes.background_pixmap = None;  // the server never paints over our pixels
   attributes.bit_gravity = NorthWestGravity;
   attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
-                          FocusChangeMask | StructureNotifyMask;
+                          FocusChangeMask | StructureNotifyMask | VisibilityChangeMask;
   attributes.cursor = desktop.cursor;
   unsigned long mask = CWOverrideRedirect | CWBackPixmap | CWBitGravity | CWEventMask | CWCursor;
   if (desktop.argb) {
@@ -174,7 +174,9 @@ Window* FocusedPopup() { return TheDesktop().focus; }
 bool HasPendingRepaint(const Window* window) { return window && window->alive && window->pending; }
 
 void ValidatePopup(Window* window) {
-  if (window) window->pending = false;
+  if (!window) return;
+  window->pending = false;
+  window->pendingFromExpose = false;
 }
 
 void InvalidatePopup(Window* window, Rect clientArea) {
@@ -182,6 +184,7 @@ void InvalidatePopup(Window* window, Rect clientArea) {
   if (clientArea.right > clientArea.left && clientArea.bottom > clientArea.top) {
     window->pending = true;
     window->paintSent = false;
+    window->pendingFromExpose = false;
   }
 }
 

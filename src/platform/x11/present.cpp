@@ -361,9 +361,8 @@ bool FollowsResized(plat::Window* window, plat::Blocks* blocks) {
 }
 
 // Returns true when the server was asked to change the window's geometry,
-// shape or mapping (its exposures then are our own doing); sets `whole` when
-// the window's content went out whole.
-bool Present(plat::Window* window, bool* whole) {
+// shape or mapping (its exposures then are our own doing).
+bool Present(plat::Window* window) {
   Desktop& desktop = TheDesktop();
   Display* display = desktop.display;
   int width = window->rect.right - window->rect.left, height = window->rect.bottom - window->rect.top;
@@ -375,7 +374,6 @@ bool Present(plat::Window* window, bool* whole) {
     window->shapeEmpty = true;
     window->shape.clear();
     window->xFresh = true;
-    *whole = true;
     return true;
   }
   bool wanted = window->shown && width > 0 && height > 0;
@@ -387,7 +385,6 @@ bool Present(plat::Window* window, bool* whole) {
       // X takes the focus from an unmapped window; a window shrunk to nothing
       // for a moment keeps it, so it goes back once the window shows again.
       if (desktop.focus == window) desktop.focusRequest = true;
-      *whole = true;
       return true;
     }
     return false;
@@ -395,7 +392,7 @@ bool Present(plat::Window* window, bool* whole) {
   plat::Blocks drawn = window->drawn;
   for (plat::Dc* dc : window->dcsOut) plat::AddBlocks(&drawn, TakeDrawn(dc));
   window->drawn = {};
-  bool changed = false;
+  bool changed = false, whole = false;
   const Rect& was = window->placedFor;
   bool resized = width != was.right - was.left || height != was.bottom - was.top;
   if (window->xFresh || !window->xMapped || (resized && !window->presentedValid)) {
@@ -411,7 +408,7 @@ bool Present(plat::Window* window, bool* whole) {
     window->xFresh = false;
     window->repair = window->screenShowsSurface ? drawn : plat::OneBlock(BoxOf(window));
     window->screenShowsSurface = false;
-    *whole = true;
+    whole = true;
     changed = true;
   } else {
     // Moved, resized or drawn on: the surface keeps its content where it
@@ -439,7 +436,7 @@ bool Present(plat::Window* window, bool* whole) {
     if (marksChanged) {
       if (Place(window) || resized) {
         blocks = plat::OneBlock(BoxOf(window));
-        *whole = true;
+        whole = true;
       }
       KeepCopy(window);
       changed = true;
@@ -451,6 +448,10 @@ bool Present(plat::Window* window, bool* whole) {
     }
     plat::AddBlocks(&window->repair, blocks);
   }
+  // Exposures before this request were made before the pixels went out, and
+  // are answered by them; later ones (the window manager may resize or map
+  // the window only now) are not.
+  if (whole) window->sentWholeSerial = NextRequest(display);
   if (!window->shapeEmpty)
     for (int i = 0; i < window->repair.count; ++i) SendPixels(window, window->repair.rect[i]);
   window->repair = {};
@@ -515,9 +516,7 @@ void PresentAll() {
   bool anyChanged = false;
   for (plat::Window* window : desktop.windows) {
     window->coveredBefore = Covered(window);
-    bool whole = false;
-    window->changedNow = Present(window, &whole);
-    window->wholeNow = whole;
+    window->changedNow = Present(window);
     anyChanged = anyChanged || window->changedNow;
   }
   if (anyChanged && !desktop.argb)
@@ -534,7 +533,6 @@ void PresentAll() {
     XNoOp(desktop.display);
     for (plat::Window* window : desktop.windows) {
       if (window->changedNow) window->ownSerial = serial;
-      if (window->wholeNow) window->sentWholeSerial = serial;
     }
   }
   FlushRequests();
@@ -544,16 +542,20 @@ void OnExpose(const XExposeEvent& expose) {
   Desktop& desktop = TheDesktop();
   for (plat::Window* window : desktop.windows) {
     if (window->xid != expose.window) continue;
-    if (expose.serial <= window->sentWholeSerial || !window->xMapped) return;
+    if (expose.serial < window->sentWholeSerial || !window->xMapped) return;
     int w = window->surface.width, h = window->surface.height;
     int x = expose.x + window->boxX, y = expose.y + window->boxY;
     Rect area{std::max(x, 0), std::max(y, 0), std::min(x + expose.width, w), std::min(y + expose.height, h)};
     if (Empty(area)) return;
     plat::AddBlock(&window->repair, area);
     // Our own move showed part of the window anew: send those pixels again.
-    if (expose.serial <= window->ownSerial) return;
+    if (expose.serial <= window->ownSerial || expose.serial == desktop.managerSerial) return;
     // Another window uncovered ours: let the game know too, as its repair
     // logic looks for exactly this.
+    if (!window->pending) {
+      window->pendingFromExpose = true;
+      window->foreignExposeSerial = expose.serial;
+    }
     window->pending = true;
     window->paintSent = false;
     return;
