@@ -7,12 +7,15 @@
 # printed beside a reference measured in the same run on the same display: a
 # bare window mover (bench/x11_probe mover), a bare program waking every
 # 60 ms, a bare ticker that puts a 150 x 14 picture every 60 ms, the mover
-# alone against the mover beside the resting game. Prints figures; never
-# fails.
+# alone against the mover beside the resting game. With SCALES, each case
+# plays again with the game drawn N times finer (DUNKADOO_SCALE=N) on a
+# screen N times as large each way, and its CPU figures are set beside those
+# of scale 1 in the same run. Prints figures; never fails.
 #
 #   bench/x11_bench.sh BUILD_DIR [PROGRAM]   (PROGRAM: BUILD_DIR/dunkadoo by default)
 #   Needs perf (Debian package linux-perf) and root or perf_event_paranoid <= 0.
 #   SIZES="1024x768 1920x1080" COMPOSITORS=none bench/x11_bench.sh build   (fewer cases)
+#   SCALES="1 2" (the default: 1) SIZES=1024x768 bench/x11_bench.sh build
 set -u
 build="$1"
 program="${2:-$build/dunkadoo}"
@@ -20,6 +23,8 @@ tools="$build/tests/x11"
 probe="$(find "$build" -name x11_probe -type f | head -1)"
 sizes="${SIZES:-1024x768 1920x1080 3840x2160}"
 compositors="${COMPOSITORS:-none picom}"
+scales="${SCALES:-1}"
+scale=1
 fly_seconds=3    # the served ball bounces for about 6 s
 rest_seconds=5
 ref_seconds=4
@@ -100,9 +105,10 @@ start_x() {
   read -r width height <<<"${1/x/ }"
   read -r area_x area_y area_w area_h <<<"$(xprop -root _NET_WORKAREA 2>/dev/null | awk -F'[=,]' '/=/ {print $2, $3, $4, $5}')"
   [ -n "${area_h:-}" ] || { area_x=0 area_y=0 area_w=$width area_h=$height; }
-  # The title picture (546 x 181) is centred in the work area; its play area
-  # spans 58 < x < 238, 53 < y < 176 from its corner.
-  play_x=$((area_x + (area_w - 546) / 2 + 148)) play_y=$((area_y + (area_h - 181) / 2 + 115))
+  # The title picture (546 x 181, times the scale) is centred in the work
+  # area; its play area spans 58 < x < 238, 53 < y < 176 from its corner.
+  play_x=$((area_x + (area_w - 546 * scale) / 2 + 148 * scale))
+  play_y=$((area_y + (area_h - 181 * scale) / 2 + 115 * scale))
 }
 stop_x() {
   stop $compositor_pid "$window_manager" "$xserver"
@@ -191,9 +197,18 @@ printf '| case | figure | measured | reference (same run) | ratio |\n|---|---|--
 first_case=""
 for compositor in $compositors; do
   for size in $sizes; do
+   for scale in $scales; do
+    export DUNKADOO_SCALE=$scale
+    # No figure of an earlier case may stand for one that failed.
+    unset desktop_fly_game desktop_fly_x desktop_rest_game desktop_rest_x full_fly_game full_fly_x full_rest_game full_rest_x
     case="$size $compositor"
+    screen="$size"
+    if [ "$scale" != 1 ]; then
+      case="$size $compositor x$scale"
+      screen="$(awk -v s="$size" -v n="$scale" 'BEGIN { split(s, d, "x"); printf "%dx%d", d[1] * n, d[2] * n }')"
+    fi
     [ -n "$first_case" ] || first_case="$case"
-    start_x "$size" "$compositor"
+    start_x "$screen" "$compositor"
     [ -s "$work/options.full" ] || write_options
     "$probe" idle 60 &
     waker=$!
@@ -229,7 +244,19 @@ for compositor in $compositors; do
     row "$case" "full screen at rest: game" "${full_rest_game:-}" "waker $waker_cpu" "$(ratio "${full_rest_game:-0}" "$waker_cpu")"
     row "$case" "full screen at rest: game, X server" "${full_rest_game:-}, ${full_rest_x:-}" \
       "bare ticker $ticker_cpu, $ticker_x" "$(ratio "${full_rest_game:-0}" "$ticker_cpu"), $(ratio "${full_rest_x:-0}" "$ticker_x")"
-    screen_mb=$(awk -v s="$size" 'BEGIN { split(s, d, "x"); printf "%.1f", d[1] * d[2] * 4 / 1048576 }')
+    if [ "$scale" = 1 ]; then
+      for figure in desktop_fly_game desktop_fly_x desktop_rest_game full_fly_game full_fly_x full_rest_game; do
+        eval "x1_$figure=\${$figure:-0}"
+      done
+    else
+      # The same game on a screen with scale x scale times the pixels, to the
+      # game at scale 1 in this run.
+      for figure in desktop_fly_game desktop_fly_x desktop_rest_game full_fly_game full_fly_x full_rest_game; do
+        eval "now=\${$figure:-0} then=\${x1_$figure:-0}"
+        row "$case" "${figure//_/ } (scale $scale to 1)" "$now" "scale 1: $then" "$(ratio "$now" "$then")"
+      done
+    fi
+    screen_mb=$(awk -v s="$screen" 'BEGIN { split(s, d, "x"); printf "%.1f", d[1] * d[2] * 4 / 1048576 }')
     row "$case" "memory MB: desktop (peak)" "${desktop_rss:-} (${desktop_peak:-})" "20 MB" "$(ratio "${desktop_rss:-0}" 20)"
     row "$case" "memory MB: full screen beyond desktop (peak)" \
       "$(awk -v f="${full_rss:-0}" -v d="${desktop_rss:-0}" 'BEGIN { printf "%.1f", f - d }') (${full_peak:-})" \
@@ -241,6 +268,7 @@ for compositor in $compositors; do
     # asks for waits 200 ms and freezes the desktop again.
     row "$case" "entering play ms: desktop; full screen" "${desktop_entered:-} ; ${full_entered:-}" \
       "the rules' waits 600 ; 400 ms" "$(ratio "${desktop_entered:-0}" 600) ; $(ratio "${full_entered:-0}" 400)"
+   done
   done
 done
 echo "machine: load average $(cut -d' ' -f1-3 /proc/loadavg) at the end"

@@ -53,6 +53,7 @@ bool FuzzFileExists(const char* name) { return fs::exists(FuzzFilePath(name)); }
 namespace plat {
 
 std::string DataFolder() { return FuzzDataFolder(); }
+std::string DataFolderName() { return FuzzDataFolder(); }
 
 Dc* GetWindowDc(Window*) { return nullptr; }
 void ReleaseWindowDc(Window*, Dc*) {}

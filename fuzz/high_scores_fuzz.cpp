@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "app/random.h"
 #include "data_folder.h"
 #include "state/high_scores.h"
+#include "state/random.h"
 #include "storage/high_score_file.h"
 
 namespace {

@@ -8,27 +8,20 @@
 #include <cstring>
 #include <string>
 
-#include "app/random.h"
 #include "data_folder.h"
+#include "state/defaults.h"
 #include "state/high_scores.h"
 #include "state/players.h"
+#include "state/random.h"
 #include "state/settings.h"
 #include "storage/high_score_file.h"
 #include "storage/options_file.h"
 
 namespace {
 
-// The values start-up sets before it reads the file.
+// What start-up has set when it reads the file.
 void SetStartupDefaults() {
-  Players = PlayersRecord{};
-  std::memcpy(Players.p1Name, "Player 1            ", 21);
-  std::memcpy(Players.p2Name, "Player 2            ", 21);
-  for (int i = 0; i < 3; ++i) Players.p1Colour[i] = Players.p2Colour[i] = i == 1 ? 220 : 100;
-  Settings = SettingsRecord{};
-  Settings.mouseSensitivity = 7.0f;
-  Settings.backgroundPicture = 1;
-  Settings.showShotZone = 1;
-  Settings.showMessage = 1;
+  SetBuiltInDefaults();
   HighScores = HighScoresRecord{};
   SeedRandom(1);
 }
@@ -55,9 +48,9 @@ void CheckPlayable() {
   Check(IsFlag(Settings.showShotZone) && IsFlag(Settings.backgroundPicture));
   Check(IsFlag(Settings.freezeBackground) && IsFlag(Settings.showMessage));
   int key = static_cast<unsigned char>(Settings.hideKey);
-  Check(key >= 32 && key <= 176);
+  Check(key >= kHideKeyFirst && key <= kHideKeyLast);
   Check(std::isfinite(Settings.mouseSensitivity));
-  Check(Settings.mouseSensitivity >= 2.0f && Settings.mouseSensitivity <= 8.0f);
+  Check(Settings.mouseSensitivity >= kSensitivityMin && Settings.mouseSensitivity <= kSensitivityMax);
 }
 
 // Names the first field that differs, for the crash report. The mouse

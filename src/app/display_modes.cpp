@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/court.h"
 #include "game/scoreboard.h"
 #include "game/shot_zone.h"
 #include "game/ticker.h"
@@ -22,8 +23,6 @@ namespace {
 
 // How long a shrunk window leaves the desktop under it to repaint.
 constexpr std::uint32_t kDesktopRepaintMs = 200;
-// The piece of the net picture under the rim that the goal animation restores.
-constexpr int kPatchX = 40, kPatchY = 238, kPatchWidth = 95, kPatchHeight = 125;
 constexpr int kHelpPanelX = 10, kHelpPanelY = 10;
 
 // The ball leaves the middle of the work area towards the upper left.
@@ -48,11 +47,12 @@ void SaveBallBackground(plat::Window* window, int x, int y) {
 // at (x, y), into the patch the goal animation restores from.
 void SaveNetPatch(plat::Window* window, int x, int y) {
   plat::Dc* dc = plat::GetWindowDc(window);
-  plat::Blit(Art.workDC, 0, 0, kPatchWidth, kPatchHeight, dc, x + kPatchX, y + kPatchY, plat::Rop::Copy);
+  plat::Blit(Art.workDC, 0, 0, kNetPatch.width, kNetPatch.height, dc, x + kNetPatch.x, y + kNetPatch.y, plat::Rop::Copy);
   plat::ReleaseWindowDc(window, dc);
 }
 
-void DrawPicture(plat::Bitmap* picture, int x, int y) {
+// Copies the whole of a picture into the ball window at (x, y); none draws nothing.
+void DrawWholePicture(plat::Bitmap* picture, int x, int y) {
   if (!picture) return;
   plat::Dc* source = plat::MakeMemoryDc();
   plat::SelectBitmap(source, picture);
@@ -113,8 +113,8 @@ void RestoreFullScreenBackground(int ballX, int ballY) {
     if (Art.backPicture)
       StretchBackPicture();
     else
-      DrawPicture(Art.frozenDesktop, 0, 0);
-    if (Settings.showMessage == 1) DrawPicture(Art.message1, kHelpPanelX, kHelpPanelY);
+      DrawWholePicture(Art.frozenDesktop, 0, 0);
+    if (Settings.showMessage == 1) DrawWholePicture(Art.message1, kHelpPanelX, kHelpPanelY);
   }
   if (Settings.showShotZone == 1) PaintZone();
 }
@@ -127,7 +127,7 @@ void EnterFullScreen() {
   plat::FreezeDesktopUnder(Windows.ball);
   if (Settings.backgroundPicture == 1 && Art.backPicture) {
     StretchBackPicture();
-    if (Settings.showMessage == 1) DrawPicture(Art.message1, kHelpPanelX, kHelpPanelY);
+    if (Settings.showMessage == 1) DrawWholePicture(Art.message1, kHelpPanelX, kHelpPanelY);
   } else if (Settings.backgroundPicture == 1) {
     KeepFrozenDesktop();
   }
@@ -162,7 +162,7 @@ void ResumePlay() {
 
   if (Settings.backgroundPicture == 1 || Settings.freezeBackground == 1) {
     EnterFullScreen();
-    Display.netScreenY = Court.workBottom - Court.netBase - Court.netHeight;
+    Display.netScreenY = NetHome().top;
     LaunchServe();
     StepFlight();
     SaveBallBackground(Windows.ball, Ball.windowX, Ball.windowY);
@@ -188,8 +188,7 @@ void ResumePlay() {
   Menu.active = 0;
   Menu.reopen = 1;
   // The rim follows the net height.
-  Court.rimPoint[1][1] = Court.rimPoint[2][1] = Court.netBase + Court.netHeight - 234;
-  Court.rimPoint[3][1] = Court.netBase + Court.netHeight - 228;
+  PlaceRimPoints();
 }
 
 void RepaintFullScreen() {

@@ -2,6 +2,7 @@
 // wait until the frame has lasted its 15 ms.
 #include "app/game_frame.h"
 
+#include "game/court.h"
 #include "game/game_clock.h"
 #include "game/game_flow.h"
 #include "game/scoreboard.h"
@@ -26,8 +27,6 @@ namespace {
 
 // Pause that lets the desktop under the shrunk resting ball repaint.
 constexpr std::uint32_t kRestRepaintMs = 60;
-// The piece of the net picture under the rim that the goal animation restores.
-constexpr int kPatchX = 40, kPatchY = 238, kPatchWidth = 95, kPatchHeight = 125;
 
 void DrawMovingBall() {
   MoveBallFrame();
@@ -50,11 +49,6 @@ void RepairRestingBall() {
   plat::ValidatePopup(Windows.ball);
 }
 
-void MoveNetWindowHome() {
-  plat::MovePopup(Windows.net, Court.workRight - Court.netWidth, Court.workBottom - Court.netBase - Court.netHeight,
-                  Court.netWidth, Court.netHeight);
-}
-
 // A damaged net window is shrunk to nothing, so that what lies under it
 // repaints, and put back a little later with the net drawn again. Damage
 // while the ball is over the net is the ball's own drawing: ignored.
@@ -69,7 +63,7 @@ void KeepNetWindow() {
       plat::TickCount() - Display.netRepairTick > static_cast<std::uint32_t>(Display.netRepairDelay)) {
     MoveNetWindowHome();
     plat::Dc* dc = plat::GetWindowDc(Windows.net);
-    plat::Blit(Art.workDC, 0, 0, kPatchWidth, kPatchHeight, dc, kPatchX, kPatchY, plat::Rop::Copy);
+    plat::Blit(Art.workDC, 0, 0, kNetPatch.width, kNetPatch.height, dc, kNetPatch.x, kNetPatch.y, plat::Rop::Copy);
     plat::ReleaseWindowDc(Windows.net, dc);
     DrawWindGauge();
     Display.netRepairPending = 0;
@@ -93,7 +87,7 @@ void RunGameFrame() {
   }
   UpdateSpinFrame(frameTick);
   TickerStep(0);
-  if (Session.gameType > 0) CheckGame();
+  if (Session.gameType > kFreePlay) CheckGame();
   if (Display.fullScreen == 0) KeepNetWindow();
   // Waiting, not spinning: the frame lasts at least 15 ms either way. A
   // resting ball's frame first sleeps until a message or the ticker's next

@@ -1,15 +1,16 @@
 // Start-up: the work area, the window class, the ball and net windows, the
-// built-in defaults and the start-up data of flight, court and settings.
+// built-in options and the start-up data of flight, court and settings.
 #include "app/startup.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "app/game_main.h"
-#include "app/random.h"
 #include "app/title.h"
 #include "app/window_proc.h"
 #include "art/art.h"
+#include "game/court.h"
+#include "game/shot_zone.h"
 #include "game/web_site.h"
 #include "platform/messages.h"
 #include "platform/services.h"
@@ -20,9 +21,11 @@
 #include "state/art.h"
 #include "state/ball.h"
 #include "state/court.h"
+#include "state/defaults.h"
 #include "state/display.h"
 #include "state/physics.h"
 #include "state/players.h"
+#include "state/random.h"
 #include "state/settings.h"
 #include "state/throw.h"
 #include "state/windows.h"
@@ -30,20 +33,8 @@
 namespace {
 
 constexpr int kCreatedWindowSize = 100;
-
-void SetPlayerDefaults() {
-  std::memcpy(Players.p1Name, "Player 1            ", 21);
-  std::memcpy(Players.p2Name, "Player 2            ", 21);
-  Players.p1Score = Players.p2Score = 0;
-  for (int i = 0; i < 3; ++i) Players.p1Colour[i] = Players.p2Colour[i] = i == 1 ? 220 : 100;
-}
-
-void SetOptionDefaults() {
-  Settings.mouseSensitivity = 7.0f;
-  Settings.backgroundPicture = 1;
-  Settings.showShotZone = 1;
-  Settings.showMessage = 1;
-}
+// BALL SIZE by default, in pixels.
+constexpr int kBallSizeDefault = 51;
 
 void MakeFonts() {
   Art.fontLarge = plat::MakeFont("Times New Roman", 40, 12, 700, false);
@@ -63,8 +54,7 @@ void LoadNetPicture() {
   plat::SelectBitmap(Art.netDC, Art.net);
   Court.netWidth = Art.net ? Art.net->width : 0;
   Court.netHeight = Art.net ? Art.net->height : 0;
-  plat::MovePopup(Windows.net, Court.workRight - Court.netWidth, Court.workBottom - Court.netBase - Court.netHeight,
-                  Court.netWidth, Court.netHeight);
+  MoveNetWindowHome();
 }
 
 int CreateGameWindows() {
@@ -96,17 +86,15 @@ void SetFlightDefaults() {
   Ball.prevWindowY = Ball.windowY = 133;
   Ball.vx = Ball.vx0 = float(double(Physics.pixelsPerMetre) * 9.3);
   Ball.vy = Ball.vyNow = float(double(Physics.pixelsPerMetre) * 9.5);
-  Court.zoneX = Court.workRight - 550;
-  Court.zoneTopY = Court.workBottom - 370;
-  Court.threePointX = Court.zoneX - 150;
   Art.zoneLineWidth = 5;
-  Court.netBase = 205;
+  Court.netBase = kNetBaseDefault;
   MakeFonts();
   SeedRandom(plat::RandomSeed());
   const int sequence[11] = {0, 1, 2, 3, 4, 5, 6, 6, 7, 7, 0};
   std::memcpy(Art.net1Sequence, sequence, sizeof sequence);
-  Display.netScreenX = Court.workRight - Court.netWidth;
-  Display.netScreenY = Court.workBottom - Court.netBase - Court.netHeight;
+  const plat::Rect net = NetHome();
+  Display.netScreenX = net.left;
+  Display.netScreenY = net.top;
 }
 
 void SetSettingRanges() {
@@ -116,20 +104,20 @@ void SetSettingRanges() {
   Physics.windDefault = Physics.windSlider = 1.0f;
   Physics.windMax = 100.0f;
   Physics.windMin = -100.0f;
-  Physics.ballSizeDefault = Physics.ballSizeSlider = 51.0f;
+  Physics.ballSizeDefault = Physics.ballSizeSlider = float(kBallSizeDefault);
   Physics.ballSizeMax = 101.0f;
   Physics.ballSizeMin = 41.0f;
-  Court.netBaseDefault = Court.netBaseSlider = 205.0f;
+  Court.netBaseDefault = Court.netBaseSlider = float(kNetBaseDefault);
   // On small work areas the ranges taken from it would leave the defaults
   // off their sliders: each range reaches at least to its default.
   Court.netBaseMax = std::max(float(Court.workBottom - 372), Court.netBaseDefault);
   Court.netBaseMin = std::min(float(Ball.size + 17), Court.netBaseDefault);
-  Court.zoneDefault = Court.zoneSlider = float(Court.workRight - 550);
+  PlaceDefaultShotZone();
   Court.zoneMax = std::max(float(Court.workRight - 300), Court.zoneDefault);
   Court.zoneMin = std::min(300.0f, Court.zoneDefault);
-  Settings.mouseSensitivityDefault = 7.0f;
-  Settings.mouseSensitivityMax = 8.0f;
-  Settings.mouseSensitivityMin = 2.0f;
+  Settings.mouseSensitivityDefault = kSensitivityDefault;
+  Settings.mouseSensitivityMax = kSensitivityMax;
+  Settings.mouseSensitivityMin = kSensitivityMin;
   Physics.maxThrowSpeedDefault = Physics.maxThrowSpeed = 1300.0f;
   Physics.maxThrowSpeedMax = 2500.0f;
   Physics.maxThrowSpeedMin = 600.0f;
@@ -137,19 +125,11 @@ void SetSettingRanges() {
   std::memcpy(Players.editName, Players.p1Name, 20);
   Players.editName[20] = '\0';
   for (int i = 0; i < 3; ++i) Players.editColour[i] = Players.p1Colour[i];
-  // Rim points as (screen x, height): front rim, back rim, backboard corner.
-  int netLeft = Court.workRight - Court.netWidth;
-  int netTop = Court.netBase + Court.netHeight;
-  Court.rimPoint[1][0] = netLeft + 47;
-  Court.rimPoint[1][1] = netTop - 234;
-  Court.rimPoint[2][0] = netLeft + 127;
-  Court.rimPoint[2][1] = netTop - 234;
-  Court.rimPoint[3][0] = netLeft + 144;
-  Court.rimPoint[3][1] = netTop - 228;
+  PlaceRimPoints();
 }
 
 void PrepareGame() {
-  Ball.size = 51;
+  Ball.size = kBallSizeDefault;
   Throw.grabOffset = Ball.size / 2 - 12;
   Ball.radius = Ball.size / 2;
   SetFlightDefaults();
@@ -165,8 +145,7 @@ bool StartGame(int* exitCode) {
     *exitCode = 0;
     return false;
   }
-  SetPlayerDefaults();
-  SetOptionDefaults();
+  SetBuiltInDefaults();
   LoadOptions();
   Physics.sensitivity = Settings.mouseSensitivity;
   ShowTitle();

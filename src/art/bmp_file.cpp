@@ -190,7 +190,7 @@ plat::Bitmap* DecodeRows(const Byte* data, std::size_t size, const Layout& layou
   for (int row = 0; row < bitmap->height; ++row) {
     const Byte* src = data + layout.pixelOffset + std::size_t(row) * std::size_t(stride);
     const int y = layout.topDown ? row : bitmap->height - 1 - row;
-    plat::Pixel* dst = &bitmap->at(0, y);
+    plat::Pixel* dst = &bitmap->PixelAt(0, y);
     if (bits <= 8) {
       const int perByte = 8 / bits;
       const unsigned fieldMask = (1u << bits) - 1;
@@ -242,7 +242,7 @@ plat::Bitmap* DecodeRle(const Byte* data, std::size_t size, const Layout& layout
   int x = 0, y = 0;  // y counts rows from the bottom
   auto put = [&](unsigned index) {
     if (index >= colours) return false;
-    bitmap->at(x++, height - 1 - y) = layout.palette[index];
+    bitmap->PixelAt(x++, height - 1 - y) = layout.palette[index];
     return true;
   };
   bool ok = false;

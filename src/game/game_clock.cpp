@@ -27,7 +27,7 @@ void TickClock(std::uint32_t frameTick) {
     Session.lastSecondTick += kSecondMs;
   else
     Session.lastSecondTick = frameTick;
-  if (Session.gameType == 1 || Session.gameType == 2) {
+  if (Session.gameType == kTwoMinClock || Session.gameType == kGameTo21) {
     ++Session.clockSeconds;
     UpdateClock();
   }

@@ -8,11 +8,11 @@
 #include "game/scoreboard.h"
 #include "game/shot_zone.h"
 #include "game/ticker.h"
-#include "physics/ball_sounds.h"
 #include "platform/messages.h"
 #include "platform/window.h"
 #include "state/ball.h"
 #include "state/court.h"
+#include "state/game_sound.h"
 #include "state/high_scores.h"
 #include "state/menu.h"
 #include "state/physics.h"
@@ -23,8 +23,6 @@
 #include "storage/record_high_score.h"
 
 namespace {
-
-enum GameType { kFreePlay = 0, kTwoMinClock = 1, kGameTo21 = 2, kConsecutiveShots = 3, kTwoPlayer = 4 };
 
 // 2 MIN CLOCK: the clock runs out after 120 seconds; a ball still moving
 // gets five seconds more.

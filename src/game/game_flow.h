@@ -1,10 +1,9 @@
-// The rules of the game types: shot verdicts, game ends, the start of a
-// game. Session.gameType: 0 free play, 1 2 MIN CLOCK, 2 GAME TO 21,
-// 3 CONSECUTIVE SHOTS, 4 2 PLAYER.
+// The rules of the game types (GameType in state/session.h): shot verdicts,
+// game ends, the start of a game.
 #pragma once
 
 // Once per game frame, after the ball has been drawn, while a game is on
-// (Session.gameType > 0): ends a timed game, and arms, launches and judges
+// (not free play): ends a timed game, and arms, launches and judges
 // the shots of CONSECUTIVE SHOTS and 2 PLAYER.
 void CheckGame();
 

@@ -3,9 +3,9 @@
 // the net under the rim.
 #include "game/goal_animation.h"
 
+#include "game/court.h"
 #include "game/net_target.h"
 #include "physics/ball_drawing.h"
-#include "physics/ball_sounds.h"
 #include "physics/flight.h"
 #include "platform/draw.h"
 #include "platform/services.h"
@@ -14,12 +14,11 @@
 #include "state/ball.h"
 #include "state/court.h"
 #include "state/display.h"
+#include "state/game_sound.h"
 #include "state/windows.h"
 
 namespace {
 
-// The animated area of the net picture, just under the rim.
-constexpr int kAreaX = 40, kAreaY = 238, kAreaWidth = 95, kAreaHeight = 125;
 // One mesh cell of NET1.
 constexpr int kMeshWidth = 95, kMeshHeight = 79;
 constexpr std::uint32_t kStepMs = 50;
@@ -49,8 +48,9 @@ void PlayGoalAnimation() {
 
   // The ball comes back under the rim, level with where the animation left
   // it, and falls from rest.
-  Ball.windowX = Ball.prevWindowX = Court.workRight - Court.netWidth + kRestartInset;
-  Ball.windowY = Ball.prevWindowY = Court.workBottom - (Court.netBase + kRestartInset);
+  const plat::Rect net = NetHome();
+  Ball.windowX = Ball.prevWindowX = net.left + kRestartInset;
+  Ball.windowY = Ball.prevWindowY = net.bottom - kRestartInset;
   int backX = 0, backY = 0;
   if (desktop) {
     plat::MovePopup(Windows.ball, Ball.windowX, Ball.windowY, Ball.size, Ball.size);
@@ -66,7 +66,7 @@ void PlayGoalAnimation() {
 
 void ShowGoalPicture(int picture) {
   plat::Dc* scratch = Art.netPatch2DC;
-  plat::Blit(scratch, 0, 0, kAreaWidth, kAreaHeight, Art.workDC, 0, 0, plat::Rop::Copy);
+  plat::Blit(scratch, 0, 0, kNetPatch.width, kNetPatch.height, Art.workDC, 0, 0, plat::Rop::Copy);
   int meshCell = 0;
   if (picture >= 0 && picture < kGoalSteps) {
     int ballY = kBallDrop * picture;
@@ -81,6 +81,7 @@ void ShowGoalPicture(int picture) {
 
   NetTarget at = CurrentNetTarget();
   plat::Dc* dc = plat::GetWindowDc(at.window);
-  plat::Blit(dc, at.x + kAreaX, at.y + kAreaY, kAreaWidth, kAreaHeight, scratch, 0, 0, plat::Rop::Copy);
+  plat::Blit(dc, at.x + kNetPatch.x, at.y + kNetPatch.y, kNetPatch.width, kNetPatch.height, scratch, 0, 0,
+             plat::Rop::Copy);
   plat::ReleaseWindowDc(at.window, dc);
 }

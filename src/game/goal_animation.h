@@ -15,6 +15,6 @@ constexpr int kGoalRestPicture = kGoalSteps;
 void PlayGoalAnimation();
 
 // Composes one picture over the saved piece of the net under the rim and
-// shows it in the 95 x 125 area at (40, 238) of the net picture, in the form
+// shows it in the net picture's patch under the rim (kNetPatch), in the form
 // of the display in force.
 void ShowGoalPicture(int picture);

@@ -64,6 +64,15 @@ void PlaceShotZone(float slider) {
   constexpr int kDefaultHeight = 370, kThreePointGap = 150;
   Court.zoneSlider = slider;
   Court.zoneX = int(slider);
-  Court.zoneTopY = std::max(Court.workBottom - int(slider * float(kDefaultHeight) / Court.zoneDefault), 0);
+  // A work area 550 pixels wide puts the default at 0: the zone keeps its
+  // default height rather than dividing by it.
+  const int height = Court.zoneDefault != 0.0f ? int(slider * float(kDefaultHeight) / Court.zoneDefault) : kDefaultHeight;
+  Court.zoneTopY = std::max(Court.workBottom - height, 0);
   Court.threePointX = Court.zoneX - kThreePointGap;
+}
+
+void PlaceDefaultShotZone() {
+  constexpr int kDefaultInset = 550;
+  Court.zoneDefault = float(Court.workRight - kDefaultInset);
+  PlaceShotZone(Court.zoneDefault);
 }

@@ -19,3 +19,6 @@ void PaintZone();
 // default), never above the work area, and the three-point line 150 pixels
 // left of the right line.
 void PlaceShotZone(float slider);
+// Makes the zone's right line 550 pixels left of the work area's right edge
+// the SHOT ZONE default, and places the zone there.
+void PlaceDefaultShotZone();

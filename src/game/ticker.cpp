@@ -3,7 +3,6 @@
 // ticker area each step.
 #include "game/ticker.h"
 
-#include "app/random.h"
 #include "game/net_target.h"
 #include "game/web_site.h"
 #include "platform/draw.h"
@@ -11,6 +10,7 @@
 #include "platform/window.h"
 #include "state/art.h"
 #include "state/display.h"
+#include "state/random.h"
 #include "state/windows.h"
 
 TickerState DesktopTicker;

@@ -25,7 +25,7 @@ constexpr plat::Colour kBoxFill{255, 255, 246};
 constexpr plat::Colour kCaption{234, 244, 38};
 constexpr plat::Colour kCaptionPressed{100, 100, 100};
 
-constexpr BallKindPlay kFreePlay[kBallKinds] = {
+constexpr BallKindPlay kFreePlayKinds[kBallKinds] = {
     {51, 1.0f},   // basketball
     {51, 1.0f},   // soccer
     {51, 1.0f},   // marble
@@ -85,7 +85,7 @@ void ClickBallSelect(int x, int y) {
 float StandardGravity() { return float(-9.8 * double(Physics.pixelsPerMetre)); }
 
 BallKindPlay BallKindInFreePlay(int kind) {
-  return kind >= 0 && kind < kBallKinds ? kFreePlay[kind] : kFreePlay[0];
+  return kind >= 0 && kind < kBallKinds ? kFreePlayKinds[kind] : kFreePlayKinds[0];
 }
 
 int NextBallKind(int kind) { return kind >= kBallKinds - 1 ? 0 : kind + 1; }
@@ -94,7 +94,7 @@ int PreviousBallKind(int kind) { return kind <= 0 ? kBallKinds - 1 : kind - 1; }
 void SelectBallKind() {
   const int kind = Settings.ballKind;
   BallKindPlay play{51, 1.0f};
-  if (Session.gameType == 0) play = BallKindInFreePlay(kind);
+  if (Session.gameType == kFreePlay) play = BallKindInFreePlay(kind);
   Physics.ballSizeSlider = float(play.size);
   Physics.ballSizeWanted = play.size;
   Physics.gravitySlider = Physics.gravity = StandardGravity() * play.gravityFactor;
@@ -125,12 +125,17 @@ void DrawBallSelect() {
   DrawOkCaption(kCaption);
 }
 
-void HandleBallSelectMessage(std::uint32_t message, std::intptr_t lParam) {
-  if (message == plat::MsgPaint) {
-    DrawBallSelect();
-    FinishPaint();
-  } else if (message == plat::MsgLeftUp) {
-    StoreClick(lParam);
-    ClickBallSelect(Menu.clickX, Menu.clickY);
+bool HandleBallSelectMessage(std::uint32_t message, std::uintptr_t, std::intptr_t lParam) {
+  switch (message) {
+    case plat::MsgPaint:
+      DrawBallSelect();
+      FinishPaint();
+      return true;
+    case plat::MsgLeftUp:
+      StoreClick(lParam);
+      ClickBallSelect(Menu.clickX, Menu.clickY);
+      return true;
+    default:
+      return false;
   }
 }

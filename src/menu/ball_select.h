@@ -31,5 +31,5 @@ void SpinBallPreview();
 // Paints the box over the options panel (the preview draws itself).
 void DrawBallSelect();
 
-// Paint and left button up of the ball selection.
-void HandleBallSelectMessage(std::uint32_t message, std::intptr_t lParam);
+// Paint and left button up of the ball selection; true when it took the message.
+bool HandleBallSelectMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);

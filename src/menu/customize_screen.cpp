@@ -1,7 +1,5 @@
 #include "menu/customize_screen.h"
 
-#include <algorithm>
-
 #include "game/shot_zone.h"
 
 #include "app/display_modes.h"
@@ -22,10 +20,7 @@ namespace {
 constexpr int kWidth = 250, kHeight = 305;
 constexpr int kRows = 6;
 constexpr const char* kLabels[kRows] = {"GRAVITY", "WIND", "BALL SIZE", "NET HEIGHT", "SHOT ZONE", "BALL SPEED"};
-constexpr int kSliderX = 10;
 constexpr int kLabelX = 150;
-// The knob's centre stays on the track's inner part: 21..119 in pointer x.
-constexpr int kTrackStart = 21, kTrackEnd = 119, kTrackSpan = 98;
 
 constexpr RectButton kOkButton{20, 255, "OK", 53, 262, 14};
 constexpr RectButton kDefaultButton{130, 255, "Default", 146, 262, 14};
@@ -49,10 +44,10 @@ SliderRange RangeOf(int row) {
 
 void Drag(int x, int y) {
   for (int row = 0; row < kRows; ++row) {
-    if (!StrictlyBetween(SliderY(row), y, SliderY(row) + 22) || !StrictlyBetween(kTrackStart, x, kTrackEnd)) continue;
+    if (!StrictlyBetween(SliderY(row), y, SliderY(row) + 22) || !StrictlyBetween(kTrackLeft, x, kTrackRight)) continue;
     SliderRange range = RangeOf(row);
     ApplySliderValue(row, SliderValue(x, range.left, range.right));
-    DrawSlider(kSliderX, SliderY(row), x - 10);
+    DrawSlider(kSliderX, SliderY(row), x - kSliderX);
   }
 }
 
@@ -62,7 +57,7 @@ void HandleMove(std::uintptr_t keys, std::intptr_t lParam) {
     return;
   }
   // Only a plain left-button drag moves a knob; Shift or Ctrl stop it.
-  if (keys != plat::kLeftButton) return;
+  if (!LeftButtonAlone(keys)) return;
   StorePointer(lParam);
   Drag(Menu.mouseX, Menu.mouseY);
 }
@@ -84,7 +79,7 @@ void PressOk() {
   Session.clockSeconds = 0;
   Players.p1Score = 0;
   Players.p2Score = 0;
-  Session.gameType = 0;
+  Session.gameType = kFreePlay;
   if (Menu.ballSizeChanged == 1) RebuildBallImages();
   ResumePlay();
 }
@@ -97,17 +92,6 @@ void HandleClick(std::intptr_t lParam) {
 }
 
 }  // namespace
-
-int SliderKnob(float value, float left, float right) {
-  // A value outside the range (a ball kind's own size) shows at the nearer end.
-  const float part = std::clamp((value - left) / (right - left), 0.0f, 1.0f);
-  return int(part * float(kTrackSpan) + float(kTrackStart)) - 10;
-}
-
-float SliderValue(int pointerX, float left, float right) {
-  const int step = pointerX - kTrackStart;
-  return left + float(step) * (right - left) / float(kTrackSpan);
-}
 
 void ApplySliderValue(int row, float value) {
   switch (row) {

@@ -54,14 +54,14 @@ void DrawGameOver() {
   plat::SetTextColour(dc, kHeadline);
   plat::SelectFont(dc, Art.fontLarge);
   const int type = Session.gameType;
-  if (type == 1 || type == 2) plat::DrawTextAt(dc, 40, 10, "GAME OVER!");
+  if (type == kTwoMinClock || type == kGameTo21) plat::DrawTextAt(dc, 40, 10, "GAME OVER!");
   if (Session.newHighScore != 0) {
     plat::SetTextColour(dc, kPraise);
     plat::SelectFont(dc, Art.fontMenu);
     DrawTextWithin(dc, Art.fontMenu, 10, 50, "Congratulations you made", kWidth - kBorder);
     DrawTextWithin(dc, Art.fontMenu, 25, 70, "The HIGH SCORE list!", kWidth - kBorder);
   }
-  if (type == 4) {
+  if (type == kTwoPlayer) {
     // In whatever colour and font the lines above left selected.
     plat::DrawTextAt(dc, 40, 10, "GAME OVER!");
     plat::SetTextColour(dc, kPraise);
@@ -79,20 +79,20 @@ void DrawGameOver() {
   Players.p2Score = 0;
 }
 
-void HandleGameOverMessage(std::uint32_t message, std::intptr_t lParam) {
+bool HandleGameOverMessage(std::uint32_t message, std::uintptr_t, std::intptr_t lParam) {
   switch (message) {
     case plat::MsgSetCursor:
       plat::SetPointerShape(nullptr);
-      break;
+      return true;
     case plat::MsgPaint:
       DrawGameOver();
       FinishPaint();
-      break;
+      return true;
     case plat::MsgLeftUp:
       StoreClick(lParam);
       ClickGameOver(Menu.clickY);
-      break;
+      return true;
     default:
-      break;
+      return false;
   }
 }

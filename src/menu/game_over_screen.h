@@ -13,5 +13,6 @@ void DrawGameOver();
 // with more points; a tie goes to player 2.
 const char* WinnerName();
 
-// Paint, cursor request and left button up of the game-over screen.
-void HandleGameOverMessage(std::uint32_t message, std::intptr_t lParam);
+// Paint, cursor request and left button up of the game-over screen; true
+// when the screen took the message.
+bool HandleGameOverMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);

@@ -26,7 +26,7 @@ void RunRow(int row) {
       RequestMenuPaint();
       Menu.games = 0;
       Menu.scoreLimit = 1;
-      Session.gameType = 4;
+      Session.gameType = kTwoPlayer;
       break;
     case 2:
       Menu.games = 0;

@@ -230,14 +230,19 @@ void DrawStars() {
   plat::ReleaseWindowDc(Windows.ball, dc);
 }
 
-void HandleHighScoreMessage(std::uint32_t message, std::intptr_t lParam) {
-  if (message == plat::MsgPaint) {
-    FinishPaint();
-    DrawHighScores();
-    Menu.rollRows = Menu.rollOffset = 0;
-    if (Menu.resetConfirm == 1) DrawConfirmBox(kConfirmX, kConfirmY);
-  } else if (message == plat::MsgLeftUp) {
-    StoreClick(lParam);
-    ClickHighScores(Menu.clickX, Menu.clickY);
+bool HandleHighScoreMessage(std::uint32_t message, std::uintptr_t, std::intptr_t lParam) {
+  switch (message) {
+    case plat::MsgPaint:
+      FinishPaint();
+      DrawHighScores();
+      Menu.rollRows = Menu.rollOffset = 0;
+      if (Menu.resetConfirm == 1) DrawConfirmBox(kConfirmX, kConfirmY);
+      return true;
+    case plat::MsgLeftUp:
+      StoreClick(lParam);
+      ClickHighScores(Menu.clickX, Menu.clickY);
+      return true;
+    default:
+      return false;
   }
 }

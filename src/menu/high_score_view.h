@@ -25,5 +25,5 @@ void RollHighScores();
 // The star pixels in the corners.
 void DrawStars();
 
-// Paint and left button up of the view.
-void HandleHighScoreMessage(std::uint32_t message, std::intptr_t lParam);
+// Paint and left button up of the view; true when the view took the message.
+bool HandleHighScoreMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);

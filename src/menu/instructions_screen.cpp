@@ -22,6 +22,7 @@ constexpr plat::Colour kCaption{234, 244, 38};
 constexpr plat::Colour kCaptionPressed{100, 100, 100};
 constexpr std::uint32_t kPressMs = 200;
 
+// From kTwoMinClock to kTwoPlayer.
 constexpr InstructionLines kLinesByType[] = {
     {{15, 10, kLines, "Make as many points as"}, {25, 35, kLines, "you can in 2 minutes!"}},
     {{15, 10, kLines, "Score 21 points or more"}, {25, 35, kLines, "as fast as you can!"}},
@@ -47,8 +48,8 @@ void ClickInstructions(int y) {
 }  // namespace
 
 InstructionLines InstructionsFor(int gameType) {
-  if (gameType < 1 || gameType > 4) return {{0, 0, kLines, ""}, {0, 0, kLines, ""}};
-  return kLinesByType[gameType - 1];
+  if (gameType < kTwoMinClock || gameType > kTwoPlayer) return {{0, 0, kLines, ""}, {0, 0, kLines, ""}};
+  return kLinesByType[gameType - kTwoMinClock];
 }
 
 void DrawInstructions() {
@@ -66,12 +67,17 @@ void DrawInstructions() {
   DrawGoCaption(kCaption);
 }
 
-void HandleInstructionsMessage(std::uint32_t message, std::intptr_t lParam) {
-  if (message == plat::MsgPaint) {
-    DrawInstructions();
-    FinishPaint();
-  } else if (message == plat::MsgLeftUp) {
-    StoreClick(lParam);
-    ClickInstructions(Menu.clickY);
+bool HandleInstructionsMessage(std::uint32_t message, std::uintptr_t, std::intptr_t lParam) {
+  switch (message) {
+    case plat::MsgPaint:
+      DrawInstructions();
+      FinishPaint();
+      return true;
+    case plat::MsgLeftUp:
+      StoreClick(lParam);
+      ClickInstructions(Menu.clickY);
+      return true;
+    default:
+      return false;
   }
 }

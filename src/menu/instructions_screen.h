@@ -14,5 +14,6 @@ InstructionLines InstructionsFor(int gameType);
 // Paints the panel in the middle of the work area for Session.gameType.
 void DrawInstructions();
 
-// Paint and left button up of the instructions screen: any click starts the game.
-void HandleInstructionsMessage(std::uint32_t message, std::intptr_t lParam);
+// Paint and left button up of the instructions screen (any click starts the
+// game); true when the screen took the message.
+bool HandleInstructionsMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);

@@ -169,6 +169,16 @@ void DrawSlider(int x, int y, int knob) {
   plat::ReleaseWindowDc(Windows.ball, dc);
 }
 
+int SliderKnob(float value, float left, float right) {
+  const float part = std::clamp((value - left) / (right - left), 0.0f, 1.0f);
+  return int(part * float(kSliderTrackSpan) + float(kTrackLeft)) - kSliderX;
+}
+
+float SliderValue(int pointerX, float left, float right) {
+  const int step = pointerX - kTrackLeft;
+  return left + float(step) * (right - left) / float(kSliderTrackSpan);
+}
+
 void CollapsePanel() {
   plat::MovePopup(Windows.ball, 0, 0, 0, 0);
   plat::SleepMs(kCollapseMs);

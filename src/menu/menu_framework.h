@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/draw.h"
+#include "platform/messages.h"
 
 // Colours shared by the panels.
 constexpr plat::Colour kMenuBlack{0, 0, 0};
@@ -16,6 +17,9 @@ constexpr plat::Colour kPanelFill{255, 255, 246};
 
 // Every hit test of the menus is strict on both ends.
 constexpr bool StrictlyBetween(int low, int value, int high) { return low < value && value < high; }
+// A mouse move drags a slider only with the left button alone held: any
+// other button or a modifier key moves nothing.
+constexpr bool LeftButtonAlone(std::uintptr_t keys) { return keys == plat::kLeftButton; }
 
 // Panel corner from the ball window's place: the main menu opens beside the
 // ball, towards the middle of the work area. Stores Menu.panelX/panelY.
@@ -69,6 +73,17 @@ void DrawPageOkButton();
 
 // A 120 x 22 slider at client (x, y) with the knob centred on track x = knob.
 void DrawSlider(int x, int y, int knob);
+// The knob's centre runs along the track from 11 to 109 pixels right of the
+// slider's left edge. Most sliders stand at client x 10, so a drag there
+// moves the knob for pointer x strictly inside kTrackLeft..kTrackRight.
+constexpr int kSliderTrackStart = 11, kSliderTrackSpan = 98;
+constexpr int kSliderX = 10;
+constexpr int kTrackLeft = kSliderX + kSliderTrackStart, kTrackRight = kTrackLeft + kSliderTrackSpan;
+// The slider mapping for a slider at kSliderX: the knob's track x for a
+// value between the two ends (a value outside them shows at the nearer end),
+// and the value a drag at pointer x gives, which never reaches either end.
+int SliderKnob(float value, float left, float right);
+float SliderValue(int pointerX, float left, float right);
 
 // Shrinks the ball window to nothing and lets the desktop under it repaint.
 void CollapsePanel();

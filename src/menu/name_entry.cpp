@@ -58,7 +58,7 @@ NameEdit DeleteBack() {
 // otherwise the one-player name prompt.
 void ReopenCaller() {
   Menu.nameEntry = 0;
-  if (Session.currentPlayer == 2 || Session.gameType == 4) {
+  if (Session.currentPlayer == 2 || Session.gameType == kTwoPlayer) {
     Menu.playerNames = 1;
   } else {
     Menu.namePrompt = 1;
@@ -109,11 +109,11 @@ void Apply(NameEdit edit) {
 }
 
 void DragColour(int x, int y) {
-  if (!StrictlyBetween(21, x, 119)) return;
+  if (!StrictlyBetween(kTrackLeft, x, kTrackRight)) return;
   for (int i = 0; i < 3; ++i) {
     if (!StrictlyBetween(kSliderTop[i], y, kSliderTop[i] + 22)) continue;
     Players.editColour[i] = ColourAtSliderX(x);
-    DrawSlider(10, kSliderTop[i], x - 10);
+    DrawSlider(kSliderX, kSliderTop[i], x - kSliderX);
     DrawNameColourBox();
     DrawNameField();
   }
@@ -145,9 +145,10 @@ NameEdit NameEntryKey(int virtualKey) {
 
 NameEdit NameEntryChar(std::uintptr_t code) {
   switch (code) {
-    case 8: return DeleteBack();
-    case 13: return NameEdit::Accept;
-    case 27: return NameEdit::Cancel;
+    // Typed characters: these three share their codes with the keys.
+    case plat::KeyBackspace: return DeleteBack();
+    case plat::KeyReturn: return NameEdit::Accept;
+    case plat::KeyEscape: return NameEdit::Cancel;
     // Code 0 would end the name early in memory and in the options file.
     case 0: return NameEdit::PlaceCaret;
     default: break;
@@ -159,7 +160,7 @@ NameEdit NameEntryChar(std::uintptr_t code) {
   return NameEdit::Redraw;
 }
 
-int ColourAtSliderX(int x) { return (x - 21) * 255 / 98; }
+int ColourAtSliderX(int x) { return (x - kTrackLeft) * 255 / kSliderTrackSpan; }
 
 void OpenNameEntry(int player) {
   Menu.nameEntry = 1;
@@ -183,8 +184,7 @@ void DrawNameEntry() {
   DrawNameField();
   DrawMenuText(60, 100, kBlack, "CHOOSE A NAME COLOR :");
   for (int i = 0; i < 3; ++i) {
-    const int knob = int(float(Players.editColour[i]) / 255.0f * 98.0f + 21.0f);
-    DrawSlider(10, kSliderTop[i], knob - 10);
+    DrawSlider(kSliderX, kSliderTop[i], SliderKnob(float(Players.editColour[i]), 0.0f, 255.0f));
     DrawMenuText(145, kSliderTop[i], kBlack, kSliderLabel[i]);
   }
   DrawNameColourBox();
@@ -213,33 +213,34 @@ void DrawNameColourBox() {
   plat::ReleaseWindowDc(Windows.ball, dc);
 }
 
-void HandleNameEntryMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+bool HandleNameEntryMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
   switch (message) {
     case plat::MsgSetFocus:
       GainFocus();
-      break;
+      return true;
     case plat::MsgKillFocus:
       DropCaret();
-      break;
+      return true;
     case plat::MsgPaint:
       DrawNameEntry();
       FinishPaint();
-      break;
+      return true;
     case plat::MsgKeyDown:
       Apply(NameEntryKey(int(wParam)));
-      break;
+      return true;
     case plat::MsgChar:
       Apply(NameEntryChar(wParam));
-      break;
+      return true;
     case plat::MsgMouseMove:
+      if (!LeftButtonAlone(wParam)) return false;
       StoreClick(lParam);
       DragColour(Menu.clickX, Menu.clickY);
-      break;
+      return true;
     case plat::MsgLeftUp:
       StoreClick(lParam);
       if (StrictlyBetween(200, Menu.clickY, 240)) AcceptName();
-      break;
+      return true;
     default:
-      break;
+      return false;
   }
 }

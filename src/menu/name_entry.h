@@ -32,5 +32,6 @@ void DrawNameEntry();
 void DrawNameField();
 void DrawNameColourBox();
 
-// Paint, focus, keys, characters, drags and left button up of the entry.
-void HandleNameEntryMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);
+// Paint, focus, keys, characters, drags and left button up of the entry;
+// true when the entry took the message.
+bool HandleNameEntryMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);

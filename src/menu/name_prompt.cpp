@@ -24,9 +24,9 @@ constexpr RectButton kChangeButton{130, 140, "Change", 143, 145, 16};
 // The table of the chosen record game, or null for the other game types.
 const HighScoreEntry* LeaderOfGame(int gameType) {
   switch (gameType) {
-    case 1: return &HighScores.clock[0];
-    case 2: return &HighScores.to21[0];
-    case 3: return &HighScores.inRow[0];
+    case kTwoMinClock: return &HighScores.clock[0];
+    case kGameTo21: return &HighScores.to21[0];
+    case kConsecutiveShots: return &HighScores.inRow[0];
     default: return nullptr;
   }
 }

@@ -12,6 +12,7 @@
 #include "platform/services.h"
 #include "platform/window.h"
 #include "state/art.h"
+#include "state/defaults.h"
 #include "state/menu.h"
 #include "state/physics.h"
 #include "state/settings.h"
@@ -103,11 +104,11 @@ void ClickOptions(int y) {
 }
 
 void DragSensitivity(int x, int y) {
-  if (!(StrictlyBetween(200, y, 222) && StrictlyBetween(21, x, 119))) return;
+  if (!(StrictlyBetween(200, y, 222) && StrictlyBetween(kTrackLeft, x, kTrackRight))) return;
   const float sensitivity = SensitivityAtSliderX(x);
   Physics.sensitivity = sensitivity;
   Settings.mouseSensitivity = sensitivity;
-  DrawSlider(10, 200, x - 10);
+  DrawSlider(kSliderX, 200, x - kSliderX);
 }
 
 void DrawSwitchRow(const SwitchRow& row) {
@@ -163,7 +164,7 @@ OptionRefusal FlipOption(OptionSwitch option) {
 }
 
 bool AcceptHideKey(std::uintptr_t code) {
-  if (code < 32 || code > 176) return false;
+  if (code < kHideKeyFirst || code > kHideKeyLast) return false;
   Settings.hideKey = static_cast<char>(code);
   Menu.hideKeyPrompt = 0;
   RequestMenuPaint();
@@ -171,13 +172,11 @@ bool AcceptHideKey(std::uintptr_t code) {
 }
 
 float SensitivityAtSliderX(int x) {
-  const float low = Settings.mouseSensitivityMin, high = Settings.mouseSensitivityMax;
-  return low + float(x - 21) * (high - low) / 98.0f;
+  return SliderValue(x, Settings.mouseSensitivityMin, Settings.mouseSensitivityMax);
 }
 
 int SensitivityKnobX(float sensitivity) {
-  const float low = Settings.mouseSensitivityMin, high = Settings.mouseSensitivityMax;
-  return int((sensitivity - low) / (high - low) * 98.0f + 21.0f);
+  return kSliderX + SliderKnob(sensitivity, Settings.mouseSensitivityMin, Settings.mouseSensitivityMax);
 }
 
 void DrawOptionsMenu() {
@@ -189,8 +188,8 @@ void DrawOptionsMenu() {
   for (const SwitchRow& row : kSwitchRows) DrawSwitchRow(row);
   DrawHideKey(10, 170, {0, 25, 0});
   DrawMenuText(40, 170, kBlack, "SET HIDE KEY");
-  const int knob = SensitivityKnobX(Settings.mouseSensitivity);
-  DrawSlider(10, 200, knob - 10);
+  DrawSlider(kSliderX, 200, SliderKnob(Settings.mouseSensitivity, Settings.mouseSensitivityMin,
+                                       Settings.mouseSensitivityMax));
   DrawMenuText(145, 197, kBlack, "MOUSE");
   DrawMenuText(145, 209, kBlack, "SENSITIVITY");
   DrawMenuText(40, 230, kBlack, "SELECT BALL");
@@ -200,25 +199,26 @@ void DrawOptionsMenu() {
   DrawOkCaption(kCaption);
 }
 
-void HandleOptionsMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+bool HandleOptionsMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
   switch (message) {
     case plat::MsgPaint:
       DrawOptionsMenu();
       if (Menu.hideKeyPrompt == 1) DrawHideKeyPrompt();
       FinishPaint();
-      break;
+      return true;
     case plat::MsgChar:
       AcceptHideKey(wParam);
-      break;
+      return true;
     case plat::MsgMouseMove:
+      if (!LeftButtonAlone(wParam)) return false;
       StoreClick(lParam);
       DragSensitivity(Menu.clickX, Menu.clickY);
-      break;
+      return true;
     case plat::MsgLeftUp:
       StoreClick(lParam);
       ClickOptions(Menu.clickY);
-      break;
+      return true;
     default:
-      break;
+      return false;
   }
 }

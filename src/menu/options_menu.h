@@ -27,5 +27,6 @@ int SensitivityKnobX(float sensitivity);
 // Paints the panel; the first paint after opening places it.
 void DrawOptionsMenu();
 
-// Paint, character, drag and left button up of the options menu.
-void HandleOptionsMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);
+// Paint, character, drag and left button up of the options menu; true
+// when the menu took the message.
+bool HandleOptionsMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);

@@ -64,12 +64,17 @@ void DrawPlayerNames() {
   DrawCaption(143, 155, "OK", kCaption);
 }
 
-void HandlePlayerNamesMessage(std::uint32_t message, std::intptr_t lParam) {
-  if (message == plat::MsgPaint) {
-    DrawPlayerNames();
-    FinishPaint();
-  } else if (message == plat::MsgLeftUp) {
-    StoreClick(lParam);
-    ClickPlayerNames(Menu.clickX, Menu.clickY);
+bool HandlePlayerNamesMessage(std::uint32_t message, std::uintptr_t, std::intptr_t lParam) {
+  switch (message) {
+    case plat::MsgPaint:
+      DrawPlayerNames();
+      FinishPaint();
+      return true;
+    case plat::MsgLeftUp:
+      StoreClick(lParam);
+      ClickPlayerNames(Menu.clickX, Menu.clickY);
+      return true;
+    default:
+      return false;
   }
 }

@@ -6,5 +6,5 @@
 
 void DrawPlayerNames();
 
-// Paint and left button up of the names screen.
-void HandlePlayerNamesMessage(std::uint32_t message, std::intptr_t lParam);
+// Paint and left button up of the names screen; true when it took the message.
+bool HandlePlayerNamesMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);

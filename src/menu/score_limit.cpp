@@ -21,6 +21,9 @@ constexpr plat::Colour kBlack{0, 0, 0};
 constexpr plat::Colour kCaption{234, 244, 38};
 constexpr plat::Colour kCaptionPressed{100, 100, 100};
 constexpr std::uint32_t kPressMs = 200;
+// The score limit's slider stands further in than the others.
+constexpr int kLimitSliderX = 40;
+constexpr int kLimitTrackLeft = kLimitSliderX + kSliderTrackStart;
 
 void DrawLimitDigits() {
   const int tens = Session.targetPoints / 10 % 10, units = Session.targetPoints % 10;
@@ -35,10 +38,10 @@ void DrawOkCaption(plat::Colour colour) {
 }
 
 void DragLimit(int x, int y) {
-  if (!(StrictlyBetween(75, y, 99) && StrictlyBetween(51, x, 149))) return;
+  if (!(StrictlyBetween(75, y, 99) && StrictlyBetween(kLimitTrackLeft, x, kLimitTrackLeft + kSliderTrackSpan))) return;
   Session.targetPoints = TargetPointsAtSliderX(x);
   DrawLimitDigits();
-  DrawSlider(40, 75, x - 40);
+  DrawSlider(kLimitSliderX, 75, x - kLimitSliderX);
 }
 
 // On to the names screen when names are asked for, else to the instructions.
@@ -58,9 +61,11 @@ void ClickScoreLimit(int y) {
 
 }  // namespace
 
-int TargetPointsAtSliderX(int x) { return (x - 51) * 97 / 98 + 2; }
+int TargetPointsAtSliderX(int x) { return (x - kLimitTrackLeft) * 97 / kSliderTrackSpan + 2; }
 
-int TargetPointsKnobX(int targetPoints) { return int(float(targetPoints - 2) / 97.0f * 98.0f + 2.0f); }
+int TargetPointsKnobX(int targetPoints) {
+  return int(float(targetPoints - 2) / 97.0f * float(kSliderTrackSpan) + 2.0f);
+}
 
 void DrawScoreLimit() {
   MovePanel(kWidth, kHeight);
@@ -71,26 +76,27 @@ void DrawScoreLimit() {
   plat::ReleaseWindowDc(Windows.ball, dc);
   DrawLimitDigits();
   const int knob = TargetPointsKnobX(Session.targetPoints);
-  DrawSlider(40, 75, knob + 10);
+  DrawSlider(kLimitSliderX, 75, knob + 10);
   DrawButtonFace(Art.buttonRect, kOkX, kOkY, false);
   DrawOkCaption(kCaption);
 }
 
-void HandleScoreLimitMessage(std::uint32_t message, std::intptr_t lParam) {
+bool HandleScoreLimitMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
   switch (message) {
     case plat::MsgPaint:
       DrawScoreLimit();
       FinishPaint();
-      break;
+      return true;
     case plat::MsgMouseMove:
+      if (!LeftButtonAlone(wParam)) return false;
       StoreClick(lParam);
       DragLimit(Menu.clickX, Menu.clickY);
-      break;
+      return true;
     case plat::MsgLeftUp:
       StoreClick(lParam);
       ClickScoreLimit(Menu.clickY);
-      break;
+      return true;
     default:
-      break;
+      return false;
   }
 }

@@ -11,5 +11,6 @@ int TargetPointsKnobX(int targetPoints);
 
 void DrawScoreLimit();
 
-// Paint, drag and left button up of the score-limit screen.
-void HandleScoreLimitMessage(std::uint32_t message, std::intptr_t lParam);
+// Paint, drag and left button up of the score-limit screen; true when the
+// screen took the message.
+bool HandleScoreLimitMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);

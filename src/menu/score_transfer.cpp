@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/random.h"
 #include "platform/services.h"
 #include "state/high_scores.h"
+#include "state/random.h"
 
 namespace {
 

@@ -16,14 +16,14 @@ constexpr MenuRow kRows[] = {{0, "2 MIN CLOCK", 10, 45},
                              {3, "LAST MENU", 130, 165}};
 constexpr int kRowCount = 4;
 // Game types in menu order: CONSECUTIVE SHOTS is listed second but is type 3.
-constexpr int kGameTypes[] = {1, 3, 2};
+constexpr int kGameTypes[] = {kTwoMinClock, kConsecutiveShots, kGameTo21};
 constexpr int kLastMenu = 3;
 
 // A record game chosen: the current player panel first when the player wants
 // to be asked for a name, otherwise the instructions that start the game.
 void ChooseGame(int gameType) {
   const bool askName = Settings.promptForName == 1;
-  const bool consecutive = gameType == 3;
+  const bool consecutive = gameType == kConsecutiveShots;
   if (consecutive || !askName) plat::SleepMs(200);
   if (askName) {
     Menu.namePrompt = 1;

@@ -2,9 +2,8 @@
 
 #include <cstdlib>
 
-#include "app/random.h"
 #include "game/game_flow.h"
-#include "physics/ball_sounds.h"
+#include "physics/bounce_sound.h"
 #include "physics/rim.h"
 #include "platform/draw.h"
 #include "platform/services.h"
@@ -12,6 +11,7 @@
 #include "state/ball.h"
 #include "state/court.h"
 #include "state/physics.h"
+#include "state/random.h"
 
 namespace {
 

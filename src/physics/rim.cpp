@@ -4,10 +4,10 @@
 
 #include "game/game_flow.h"
 #include "game/goal_animation.h"
-#include "physics/ball_sounds.h"
 #include "platform/services.h"
 #include "state/ball.h"
 #include "state/court.h"
+#include "state/game_sound.h"
 #include "state/physics.h"
 #include "state/session.h"
 #include "state/settings.h"

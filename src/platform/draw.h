@@ -10,6 +10,7 @@
 // pixel always reads as 0x00000000, so a zeroed surface is all see-through).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,15 +32,30 @@ constexpr bool IsOpaque(Pixel p) { return (p & kOpaque) != 0; }
 constexpr Pixel RgbOf(Pixel p) { return p & 0x00FFFFFFu; }
 
 // A picture in memory. New bitmaps are all see-through.
+//
+// Sizes and coordinates are in game pixels; a bitmap holds scale x scale
+// physical pixels for each of them, so that a HiDPI screen shows the same
+// game at the same size, only sharper. Every drawing call below takes game
+// pixels; PixelAt and pixels are the physical pixels themselves.
 struct Bitmap {
-  int width = 0;
+  int width = 0;   // game pixels
   int height = 0;
-  std::vector<Pixel> pixels;  // row-major, top row first
-  Pixel at(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
-  Pixel& at(int x, int y) { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+  int scale = 1;   // physical pixels per game pixel, each way
+  std::vector<Pixel> pixels;  // PixelWidth() x PixelHeight(), row-major, top row first
+  int PixelWidth() const { return width * scale; }
+  int PixelHeight() const { return height * scale; }
+  Pixel PixelAt(int px, int py) const { return pixels[Index(px, py)]; }
+  Pixel& PixelAt(int px, int py) { return pixels[Index(px, py)]; }
+  std::size_t Index(int px, int py) const { return std::size_t(py) * std::size_t(PixelWidth()) + std::size_t(px); }
 };
 
-Bitmap* MakeBitmap(int width, int height);  // sizes below 0 are taken as 0
+// The scale every new bitmap and every font's rasterising gets: 1, 2 or 3
+// (other values are clamped). The backend sets it once, before the game
+// builds its pictures.
+void SetDrawScale(int scale);
+int DrawScale();
+
+Bitmap* MakeBitmap(int width, int height);  // game pixels, at DrawScale(); sizes below 0 are taken as 0
 Bitmap* CopyBitmap(const Bitmap& source);
 void FreeBitmap(Bitmap* bitmap);            // null is allowed
 

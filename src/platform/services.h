@@ -26,7 +26,9 @@ void RunWhenIdle(bool (*step)());
 std::uint32_t RandomSeed();
 
 // Plays a WAVE resource of the game by name, asynchronously; a new sound
-// replaces the one playing. Unknown names and missing audio are silent.
+// replaces the one playing. Unknown names and missing audio are silent and
+// leave the playing sound alone; the simulated desktop reports an unknown
+// name (sim::TakeUnknownNames).
 void PlayNamedSound(const char* name);
 
 void SetClipboardText(const std::string& text);

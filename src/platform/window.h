@@ -59,7 +59,8 @@ void FreezeDesktopUnder(Window* window);
 // The pointer in screen coordinates.
 void GetPointerPos(int* x, int* y);
 // The pointer shape over the game's windows: a named cursor of the game's
-// resources ("DUNKADOO", "HARROW") or null for the arrow.
+// resources ("DUNKADOO", "HARROW") or null for the arrow. An unknown name
+// shows the arrow; the simulated desktop reports it.
 void SetPointerShape(const char* cursorName);
 
 // The text caret of a window: a solid block, blinking, drawn over the window.

@@ -123,7 +123,7 @@ plat::Bitmap* MakeBallStrip(BallKind kind, int size) {
             colour.b = std::max(colour.b, 6);
           }
         }
-        strip->at(cell * size + x, y) = plat::OpaquePixel(colour);
+        strip->PixelAt(cell * size + x, y) = plat::OpaquePixel(colour);
       }
   }
   return strip;

@@ -92,7 +92,7 @@ void PlaceBitmap(plat::Bitmap& into, const plat::Bitmap& block, int x, int y) {
   for (int row = 0; row < block.height; ++row)
     for (int col = 0; col < block.width; ++col) {
       int tx = x + col, ty = y + row;
-      if (tx >= 0 && ty >= 0 && tx < into.width && ty < into.height) into.at(tx, ty) = block.at(col, row);
+      if (tx >= 0 && ty >= 0 && tx < into.width && ty < into.height) into.PixelAt(tx, ty) = block.PixelAt(col, row);
     }
 }
 

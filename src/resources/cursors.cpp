@@ -42,7 +42,7 @@ plat::Bitmap* DrawHand(const std::vector<Part>& parts, bool shade) {
         colour = {255, 255, 255};
         if (shade && d > -2.1f && x > 14) colour = {190, 190, 200};
       }
-      image->at(x, y) = plat::OpaquePixel(colour);
+      image->PixelAt(x, y) = plat::OpaquePixel(colour);
     }
   return image;
 }

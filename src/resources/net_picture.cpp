@@ -124,7 +124,7 @@ plat::Bitmap* MakeNetPicture() {
   const plat::Bitmap* frames = FindPicture("NET1");
   if (frames)
     for (int y = 0; y < kMeshHeight; ++y)
-      for (int x = 0; x < kMeshWidth; ++x) picture->at(kMeshLeft + x, kMeshTop + y) = frames->at(x, y);
+      for (int x = 0; x < kMeshWidth; ++x) picture->PixelAt(kMeshLeft + x, kMeshTop + y) = frames->PixelAt(x, y);
   return picture;
 }
 

@@ -30,5 +30,7 @@ struct Sound {
 };
 // "BOUNCE", "RIM", ...; false for an unknown name.
 bool FindSound(const char* name, Sound* sound);
+// Whether FindSound knows the name, without making the sound.
+bool HasSound(const char* name);
 
 }  // namespace res

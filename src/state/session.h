@@ -3,9 +3,13 @@
 
 #include <cstdint>
 
+// The values of SessionRecord.gameType, which stays an int so that the
+// simulated desktop's driver can read and set it like any other field.
+enum GameType : int { kFreePlay = 0, kTwoMinClock = 1, kGameTo21 = 2, kConsecutiveShots = 3, kTwoPlayer = 4 };
+
 struct SessionRecord {
-  int gameType = 0;        // 0 free play, 1 2 MIN CLOCK, 2 GAME TO 21, 3 CONSECUTIVE SHOTS, 4 2 PLAYER
-  int clockSeconds = 0;    // seconds counted in game types 1 and 2
+  int gameType = kFreePlay;  // a GameType
+  int clockSeconds = 0;    // seconds counted in 2 MIN CLOCK and GAME TO 21
   std::uint32_t lastSecondTick = 0;  // tick of the last counted second
   int currentPlayer = 1;   // 1 or 2: whose name is shown and who scores
   int targetPoints = 21;   // points that win a 2 PLAYER game

@@ -1,4 +1,5 @@
-// The options kept in the options file.
+// The options kept in the options file, and beside them the ranges of the
+// mouse sensitivity, the ball kind and the version, which the file does not keep.
 #pragma once
 
 #include "state/version.h"
@@ -14,6 +15,6 @@ struct SettingsRecord {
   float mouseSensitivity = 0; // MOUSE SENSITIVITY, 2.0..8.0
   float mouseSensitivityDefault = 0, mouseSensitivityMax = 0, mouseSensitivityMin = 0;
   int ballKind = 0;           // 0..8, not kept in the file
-  float fileVersion = kGameVersion;  // shown on the about page
+  float fileVersion = kGameVersion;  // the game's version, shown on the about page; never read from the file
 };
 extern SettingsRecord Settings;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/random.h"
 #include "state/high_scores.h"
+#include "state/random.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "state/defaults.h"
 #include "state/persist.h"
 #include "state/players.h"
 #include "state/settings.h"
@@ -14,10 +15,6 @@ namespace {
 
 constexpr int kFieldWidth = 5;
 constexpr int kNameWidth = 20;
-constexpr float kDefaultSensitivity = 7.0f;
-constexpr float kMinSensitivity = 2.0f, kMaxSensitivity = 8.0f;
-// The hide keys the options menu accepts.
-constexpr int kFirstHideKey = 32, kLastHideKey = 176;
 
 void AppendConverted(std::string* bytes) { bytes->append(Persist.text, kFieldWidth); }
 
@@ -137,13 +134,13 @@ void DecodeOptions(const std::string& bytes) {
   ReadFlag(&reader, &Settings.promptForName);
   if (TakeField(&reader, kFieldWidth, &field)) {
     int key = static_cast<unsigned char>(field[0]);
-    if (key >= kFirstHideKey && key <= kLastHideKey) Settings.hideKey = char(key);
+    if (key >= kHideKeyFirst && key <= kHideKeyLast) Settings.hideKey = char(key);
   }
   if (TakeField(&reader, kFieldWidth, &field)) {
     // Anything but a sensible number would launch the ball at an undefined speed.
     float sensitivity = ParseRealField(field);
-    bool usable = std::isfinite(sensitivity) && sensitivity >= kMinSensitivity && sensitivity <= kMaxSensitivity;
-    Settings.mouseSensitivity = usable ? sensitivity : kDefaultSensitivity;
+    bool usable = std::isfinite(sensitivity) && sensitivity >= kSensitivityMin && sensitivity <= kSensitivityMax;
+    Settings.mouseSensitivity = usable ? sensitivity : kSensitivityDefault;
   }
   // A file that ends before the switches is cut short, not of the older
   // layout: the switches keep their defaults like every field it lacks.

@@ -19,12 +19,12 @@ bool Beats(int result, int score, bool lowerIsBetter) {
 void RecordHighScore() {
   HighScoreEntry* table = nullptr;
   switch (Session.gameType) {
-    case 1: table = HighScores.clock; break;
-    case 2: table = HighScores.to21; break;
-    case 3: table = HighScores.inRow; break;
+    case kTwoMinClock: table = HighScores.clock; break;
+    case kGameTo21: table = HighScores.to21; break;
+    case kConsecutiveShots: table = HighScores.inRow; break;
     default: return;
   }
-  bool lowerIsBetter = Session.gameType == 2;
+  bool lowerIsBetter = Session.gameType == kGameTo21;
   int result = Players.p1Score;
   const int last = kHighScoreEntries - 1;
   if (!Beats(result, table[last].score, lowerIsBetter)) return;

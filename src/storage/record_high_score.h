@@ -1,7 +1,7 @@
 // Entering a finished game's result into its high-score table.
 #pragma once
 
-// Takes the game type from Session.gameType (1, 2 or 3; others record
+// Takes the game type from Session.gameType (the three record games; others record
 // nothing), the result from Players.p1Score and name and colour from player
 // 1. A result that enters the table sets Session.newHighScore and rewrites
 // the high-score file.

@@ -17,14 +17,16 @@ pass() { echo "ok: $*"; }
 running() { kill -0 "$1" 2>/dev/null && [ "$(ps -o stat= -p "$1")" != Z ]; }
 
 # start_xvfb FIRST LAST: a display of our own, numbered from FIRST to below
-# LAST; sets number and xvfb. Xvfb writes its number to fd 3 once it accepts
+# LAST, of the size xvfb_screen (1024x768x24 unless set) and with the
+# further options xvfb_options; sets number and xvfb. Xvfb writes its number to fd 3 once it accepts
 # connections, and exits at once when another run took the number since we
 # looked; then the next number is tried.
 start_xvfb() {
   number=$1
   while :; do
     while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
-    Xvfb ":$number" -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    Xvfb ":$number" -displayfd 3 -noreset -nolisten tcp -screen 0 "${xvfb_screen:-1024x768x24}" ${xvfb_options:-} \
+      3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb=$!
     for _ in $(seq 200); do { [ -s "$work/display" ] || ! running $xvfb; } && break; sleep 0.05; done
     [ -s "$work/display" ] && break

@@ -81,7 +81,7 @@ int CheckBallSquare(const plat::Window* net, const char* what) {
   int wrong = 0;
   for (int y = kBallY; y < kBallY + kBallSize; y += 3)
     for (int x = kBallX; x < kBallX + kBallSize; x += 3)
-      if (ScreenRgb(x, y) != plat::RgbOf(net->surface.at(x - kNetX, y - kNetY))) ++wrong;
+      if (ScreenRgb(x, y) != plat::RgbOf(net->surface.PixelAt(x - kNetX, y - kNetY))) ++wrong;
   if (wrong)
     std::printf("FAIL: %s: %d sampled pixels of the ball's old square do not show the net\n", what, wrong);
   else

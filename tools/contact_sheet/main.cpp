@@ -25,7 +25,7 @@ void Put(Sheet& sheet, int x, int y, plat::Pixel p) {
 void Place(Sheet& sheet, const plat::Bitmap& picture, int x, int y, int scale) {
   for (int row = 0; row < picture.height * scale; ++row)
     for (int col = 0; col < picture.width * scale; ++col) {
-      plat::Pixel p = picture.at(col / scale, row / scale);
+      plat::Pixel p = picture.PixelAt(col / scale, row / scale);
       if (!plat::IsOpaque(p)) continue;
       Put(sheet, x + col, y + row, p | plat::kOpaque);
     }
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
       // The ball cells are drawn the way the game draws them: black shows through.
       for (int row = 0; row < strip->height * stripScale; ++row)
         for (int col = 0; col < strip->width * stripScale; ++col) {
-          plat::Pixel p = strip->at(col / stripScale, row / stripScale);
+          plat::Pixel p = strip->PixelAt(col / stripScale, row / stripScale);
           if (plat::RgbOf(p) != 0) Put(sheet, 20 + col, y + row, p);
         }
     }
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
     if (item.masked) {
       for (int row = 0; row < h; ++row)
         for (int col = 0; col < w; ++col) {
-          plat::Pixel p = picture->at(col / scale, row / scale);
+          plat::Pixel p = picture->PixelAt(col / scale, row / scale);
           if (plat::RgbOf(p) != 0) Put(sheet, x + col, y + row, p);
         }
     } else {

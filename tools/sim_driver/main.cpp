@@ -16,7 +16,7 @@
 #include "platform/messages.h"
 #include "platform/sim/sim.h"
 #include "platform/window.h"
-#include "state/field_names.h"
+#include "field_names.h"
 
 namespace {
 
@@ -271,6 +271,8 @@ int main(int argc, char** argv) {
   for (std::string line; std::getline(input, line);) {
     ++driver.lineNumber;
     Command(line);
+    // A misspelt name is silent or an arrow on a real desktop: stop here.
+    for (const std::string& name : sim::TakeUnknownNames()) Fail("the game asked for the unknown " + name);
     std::fflush(stdout);
   }
   for (const auto& folder : driver.madeFolders) {

@@ -31,7 +31,8 @@ cmake --build "$out"
 xvfb_pid=""
 if [ -z "${DISPLAY:-}" ] || ! timeout 10 xdotool getdisplaygeometry >/dev/null 2>&1; then
   for n in $(seq 77 99); do [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break; done
-  Xvfb ":$n" -noreset -nolisten tcp -screen 0 1024x768x24 >/dev/null 2>&1 &
+  # Large enough for the title at 192 dpi (1092 x 362 screen pixels).
+  Xvfb ":$n" -noreset -nolisten tcp -screen 0 1280x1024x24 >/dev/null 2>&1 &
   xvfb_pid=$!
   export DISPLAY=":$n"
   for _ in $(seq 1 50); do timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.2; done

@@ -102,12 +102,6 @@ void HandFocus(plat::Window** focus, plat::Window* window) {
   plat::SendMsg(window, plat::MsgSetFocus, 0, 0);
 }
 
-std::intptr_t Send(const MessageQueue& queue, plat::Window* window, std::uint32_t id, std::uintptr_t wParam,
-                   std::intptr_t lParam) {
-  if (!queue.proc || !window) return 0;
-  return queue.proc(window, id, wParam, lParam);
-}
-
 }  // namespace common
 
 namespace plat {

@@ -1,7 +1,7 @@
 // The one message queue, the same on every backend: posted messages and input
 // in arrival order, then a posted quit, then a paint. Each backend keeps one
-// MessageQueue in its desktop record and decides itself which window a paint
-// goes to (see its WindowToPaint), since the backends differ there.
+// MessageQueue in its desktop record (popups.h); a paint goes to the window
+// WindowToPaint names.
 #pragma once
 
 #include <cstdint>
@@ -60,9 +60,5 @@ bool AfterTake(const plat::Message& message, bool activate);
 // it): the old window hears MsgKillFocus, then the new one MsgSetFocus.
 // Nothing happens when it has the focus already.
 void HandFocus(plat::Window** focus, plat::Window* window);
-
-// The window procedure's answer; 0 without a procedure or a window.
-std::intptr_t Send(const MessageQueue& queue, plat::Window* window, std::uint32_t id, std::uintptr_t wParam,
-                   std::intptr_t lParam);
 
 }  // namespace common

@@ -10,7 +10,8 @@ plat::Bitmap SeeThroughSurface(int width, int height) {
   plat::Bitmap surface;
   surface.width = width;
   surface.height = height;
-  surface.pixels.assign(std::size_t(width) * std::size_t(height), plat::kSeeThrough);
+  surface.scale = plat::DrawScale();
+  surface.pixels.assign(std::size_t(surface.PixelWidth()) * std::size_t(surface.PixelHeight()), plat::kSeeThrough);
   return surface;
 }
 
@@ -22,14 +23,17 @@ SurfaceMove MoveSurface(plat::Bitmap* surface, plat::Rect* rect, int x, int y, i
   if (old.left == x && old.top == y && oldWidth == width && oldHeight == height) return {};
   // A moving ball changes its window every frame: the new surface is built
   // in a buffer kept from the last move, so no frame allocates.
+  // The rectangles are in game pixels; the copy is of physical ones.
+  const int n = surface->scale;
   static thread_local std::vector<plat::Pixel> spare;
-  spare.assign(std::size_t(width) * std::size_t(height), plat::kSeeThrough);
+  spare.assign(std::size_t(width * n) * std::size_t(height * n), plat::kSeeThrough);
   // What overlaps the old rectangle keeps its content, in screen coordinates.
   int left = std::max(x, old.left), right = std::min(x + width, old.right);
   int top = std::max(y, old.top), bottom = std::min(y + height, old.bottom);
-  for (int sy = top; sy < bottom && left < right; ++sy)
-    std::memcpy(&spare[std::size_t(sy - y) * std::size_t(width) + std::size_t(left - x)],
-                &surface->at(left - old.left, sy - old.top), std::size_t(right - left) * sizeof(plat::Pixel));
+  for (int sy = top * n; sy < bottom * n && left < right; ++sy)
+    std::memcpy(&spare[std::size_t(sy - y * n) * std::size_t(width * n) + std::size_t((left - x) * n)],
+                &surface->PixelAt((left - old.left) * n, sy - old.top * n),
+                std::size_t((right - left) * n) * sizeof(plat::Pixel));
   surface->pixels.swap(spare);
   // A buffer far larger than the surface now needs (the full screen, just
   // left) is not kept for the moves to come.

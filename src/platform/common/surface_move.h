@@ -8,7 +8,7 @@
 
 namespace common {
 
-// A surface of the given size, all see-through.
+// A surface of the given size in game pixels, at the drawing scale, all see-through.
 plat::Bitmap SeeThroughSurface(int width, int height);
 
 // What a move changed.

@@ -30,7 +30,7 @@ void LayCoverage(Bitmap* surface, int x, int y, const unsigned char* coverage, i
     for (int col = 0; col < width; ++col) {
       int px = x + col;
       if (px < 0 || px >= surface->width) continue;
-      BlendPixel(surface->at(px, py), colour, coverage[std::size_t(row) * std::size_t(width) + std::size_t(col)]);
+      BlendPixel(surface->PixelAt(px, py), colour, coverage[std::size_t(row) * std::size_t(width) + std::size_t(col)]);
     }
   }
 }

@@ -66,12 +66,12 @@ void Blit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int sy, Ro
     // Overlapping copy within one surface: go through a copy of the source block.
     std::vector<Pixel> block(std::size_t(w) * std::size_t(h));
     for (int row = 0; row < h; ++row)
-      for (int col = 0; col < w; ++col) block[std::size_t(row) * w + col] = from.at(sx + col, sy + row);
-    for (int row = 0; row < h; ++row) CombineRow(&to.at(x, y + row), &block[std::size_t(row) * w], w, rop);
+      for (int col = 0; col < w; ++col) block[std::size_t(row) * w + col] = from.PixelAt(sx + col, sy + row);
+    for (int row = 0; row < h; ++row) CombineRow(&to.PixelAt(x, y + row), &block[std::size_t(row) * w], w, rop);
     return;
   }
   for (int row = 0; row < h; ++row)
-    CombineRow(&to.at(x, y + row),
+    CombineRow(&to.PixelAt(x, y + row),
                from.pixels.data() + std::size_t(sy + row) * std::size_t(from.width) + std::size_t(sx), w, rop);
 }
 
@@ -88,7 +88,7 @@ void StretchBlit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int
     for (int tx = x0; tx < x1; ++tx) {
       int fx = sx + int((long long)(tx - x) * sw / w);
       if (fx < 0 || fx >= from.width) continue;
-      to.at(tx, ty) = from.at(fx, fy);
+      to.PixelAt(tx, ty) = from.PixelAt(fx, fy);
     }
   }
 }
@@ -100,7 +100,7 @@ void FillBox(Dc* dc, int left, int top, int right, int bottom, Colour colour) {
   NoteDrawn(dc, left, top, w, h);
   Pixel p = OpaquePixel(colour);
   for (int row = 0; row < h; ++row) {
-    Pixel* d = &dc->bitmap->at(left, top + row);
+    Pixel* d = &dc->bitmap->PixelAt(left, top + row);
     std::fill(d, d + w, p);
   }
 }
@@ -118,7 +118,7 @@ void PutPixel(Dc* dc, int x, int y, Colour colour) { FillBox(dc, x, y, x + 1, y 
 Pixel GetPixel(const Dc* dc, int x, int y) {
   if (!dc || !dc->bitmap || x < 0 || y < 0 || x >= dc->bitmap->width || y >= dc->bitmap->height)
     return kSeeThrough;
-  return dc->bitmap->at(x, y);
+  return dc->bitmap->PixelAt(x, y);
 }
 
 }  // namespace plat

@@ -3,11 +3,20 @@
 
 namespace plat {
 
+namespace {
+int drawScale = 1;
+}  // namespace
+
+void SetDrawScale(int scale) { drawScale = scale < 1 ? 1 : scale > 3 ? 3 : scale; }
+
+int DrawScale() { return drawScale; }
+
 Bitmap* MakeBitmap(int width, int height) {
   auto* bitmap = new Bitmap;
   bitmap->width = width > 0 ? width : 0;
   bitmap->height = height > 0 ? height : 0;
-  bitmap->pixels.assign(std::size_t(bitmap->width) * std::size_t(bitmap->height), kSeeThrough);
+  bitmap->scale = drawScale;
+  bitmap->pixels.assign(std::size_t(bitmap->PixelWidth()) * std::size_t(bitmap->PixelHeight()), kSeeThrough);
   return bitmap;
 }
 

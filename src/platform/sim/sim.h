@@ -55,6 +55,11 @@ std::vector<SoundRecord> TakeSounds();
 std::vector<std::string> TakeLinks();
 std::string ClipboardText();
 std::string CursorName();          // "DUNKADOO", "HARROW" or "arrow"
+// The sound and cursor names the game asked for that its resources lack
+// (`sound "BUMP"`, `cursor "HAND"`): a real desktop plays nothing for such a
+// sound and shows the arrow for such a cursor, and so does this one, but
+// here the mistake is also kept to be reported.
+std::vector<std::string> TakeUnknownNames();
 std::string FocusName();           // "ball", "net" or "none"
 plat::Window* WindowByTitle(const char* title);  // "Dunkadoo", "Dunkadoo Net"
 bool ErrorBoxShown(std::string* text);

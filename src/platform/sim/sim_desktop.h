@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/common/message_queue.h"
+#include "platform/common/popups.h"
 #include "platform/draw.h"
 #include "platform/messages.h"
 #include "platform/sim/sim.h"
@@ -13,15 +13,8 @@
 
 namespace plat {
 
-struct Window {
-  std::string title;
-  Rect rect;                 // screen rectangle
-  bool shown = false;
-  bool taskBarEntry = false;
-  bool alive = true;
-  bool pending = false;      // has a pending repaint region
-  Bitmap surface;            // the window's content, its own size
-};
+// The simulated desktop needs nothing beyond the common record.
+struct Window : common::PopupCore {};
 
 }  // namespace plat
 
@@ -32,14 +25,11 @@ struct ForeignWindow {
   std::uint32_t until;
 };
 
-struct Desktop {
+// Here the live windows are listed front to back.
+struct Desktop : common::DesktopCore {
   Config config;
   std::uint32_t now = 1000;
   bool waitedSincePoll = true;
-  std::vector<plat::Window*> windows;  // front to back, live ones only
-  std::vector<plat::Window*> graveyard;
-  common::MessageQueue queue;  // a left press activates its window when taken
-  plat::Window* focus = nullptr;
   plat::Window* capture = nullptr;
   int pointerX = 0, pointerY = 0;
   std::uintptr_t buttons = 0, modifiers = 0;
@@ -55,6 +45,7 @@ struct Desktop {
   std::string clipboard;
   std::string errorBox;
   bool errorBoxShown = false;
+  std::vector<std::string> unknownNames;  // sounds and cursors a real desktop would not have
 
   void FreeWindows() {
     for (plat::Window* window : windows) delete window;

@@ -1,5 +1,5 @@
-// The message queue and injected input of the simulated desktop. The queue
-// itself and the default processing are in platform/common/message_queue.
+// The message queue and injected input of the simulated desktop. The queue,
+// posting, sending and dispatching are in platform/common, as on every backend.
 #include "platform/common/message_queue.h"
 #include "platform/sim/sim_desktop.h"
 
@@ -7,60 +7,24 @@ namespace plat {
 
 using sim::TheDesktop;
 
-namespace {
-
-// A paint for a shown window with a pending repaint region, when nothing is
-// queued. Here it comes again at every take while the region stays pending.
-Window* WindowToPaint() {
-  for (Window* window : TheDesktop().windows)
-    if (window->shown && window->pending) return window;
-  return nullptr;
-}
-
-}  // namespace
-
 bool RegisterWindowClass(WindowProc proc, const char*) {
   TheDesktop().queue.proc = proc;
   return proc != nullptr;
 }
-
-void PostMsg(Window* window, std::uint32_t id, std::uintptr_t wParam, std::intptr_t lParam) {
-  if (window && !window->alive) return;
-  common::Post(TheDesktop().queue, Message{window, id, wParam, lParam});
-}
-
-// Here a quit waits in line with the posted messages.
-void PostQuit(int exitCode) { PostMsg(nullptr, MsgQuit, std::uintptr_t(exitCode), 0); }
 
 bool PeekMsg(Message* message) {
   auto& desktop = TheDesktop();
   // A pass of the main loop that waited for nothing still takes a moment.
   if (!desktop.waitedSincePoll) sim::AdvanceClock(1);
   desktop.waitedSincePoll = false;
-  return common::Next(desktop.queue, WindowToPaint(), message);
+  return common::PeekNext(message);
 }
 
 bool TakeMsg(Message* message) {
   bool activate = false;
-  if (!common::Take(TheDesktop().queue, WindowToPaint(), message, &activate)) {
-    *message = Message{};
-    return true;
-  }
-  if (message->id == MsgQuit) return false;
-  // A left click focuses its window and raises it, here even when it has
-  // the focus already.
-  if (activate) FocusPopup(message->window);
-  if (message->window && message->window->alive) common::RequestCursor(*message);
-  return true;
-}
-
-std::intptr_t DispatchMsg(const Message& message) {
-  if (message.window == nullptr || !message.window->alive) return 0;
-  return SendMsg(message.window, message.id, message.wParam, message.lParam);
-}
-
-std::intptr_t SendMsg(Window* window, std::uint32_t id, std::uintptr_t wParam, std::intptr_t lParam) {
-  return common::Send(TheDesktop().queue, window, id, wParam, lParam);
+  // Nothing waits on a desktop that a script drives: an empty message.
+  if (!common::TakeNext(message, &activate)) *message = Message{};
+  return common::AfterTake(*message, activate);
 }
 
 void WaitForMessage(std::uint32_t maxMs) {
@@ -70,7 +34,7 @@ void WaitForMessage(std::uint32_t maxMs) {
   // more, so frames keep the 15 ms rhythm that scripts are written against.
   auto& desktop = TheDesktop();
   Message next;
-  if (!desktop.waitedSincePoll && !common::Next(desktop.queue, WindowToPaint(), &next))
+  if (!desktop.waitedSincePoll && !common::PeekNext(&next))
     sim::AdvanceClock(maxMs < 1 ? maxMs : 1);
   desktop.waitedSincePoll = true;
 }
@@ -126,12 +90,6 @@ void TypeChar(unsigned char code) {
   if (desktop.focus) common::Post(desktop.queue, plat::Message{desktop.focus, plat::MsgChar, code, 0});
 }
 
-void RequestClose() {
-  for (plat::Window* window : TheDesktop().windows)
-    if (window->taskBarEntry) {
-      common::PostCloseRequest(TheDesktop().queue, window);
-      return;
-    }
-}
+void RequestClose() { common::PostCloseRequest(TheDesktop().queue, TheDesktop().ball); }
 
 }  // namespace sim

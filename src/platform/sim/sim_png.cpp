@@ -27,7 +27,7 @@ bool WritePng(const plat::Bitmap& image, const std::string& path) {
   std::vector<png_byte> row(std::size_t(image.width) * 4);
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {
-      plat::Pixel p = image.at(x, y);
+      plat::Pixel p = image.PixelAt(x, y);
       row[std::size_t(x) * 4 + 0] = png_byte((p >> 16) & 255);
       row[std::size_t(x) * 4 + 1] = png_byte((p >> 8) & 255);
       row[std::size_t(x) * 4 + 2] = png_byte(p & 255);

@@ -52,7 +52,7 @@ plat::Pixel ScreenPixel(int x, int y) {
     if (!window->shown) continue;
     const plat::Rect& r = window->rect;
     if (x < r.left || x >= r.right || y < r.top || y >= r.bottom) continue;
-    plat::Pixel pixel = window->surface.at(x - r.left, y - r.top);
+    plat::Pixel pixel = window->surface.PixelAt(x - r.left, y - r.top);
     if (window == desktop.caretWindow && desktop.caretShown) {
       // The caret inverts what it covers, so it shows on dark and light alike.
       int cx = x - r.left - desktop.caretX, cy = y - r.top - desktop.caretY;
@@ -73,7 +73,7 @@ plat::Bitmap Composite() {
   screen.height = config.screenHeight;
   screen.pixels.resize(std::size_t(screen.width) * screen.height);
   for (int y = 0; y < screen.height; ++y)
-    for (int x = 0; x < screen.width; ++x) screen.at(x, y) = ScreenPixel(x, y);
+    for (int x = 0; x < screen.width; ++x) screen.PixelAt(x, y) = ScreenPixel(x, y);
   return screen;
 }
 
@@ -85,7 +85,7 @@ void FreezeDesktopUnder(Window* window) {
   if (!window || !window->alive) return;
   const Rect& r = window->rect;
   for (int y = 0; y < window->surface.height; ++y)
-    for (int x = 0; x < window->surface.width; ++x) window->surface.at(x, y) = sim::DesktopPixel(r.left + x, r.top + y);
+    for (int x = 0; x < window->surface.width; ++x) window->surface.PixelAt(x, y) = sim::DesktopPixel(r.left + x, r.top + y);
 }
 
 }  // namespace plat

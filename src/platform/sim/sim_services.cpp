@@ -6,6 +6,7 @@
 
 #include "platform/services.h"
 #include "platform/sim/sim_desktop.h"
+#include "resources/resources.h"
 
 namespace sim {
 
@@ -27,7 +28,7 @@ void AdvanceClock(std::uint32_t ms) {
       const plat::Rect& r = window->rect;
       bool overlaps = window->shown && r.left < it->rect.right && it->rect.left < r.right &&
                       r.top < it->rect.bottom && it->rect.top < r.bottom;
-      if (overlaps) window->pending = true;
+      if (overlaps) common::MarkPending(window);
     }
     it = desktop.foreign.erase(it);
   }
@@ -52,6 +53,7 @@ void AddForeignWindow(int x, int y, int width, int height, std::uint32_t ms) {
 std::vector<SoundRecord> TakeSounds() { return std::exchange(TheDesktop().sounds, {}); }
 std::vector<std::string> TakeLinks() { return std::exchange(TheDesktop().links, {}); }
 std::string ClipboardText() { return TheDesktop().clipboard; }
+std::vector<std::string> TakeUnknownNames() { return std::exchange(TheDesktop().unknownNames, {}); }
 
 bool ErrorBoxShown(std::string* text) {
   if (text) *text = TheDesktop().errorBox;
@@ -85,7 +87,13 @@ void WaitUntilTick(std::uint32_t tick) {
 std::uint32_t RandomSeed() { return TheDesktop().config.seed; }
 
 void PlayNamedSound(const char* name) {
-  if (name) TheDesktop().sounds.push_back({TheDesktop().now, name});
+  if (!name) return;
+  // A real desktop plays nothing for a name the game's resources lack.
+  if (!res::HasSound(name)) {
+    TheDesktop().unknownNames.push_back(std::string("sound \"") + name + "\"");
+    return;
+  }
+  TheDesktop().sounds.push_back({TheDesktop().now, name});
 }
 
 void SetClipboardText(const std::string& text) { TheDesktop().clipboard = text; }

@@ -2,9 +2,15 @@
 // simulated desktop.
 #include <algorithm>
 
-#include "platform/common/message_queue.h"
-#include "platform/common/surface_move.h"
 #include "platform/sim/sim_desktop.h"
+#include "resources/resources.h"
+
+namespace common {
+
+DesktopCore& Core() { return sim::TheDesktop(); }
+PopupCore* PopupOf(plat::Window* window) { return window; }
+
+}  // namespace common
 
 namespace plat {
 
@@ -17,44 +23,23 @@ void GetWorkArea(int* right, int* bottom) {
 
 Window* CreatePopup(const char* title, int x, int y, int width, int height, bool taskBarEntry) {
   auto* window = new Window;
-  window->title = title ? title : "";
-  window->rect = {x, y, x + std::max(width, 0), y + std::max(height, 0)};
-  window->taskBarEntry = taskBarEntry;
-  window->surface = common::SeeThroughSurface(std::max(width, 0), std::max(height, 0));
-  auto& desktop = TheDesktop();
-  desktop.windows.insert(desktop.windows.begin(), window);
-  SendMsg(window, MsgCreate, 0, 0);
+  common::InitPopup(window, title, x, y, width, height, taskBarEntry);
+  common::AddPopup(window, true);
   return window;
 }
 
 void DestroyPopup(Window* window) {
   auto& desktop = TheDesktop();
-  if (!window || !window->alive) return;
-  SendMsg(window, MsgDestroy, 0, 0);
-  window->alive = false;
-  window->shown = false;
-  std::erase(desktop.windows, window);
-  desktop.graveyard.push_back(window);
-  common::Forget(desktop.queue, window);
-  if (desktop.focus == window) desktop.focus = nullptr;
+  if (!common::RetirePopup(window)) return;
   if (desktop.capture == window) desktop.capture = nullptr;
   if (desktop.caretWindow == window) desktop.caretWindow = nullptr;
 }
 
 void MovePopup(Window* window, int x, int y, int width, int height) {
-  if (!window || !window->alive) return;
-  if (common::MoveSurface(&window->surface, &window->rect, x, y, width, height).resized) window->pending = true;
+  common::MovePopupSurface(window, x, y, width, height);
 }
 
-void ShowPopup(Window* window, bool show) {
-  if (!window || !window->alive) return;
-  if (show && !window->shown) window->pending = true;
-  window->shown = show;
-}
-
-bool IsPopupShown(const Window* window) { return window && window->alive && window->shown; }
-
-Rect PopupRect(const Window* window) { return window ? window->rect : Rect{}; }
+void ShowPopup(Window* window, bool show) { common::SetPopupShown(window, show); }
 
 void FocusPopup(Window* window) {
   auto& desktop = TheDesktop();
@@ -64,24 +49,7 @@ void FocusPopup(Window* window) {
   common::HandFocus(&desktop.focus, window);
 }
 
-Window* FocusedPopup() { return TheDesktop().focus; }
-
-bool HasPendingRepaint(const Window* window) { return window && window->alive && window->pending; }
-
-void ValidatePopup(Window* window) {
-  if (window) window->pending = false;
-}
-
-void InvalidatePopup(Window* window, Rect clientArea) {
-  if (!window || !window->alive) return;
-  if (clientArea.right > clientArea.left && clientArea.bottom > clientArea.top) window->pending = true;
-}
-
-Dc* GetWindowDc(Window* window) {
-  Dc* dc = MakeMemoryDc();
-  if (window && window->alive) SelectBitmap(dc, &window->surface);
-  return dc;
-}
+Dc* GetWindowDc(Window* window) { return common::SurfaceDc(window); }
 
 void ReleaseWindowDc(Window*, Dc* dc) { FreeDc(dc); }
 
@@ -90,7 +58,16 @@ void GetPointerPos(int* x, int* y) {
   *y = TheDesktop().pointerY;
 }
 
-void SetPointerShape(const char* cursorName) { TheDesktop().cursor = cursorName ? cursorName : ""; }
+void SetPointerShape(const char* cursorName) {
+  std::string name = cursorName ? cursorName : "";
+  // A real desktop shows the arrow for a name the game's resources lack.
+  const res::Cursor* cursor = name.empty() ? nullptr : res::FindCursor(cursorName);
+  if (!name.empty() && !(cursor && cursor->image)) {
+    TheDesktop().unknownNames.push_back("cursor \"" + name + "\"");
+    name.clear();
+  }
+  TheDesktop().cursor = name;
+}
 
 void CreateCaret(Window* window, int width, int height) {
   auto& desktop = TheDesktop();
@@ -124,7 +101,7 @@ plat::Window* WindowAt(int x, int y) {
     if (!window->shown) continue;
     const plat::Rect& r = window->rect;
     if (x < r.left || x >= r.right || y < r.top || y >= r.bottom) continue;
-    if (plat::IsOpaque(window->surface.at(x - r.left, y - r.top))) return window;
+    if (plat::IsOpaque(window->surface.PixelAt(x - r.left, y - r.top))) return window;
   }
   return nullptr;
 }

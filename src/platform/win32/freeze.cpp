@@ -1,5 +1,6 @@
 // The frozen desktop: a still copy of the screen under a window, read from
-// the screen's device context while none of our windows is on it.
+// the screen's device context while none of our windows is on it, at the
+// screen's own resolution (the surface's pixels are the screen's).
 #include <algorithm>
 #include <cstring>
 
@@ -35,7 +36,7 @@ void FreezeDesktopUnder(Window* window) {
     }
   }
   Bitmap& surface = window->surface;
-  int w = surface.width, h = surface.height;
+  int w = surface.PixelWidth(), h = surface.PixelHeight();
   window->touched = true;
   std::fill(surface.pixels.begin(), surface.pixels.end(), kOpaque);  // off the screen: black
   if (w <= 0 || h <= 0) return;

@@ -7,7 +7,7 @@
 namespace win32 {
 
 HICON MakeIconFrom(const plat::Bitmap& image, bool isIcon, int hotX, int hotY) {
-  int w = image.width, h = image.height;
+  int w = image.PixelWidth(), h = image.PixelHeight();
   if (w <= 0 || h <= 0) return nullptr;
   BITMAPV5HEADER header{};
   header.bV5Size = sizeof header;
@@ -31,15 +31,15 @@ HICON MakeIconFrom(const plat::Bitmap& image, bool isIcon, int hotX, int hotY) {
   std::vector<unsigned char> mask(std::size_t(maskStride) * std::size_t(h), 0);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      plat::Pixel p = image.at(x, y);
+      plat::Pixel p = image.PixelAt(x, y);
       out[std::size_t(y) * std::size_t(w) + std::size_t(x)] = plat::IsOpaque(p) ? p : 0;
       if (!plat::IsOpaque(p)) mask[std::size_t(y) * std::size_t(maskStride) + std::size_t(x / 8)] |= 0x80 >> (x % 8);
     }
   HBITMAP maskBitmap = CreateBitmap(w, h, 1, 1, mask.data());
   ICONINFO info{};
   info.fIcon = isIcon ? TRUE : FALSE;
-  info.xHotspot = DWORD(hotX);
-  info.yHotspot = DWORD(hotY);
+  info.xHotspot = DWORD(hotX * image.scale);  // the game's pixels to the image's
+  info.yHotspot = DWORD(hotY * image.scale);
   info.hbmMask = maskBitmap;
   info.hbmColor = colour;
   HICON icon = CreateIconIndirect(&info);

@@ -56,6 +56,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   if (line.command == Command::Quit) return QuitRunningGame();
 
   win32::TheDesktop().instance = instance;
+  win32::ChooseScale();
   // A game already runs: it came forward instead.
   if (!win32::ClaimTheSession()) return 0;
   // The shell's links want a single-threaded apartment.

@@ -12,8 +12,8 @@ using win32::TheDesktop;
 void GetPointerPos(int* x, int* y) {
   POINT p{0, 0};
   GetCursorPos(&p);
-  *x = p.x - TheDesktop().originX;
-  *y = p.y - TheDesktop().originY;
+  *x = win32::ToGameX(p.x);
+  *y = win32::ToGameY(p.y);
 }
 
 void SetPointerShape(const char* cursorName) {

@@ -1,6 +1,8 @@
 // Presents the game's windows: each is a layered window whose pixels come
 // from its surface through UpdateLayeredWindow, with per-pixel alpha, so
-// the see-through pixels show (and pass clicks to) what lies beneath.
+// the see-through pixels show (and pass clicks to) what lies beneath. The
+// window, its section and the surface's pixels are all at the screen's
+// resolution, scale x scale of them to a game pixel.
 #include <algorithm>
 #include <cstring>
 
@@ -52,13 +54,14 @@ bool MakeSection(plat::Window* window, int width, int height) {
 // The block where the surface differs from what was sent; empty when none.
 RECT ChangedBlock(const plat::Window* window) {
   const plat::Bitmap& now = window->surface;
-  RECT block{now.width, now.height, 0, 0};
-  std::size_t rowBytes = std::size_t(now.width) * sizeof(Pixel);
-  for (int y = 0; y < now.height; ++y) {
-    const Pixel* a = &now.pixels[std::size_t(y) * std::size_t(now.width)];
-    const Pixel* b = window->sent + std::size_t(y) * std::size_t(now.width);
+  const int width = now.PixelWidth(), height = now.PixelHeight();
+  RECT block{width, height, 0, 0};
+  std::size_t rowBytes = std::size_t(width) * sizeof(Pixel);
+  for (int y = 0; y < height; ++y) {
+    const Pixel* a = &now.pixels[std::size_t(y) * std::size_t(width)];
+    const Pixel* b = window->sent + std::size_t(y) * std::size_t(width);
     if (std::memcmp(a, b, rowBytes) == 0) continue;
-    int left = 0, right = now.width;
+    int left = 0, right = width;
     while (a[left] == b[left]) ++left;
     while (a[right - 1] == b[right - 1]) --right;
     block = {std::min<LONG>(block.left, left), std::min<LONG>(block.top, y), std::max<LONG>(block.right, right), y + 1};
@@ -68,9 +71,10 @@ RECT ChangedBlock(const plat::Window* window) {
 
 void CopyBlock(plat::Window* window, const RECT& block) {
   const plat::Bitmap& from = window->surface;
+  const std::size_t width = std::size_t(from.PixelWidth());
   for (int y = block.top; y < block.bottom; ++y)
-    std::memcpy(window->sent + std::size_t(y) * std::size_t(from.width) + std::size_t(block.left),
-                &from.pixels[std::size_t(y) * std::size_t(from.width) + std::size_t(block.left)],
+    std::memcpy(window->sent + std::size_t(y) * width + std::size_t(block.left),
+                &from.pixels[std::size_t(y) * width + std::size_t(block.left)],
                 std::size_t(block.right - block.left) * sizeof(Pixel));
 }
 
@@ -79,9 +83,9 @@ void CopyBlock(plat::Window* window, const RECT& block) {
 void DrawCaret(plat::Window* window, RECT* dirty) {
   const Caret& caret = TheDesktop().caret;
   if (caret.window != window || !CaretVisibleNow(GetTickCount())) return;
-  int w = window->sectionWidth, h = window->sectionHeight;
-  RECT box{std::max(caret.x, 0), std::max(caret.y, 0), std::min(caret.x + caret.width, w),
-           std::min(caret.y + caret.height, h)};
+  int w = window->sectionWidth, h = window->sectionHeight, n = TheDesktop().scale;
+  RECT box{std::max(caret.x * n, 0), std::max(caret.y * n, 0), std::min((caret.x + caret.width) * n, w),
+           std::min((caret.y + caret.height) * n, h)};
   if (box.right <= box.left || box.bottom <= box.top) return;
   const plat::Bitmap& surface = window->surface;
   for (int y = box.top; y < box.bottom; ++y)
@@ -105,6 +109,8 @@ void Present(plat::Window* window) {
   }
   bool caretHere = TheDesktop().caret.window == window;
   if (!window->touched && window->onScreen && !caretHere) return;
+  width = window->surface.PixelWidth();
+  height = window->surface.PixelHeight();
   bool whole = !window->onScreen || !SameRect(window->rect, window->sentRect) || window->sectionWidth != width ||
                window->sectionHeight != height;
   if ((window->sectionWidth != width || window->sectionHeight != height) && !MakeSection(window, width, height)) return;

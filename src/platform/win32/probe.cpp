@@ -38,7 +38,8 @@ void PostInput(plat::Window* window, Input input, std::uintptr_t wParam, int x, 
     case Input::Char: id = WM_CHAR; break;
     case Input::Close: id = WM_CLOSE; break;
   }
-  PostMessageW(window->hwnd, id, WPARAM(wParam), MAKELPARAM(x, y));
+  int scale = win32::TheDesktop().scale;
+  PostMessageW(window->hwnd, id, WPARAM(wParam), MAKELPARAM(x * scale, y * scale));
 }
 
 IconSizes ClassIconSizes() {

@@ -1,7 +1,7 @@
 // The message queue: what Windows sends is turned into the game's messages
 // and queued with the posted ones, in arrival order; then the quit message;
-// then paints of windows with a pending repaint region. The queue itself and
-// the default processing are in platform/common/message_queue.
+// then paints of windows with a pending repaint region. The queue, posting,
+// sending and dispatching are in platform/common.
 #include "platform/win32/win32_desktop.h"
 #include "resources/resources.h"
 
@@ -12,14 +12,6 @@ namespace {
 void Queue(plat::Window* window, std::uint32_t id, WPARAM wParam, LPARAM lParam, bool activate = false) {
   if (!window || !window->alive) return;
   common::Post(TheDesktop().queue, plat::Message{window, id, std::uintptr_t(wParam), std::intptr_t(lParam)}, activate);
-}
-
-// A paint goes out once per invalidation: a window whose procedure leaves the
-// region pending is not asked again and again, so an idle game can sleep.
-plat::Window* WindowToPaint() {
-  for (plat::Window* window : TheDesktop().windows)
-    if (window->shown && window->pending && !window->paintSent) return window;
-  return nullptr;
 }
 
 // The mouse stays with the window it was pressed on until every button is up.
@@ -47,24 +39,24 @@ LRESULT CALLBACK SystemWindowProc(HWND hwnd, UINT id, WPARAM wParam, LPARAM lPar
     return 0;
   }
   switch (id) {
-    case WM_MOUSEMOVE: Queue(window, plat::MsgMouseMove, wParam & 0x0F, lParam); return 0;
+    case WM_MOUSEMOVE: Queue(window, plat::MsgMouseMove, wParam & 0x0F, ToGamePosition(lParam)); return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       Capture(hwnd, wParam);
-      Queue(window, plat::MsgLeftDown, wParam & 0x0F, lParam, true);
+      Queue(window, plat::MsgLeftDown, wParam & 0x0F, ToGamePosition(lParam), true);
       return 0;
     case WM_LBUTTONUP:
       Capture(hwnd, wParam);
-      Queue(window, plat::MsgLeftUp, wParam & 0x0F, lParam);
+      Queue(window, plat::MsgLeftUp, wParam & 0x0F, ToGamePosition(lParam));
       return 0;
     case WM_RBUTTONDOWN:
     case WM_RBUTTONDBLCLK:
       Capture(hwnd, wParam);
-      Queue(window, plat::MsgRightDown, wParam & 0x0F, lParam);
+      Queue(window, plat::MsgRightDown, wParam & 0x0F, ToGamePosition(lParam));
       return 0;
     case WM_RBUTTONUP:
       Capture(hwnd, wParam);
-      Queue(window, plat::MsgRightUp, wParam & 0x0F, lParam);
+      Queue(window, plat::MsgRightUp, wParam & 0x0F, ToGamePosition(lParam));
       return 0;
     case WM_KEYDOWN: Queue(window, plat::MsgKeyDown, wParam, 0); return 0;
     case WM_CHAR:
@@ -87,14 +79,17 @@ LRESULT CALLBACK SystemWindowProc(HWND hwnd, UINT id, WPARAM wParam, LPARAM lPar
       if (wParam && TheDesktop().ball) plat::SendMsg(TheDesktop().ball, plat::MsgClose, 0, 0);
       return 0;
     case WM_ERASEBKGND: return 1;
+    case WM_DPICHANGED:
+      // Moved to a monitor of another density: the game keeps the scale its
+      // pictures were made at, and its windows the size it gives them.
+      return 0;
     case WM_PAINT: {
       // Layered windows are repainted by the system; a paint request still
       // tells the game that its pixels were lost.
       PAINTSTRUCT paint;
       BeginPaint(hwnd, &paint);
       EndPaint(hwnd, &paint);
-      window->pending = true;
-      window->paintSent = false;
+      common::MarkPending(window);
       window->touched = true;
       return 0;
     }
@@ -118,7 +113,7 @@ void Pump() {
 
 bool HasWaitingMessage() {
   plat::Message message;
-  return common::Next(TheDesktop().queue, WindowToPaint(), &message);
+  return common::PeekNext(&message);
 }
 
 }  // namespace win32
@@ -162,33 +157,11 @@ bool RegisterWindowClass(WindowProc proc, const char* iconName) {
   return true;
 }
 
-void PostMsg(Window* window, std::uint32_t id, std::uintptr_t wParam, std::intptr_t lParam) {
-  if (window && !window->alive) return;
-  common::PostFromGame(TheDesktop().queue, Message{window, id, wParam, lParam});
-}
-
-void PostQuit(int exitCode) { common::PostQuit(TheDesktop().queue, exitCode); }
-
 bool PeekMsg(Message* message) {
   win32::Pump();
-  return common::Next(TheDesktop().queue, win32::WindowToPaint(), message);
+  return common::PeekNext(message);
 }
 
-bool TakeMsg(Message* message) {
-  bool activate = false;
-  while (!common::Take(TheDesktop().queue, win32::WindowToPaint(), message, &activate)) WaitForMessage(1000);
-  if (message->id == MsgPaint) message->window->paintSent = true;
-  if (message->window && !message->window->alive) *message = Message{};
-  return common::AfterTake(*message, activate);
-}
-
-std::intptr_t DispatchMsg(const Message& message) {
-  if (message.window == nullptr || !message.window->alive) return 0;
-  return SendMsg(message.window, message.id, message.wParam, message.lParam);
-}
-
-std::intptr_t SendMsg(Window* window, std::uint32_t id, std::uintptr_t wParam, std::intptr_t lParam) {
-  return common::Send(TheDesktop().queue, window, id, wParam, lParam);
-}
+bool TakeMsg(Message* message) { return common::TakeWaiting(message); }
 
 }  // namespace plat

@@ -13,24 +13,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/common/message_queue.h"
+#include "platform/common/popups.h"
+#include "platform/common/screen_scale.h"
 #include "platform/draw.h"
 #include "platform/messages.h"
 #include "platform/window.h"
 
 namespace plat {
 
-struct Window {
+// What the game asked for is in the common record.
+struct Window : common::PopupCore {
   HWND hwnd = nullptr;
-  std::string title;
-  bool taskBarEntry = false;
-  bool alive = true;
-  // What the game asked for.
-  Rect rect;                // game coordinates (the work area's corner is (0, 0))
-  bool shown = false;
-  Bitmap surface;           // the window's content, its own size
-  bool pending = false;     // pending repaint region
-  bool paintSent = false;   // a paint went out for the current region
   int dcsOut = 0;           // window contexts handed out and not released
   bool touched = true;      // the surface may differ from what the desktop shows
   // What the desktop has.
@@ -58,16 +51,12 @@ struct Caret {
   std::uint32_t blinkStart = 0;
 };
 
-struct Desktop {
+struct Desktop : common::DesktopCore {
   HINSTANCE instance = nullptr;
   HICON icon = nullptr;
   HICON smallIcon = nullptr;
   int originX = 0, originY = 0;  // the work area's corner on the screen
-  std::vector<plat::Window*> windows;    // live ones
-  std::vector<plat::Window*> graveyard;  // destroyed ones: messages already taken may name them
-  common::MessageQueue queue;
-  plat::Window* focus = nullptr;
-  plat::Window* ball = nullptr;  // the first window with a task-bar entry: the one a close request goes to
+  int scale = 1;                 // screen pixels per game pixel, each way
   bool focusRequest = false;  // focus must be given to `focus` once it is on the screen
   HCURSOR cursor = nullptr;  // over our windows; null = the arrow
   Caret caret;
@@ -107,7 +96,21 @@ HICON MakeIconFrom(const plat::Bitmap& image, bool isIcon, int hotX, int hotY);
 // Latin-1 text as UTF-16 and back.
 std::wstring Widen(const std::string& text);
 
-inline int ToScreenX(int x) { return x + TheDesktop().originX; }
-inline int ToScreenY(int y) { return y + TheDesktop().originY; }
+// Screen pixels per game pixel, from the monitor's DPI or DUNKADOO_SCALE
+// (scale.cpp): chosen once, before the game makes its pictures.
+void ChooseScale();
+
+// The game's coordinates to the screen's and back: the game's (0, 0) is the
+// work area's corner, and a game pixel is scale x scale screen pixels.
+inline int ToScreenX(int x) { return x * TheDesktop().scale + TheDesktop().originX; }
+inline int ToScreenY(int y) { return y * TheDesktop().scale + TheDesktop().originY; }
+inline int ToGameX(int x) { return common::ToGamePixels(x - TheDesktop().originX, TheDesktop().scale); }
+inline int ToGameY(int y) { return common::ToGamePixels(y - TheDesktop().originY, TheDesktop().scale); }
+// A position in a window's client area, screen pixels to game pixels.
+inline LPARAM ToGamePosition(LPARAM screen) {
+  int scale = TheDesktop().scale;
+  return LPARAM(plat::PackPosition(common::ToGamePixels(short(LOWORD(screen)), scale),
+                                   common::ToGamePixels(short(HIWORD(screen)), scale)));
+}
 
 }  // namespace win32

@@ -1,5 +1,6 @@
 // The connection to the X server, its error handlers, and the work area.
 #include <X11/Xatom.h>
+#include <X11/Xresource.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/Xrandr.h>
@@ -8,9 +9,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 
+#include "platform/common/screen_scale.h"
 #include "platform/x11/x11_desktop.h"
 
 namespace x11 {
@@ -124,6 +127,34 @@ XRectangle PrimaryMonitor(Display* display, ::Window root) {
   return chosen;
 }
 
+// Xft.dpi from the resource database the desktop set (xrdb), 0 when none.
+double ResourceDpi(Display* display) {
+  const char* resources = XResourceManagerString(display);
+  if (!resources) return 0;
+  XrmInitialize();
+  XrmDatabase database = XrmGetStringDatabase(resources);
+  if (!database) return 0;
+  char* type = nullptr;
+  XrmValue value{};
+  double dpi = 0;
+  if (XrmGetResource(database, "Xft.dpi", "Xft.Dpi", &type, &value) && value.addr)
+    dpi = std::strtod(value.addr, nullptr);
+  XrmDestroyDatabase(database);
+  return dpi;
+}
+
+// Screen pixels per game pixel: the settings, else the desktop's dpi.
+int ChooseScale(Display* display) {
+  common::ScaleChoice choice =
+      common::ChooseScale(std::getenv("DUNKADOO_SCALE"), std::getenv("GDK_SCALE"), ResourceDpi(display));
+  for (std::size_t from = 0; from < choice.note.size();) {
+    std::size_t end = choice.note.find('\n', from);
+    std::fprintf(stderr, "dunkadoo: %s\n", choice.note.substr(from, end - from).c_str());
+    from = end + 1;
+  }
+  return choice.scale;
+}
+
 }  // namespace
 
 Atom AtomNamed(const char* name) {
@@ -185,10 +216,14 @@ bool OpenConnection(const char* displayName) {
     if (right > left && bottom > top)
       work = {short(left), short(top), (unsigned short)(right - left), (unsigned short)(bottom - top)};
   }
+  // Xft.dpi is one value for the whole screen: the game plays on the
+  // primary monitor, where the work area is.
+  desktop.scale = ChooseScale(display);
+  plat::SetDrawScale(desktop.scale);
   desktop.originX = work.x;
   desktop.originY = work.y;
-  desktop.workWidth = work.width;
-  desktop.workHeight = work.height;
+  desktop.workWidth = work.width / desktop.scale;
+  desktop.workHeight = work.height / desktop.scale;
 
   XSetWindowAttributes attributes{};
   attributes.override_redirect = True;

@@ -19,11 +19,12 @@ namespace {
 ::Cursor MakeCursor(const res::Cursor& cursor) {
   Desktop& desktop = TheDesktop();
   const plat::Bitmap& image = *cursor.image;
-  int rowBytes = (image.width + 7) / 8;
-  std::vector<char> source(std::size_t(rowBytes) * std::size_t(image.height)), mask(source.size());
-  for (int y = 0; y < image.height; ++y)
-    for (int x = 0; x < image.width; ++x) {
-      plat::Pixel p = image.at(x, y);
+  const int width = image.PixelWidth(), height = image.PixelHeight();
+  int rowBytes = (width + 7) / 8;
+  std::vector<char> source(std::size_t(rowBytes) * std::size_t(height)), mask(source.size());
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      plat::Pixel p = image.PixelAt(x, y);
       if (!plat::IsOpaque(p)) continue;
       int luminance = (int((p >> 16) & 255) * 3 + int((p >> 8) & 255) * 6 + int(p & 255)) / 10;
       std::size_t at = std::size_t(y) * std::size_t(rowBytes) + std::size_t(x / 8);
@@ -31,14 +32,13 @@ namespace {
       mask[at] |= bit;
       if (luminance < 128) source[at] |= bit;
     }
-  Pixmap sourceMap = XCreateBitmapFromData(desktop.display, desktop.root, source.data(), unsigned(image.width),
-                                           unsigned(image.height));
-  Pixmap maskMap = XCreateBitmapFromData(desktop.display, desktop.root, mask.data(), unsigned(image.width),
-                                         unsigned(image.height));
+  Pixmap sourceMap =
+      XCreateBitmapFromData(desktop.display, desktop.root, source.data(), unsigned(width), unsigned(height));
+  Pixmap maskMap = XCreateBitmapFromData(desktop.display, desktop.root, mask.data(), unsigned(width), unsigned(height));
   XColor black{}, white{};
   white.red = white.green = white.blue = 0xFFFF;
-  ::Cursor made = XCreatePixmapCursor(desktop.display, sourceMap, maskMap, &black, &white, unsigned(cursor.hotX),
-                                      unsigned(cursor.hotY));
+  ::Cursor made = XCreatePixmapCursor(desktop.display, sourceMap, maskMap, &black, &white,
+                                      unsigned(cursor.hotX * image.scale), unsigned(cursor.hotY * image.scale));
   XFreePixmap(desktop.display, sourceMap);
   XFreePixmap(desktop.display, maskMap);
   return made;
@@ -47,7 +47,7 @@ namespace {
 struct Caret {
   plat::Window* window = nullptr;
   ::Window xid = 0;
-  int x = 0, y = 0, width = 0, height = 0;
+  int x = 0, y = 0, width = 0, height = 0;  // in the surface's pixels
   bool shown = false;   // wanted
   bool on = false;      // mapped at this moment of the blink
   std::uint32_t nextBlink = 0;
@@ -86,8 +86,8 @@ void PaintCaret(const Caret& caret) {
   for (int y = 0; y < caret.height; ++y)
     for (int x = 0; x < caret.width; ++x) {
       const int sx = caret.x + x, sy = caret.y + y;
-      const bool inside = sx >= 0 && sy >= 0 && sx < surface.width && sy < surface.height;
-      const plat::Pixel under = inside ? surface.at(sx, sy) : plat::kSeeThrough;
+      const bool inside = sx >= 0 && sy >= 0 && sx < surface.PixelWidth() && sy < surface.PixelHeight();
+      const plat::Pixel under = inside ? surface.PixelAt(sx, sy) : plat::kSeeThrough;
       XPutPixel(image, x, y, VisualPixel(~under & 0x00FFFFFFu));
     }
   GC gc = XCreateGC(desktop.display, caret.xid, 0, nullptr);
@@ -149,8 +149,8 @@ void GetPointerPos(int* x, int* y) {
   int rootX = 0, rootY = 0, winX, winY;
   unsigned mask;
   XQueryPointer(desktop.display, desktop.root, &rootReturn, &child, &rootX, &rootY, &winX, &winY, &mask);
-  *x = rootX - desktop.originX;
-  *y = rootY - desktop.originY;
+  *x = x11::ToGameX(rootX);
+  *y = x11::ToGameY(rootY);
 }
 
 void SetPointerShape(const char* cursorName) {
@@ -178,12 +178,13 @@ void CreateCaret(Window* window, int width, int height) {
   XSetWindowAttributes attributes{};
   // No background: the caret's pixels are put in whenever it shows.
   attributes.background_pixmap = None;
-  caret.xid = XCreateWindow(desktop.display, window->xid, -window->boxX, -window->boxY, unsigned(width),
-                            unsigned(height), 0, CopyFromParent, InputOutput, CopyFromParent, CWBackPixmap, &attributes);
+  caret.width = width * desktop.scale;
+  caret.height = height * desktop.scale;
+  caret.xid = XCreateWindow(desktop.display, window->xid, -window->boxX, -window->boxY, unsigned(caret.width),
+                            unsigned(caret.height), 0, CopyFromParent, InputOutput, CopyFromParent, CWBackPixmap,
+                            &attributes);
   caret.window = window;
   caret.x = caret.y = 0;
-  caret.width = width;
-  caret.height = height;
   caret.shown = caret.on = false;
 }
 
@@ -191,8 +192,8 @@ void MoveCaret(int x, int y) {
   x11::Caret& caret = x11::TheCaret();
   if (!caret.xid) return;
   if (caret.on) x11::SetCaretOn(false);
-  caret.x = x;
-  caret.y = y;
+  caret.x = x * TheDesktop().scale;
+  caret.y = y * TheDesktop().scale;
   x11::PlaceCaret(caret.window);
   caret.nextBlink = TickCount();  // shows at once where it went
 }

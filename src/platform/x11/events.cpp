@@ -33,7 +33,7 @@ std::uintptr_t ButtonBits(unsigned state) {
 // A pointer position in the game's window: from the screen position, as the
 // X window covers only part of the game's rectangle (present.cpp).
 std::intptr_t PositionIn(const plat::Window* window, int rootX, int rootY) {
-  return plat::PackPosition(rootX - ToScreenX(window->rect.left), rootY - ToScreenY(window->rect.top));
+  return plat::PackPosition(ToGameX(rootX) - window->rect.left, ToGameY(rootY) - window->rect.top);
 }
 
 void Post(plat::Window* window, std::uint32_t id, std::uintptr_t wParam, std::intptr_t lParam, bool activate = false) {
@@ -252,6 +252,7 @@ void ReadEvents() {
   }
   bool ask = readable || XEventsQueued(desktop.display, QueuedAlready) > 0;
   readable = false;
+  for (plat::Window* window : desktop.windows) window->pendingFromExpose = false;
   while (ask && XPending(desktop.display) > 0) {
     XEvent event;
     XNextEvent(desktop.display, &event);

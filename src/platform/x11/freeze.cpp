@@ -1,5 +1,6 @@
 // The frozen desktop: a still copy of the screen under a window, taken from
-// the root window while none of our windows shows there.
+// the root window while none of our windows shows there, at the screen's own
+// resolution (the surface's pixels are the screen's).
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
 
@@ -41,8 +42,7 @@ void FreezeDesktopUnder(Window* window) {
   auto& desktop = TheDesktop();
   if (!window || !window->alive) return;
   Display* display = desktop.display;
-  Rect r{x11::ToScreenX(window->rect.left), x11::ToScreenY(window->rect.top), x11::ToScreenX(window->rect.right),
-         x11::ToScreenY(window->rect.bottom)};
+  Rect r = x11::ToScreen(window->rect);
   // Our own pixels must not be in the copy: take away those that show there,
   // and give the desktop a moment to repaint under them. An empty shape does
   // that and keeps the windows mapped, so that the window manager neither
@@ -50,8 +50,7 @@ void FreezeDesktopUnder(Window* window) {
   bool tookAway = false;
   for (Window* other : desktop.windows) {
     if (!other->xMapped || other->shapeEmpty) continue;
-    Rect o{x11::ToScreenX(other->xRect.left), x11::ToScreenY(other->xRect.top), x11::ToScreenX(other->xRect.right),
-           x11::ToScreenY(other->xRect.bottom)};
+    const Rect& o = other->xGeometry;
     if (o.left >= r.right || r.left >= o.right || o.top >= r.bottom || r.top >= o.bottom) continue;
     XShapeCombineRectangles(display, other->xid, ShapeBounding, 0, 0, nullptr, 0, ShapeSet, YXBanded);
     other->shapeEmpty = true;
@@ -100,7 +99,7 @@ void FreezeDesktopUnder(Window* window) {
       return;
     }
     for (int y = 0; y < rows; ++y) {
-      Pixel* row = &surface.at(left - r.left, bandTop + y - r.top);
+      Pixel* row = &surface.PixelAt(left - r.left, bandTop + y - r.top);
       if (desktop.rootDirect && image->bits_per_pixel == 32) {
         const auto* from =
             reinterpret_cast<const std::uint32_t*>(image->data + std::size_t(y) * image->bytes_per_line);

@@ -11,6 +11,13 @@
 #include "platform/x11/x11_desktop.h"
 #include "resources/resources.h"
 
+namespace common {
+
+DesktopCore& Core() { return x11::TheDesktop(); }
+PopupCore* PopupOf(plat::Window* window) { return window; }
+
+}  // namespace common
+
 namespace plat {
 
 using x11::AtomNamed;
@@ -23,8 +30,8 @@ void SetIcon(Display* display, ::Window xid, const char* iconName) {
   if (!icon) return;
   // _NET_WM_ICON: width, height, then ARGB pixels, each in a long.
   std::vector<unsigned long> data;
-  data.push_back((unsigned long)icon->width);
-  data.push_back((unsigned long)icon->height);
+  data.push_back((unsigned long)icon->PixelWidth());
+  data.push_back((unsigned long)icon->PixelHeight());
   for (Pixel p : icon->pixels) data.push_back(IsOpaque(p) ? (0xFF000000ul | RgbOf(p)) : 0ul);
   XChangeProperty(display, xid, AtomNamed("_NET_WM_ICON"), XA_CARDINAL, 32, PropModeReplace,
                   reinterpret_cast<unsigned char*>(data.data()), int(data.size()));
@@ -77,14 +84,11 @@ void AskWindowManager(Display* display, ::Window xid, bool taskBarEntry) {
 
 Window* CreatePopup(const char* title, int x, int y, int width, int height, bool taskBarEntry) {
   auto& desktop = TheDesktop();
-  width = std::max(width, 0);
-  height = std::max(height, 0);
   auto* window = new Window;
-  window->title = title ? title : "";
-  window->taskBarEntry = taskBarEntry;
-  window->rect = {x, y, x + width, y + height};
-  window->surface = common::SeeThroughSurface(width, height);
-  window->xRect = window->rect;
+  common::InitPopup(window, title, x, y, width, height, taskBarEntry);
+  width = window->surface.PixelWidth();
+  height = window->surface.PixelHeight();
+  window->xGeometry = x11::ToScreen(window->rect);
 
   XSetWindowAttributes attributes{};
   attributes.override_redirect = desktop.managed ? False : True;
@@ -112,49 +116,20 @@ Window* CreatePopup(const char* title, int x, int y, int width, int height, bool
     XChangeProperty(desktop.display, window->xid, AtomNamed("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
                     reinterpret_cast<unsigned char*>(&type), 1);
   }
-  desktop.windows.push_back(window);
-  if (taskBarEntry && !desktop.ball) desktop.ball = window;
-  SendMsg(window, MsgCreate, 0, 0);
+  common::AddPopup(window, false);
   return window;
 }
 
 void DestroyPopup(Window* window) {
-  auto& desktop = TheDesktop();
-  if (!window || !window->alive) return;
-  SendMsg(window, MsgDestroy, 0, 0);
-  window->alive = false;
-  window->shown = false;
-  std::erase(desktop.windows, window);
-  common::Forget(desktop.queue, window);
-  if (desktop.focus == window) desktop.focus = nullptr;
-  if (desktop.ball == window) desktop.ball = nullptr;
-  x11::DestroyXWindow(window);
-  desktop.graveyard.push_back(window);
+  if (common::RetirePopup(window)) x11::DestroyXWindow(window);
 }
 
 void MovePopup(Window* window, int x, int y, int width, int height) {
-  if (!window || !window->alive) return;
-  common::SurfaceMove move = common::MoveSurface(&window->surface, &window->rect, x, y, width, height);
-  if (!move.moved) return;
-  window->drawn = OneBlock({0, 0, window->surface.width, window->surface.height});
-  if (move.resized) {
-    window->pending = true;
-    window->paintSent = false;
-  }
+  if (common::MovePopupSurface(window, x, y, width, height).moved)
+    window->drawn = OneBlock({0, 0, window->surface.width, window->surface.height});
 }
 
-void ShowPopup(Window* window, bool show) {
-  if (!window || !window->alive) return;
-  if (show && !window->shown) {
-    window->pending = true;
-    window->paintSent = false;
-  }
-  window->shown = show;
-}
-
-bool IsPopupShown(const Window* window) { return window && window->alive && window->shown; }
-
-Rect PopupRect(const Window* window) { return window ? window->rect : Rect{}; }
+void ShowPopup(Window* window, bool show) { common::SetPopupShown(window, show); }
 
 void FocusPopup(Window* window) {
   auto& desktop = TheDesktop();
@@ -169,31 +144,9 @@ void FocusPopup(Window* window) {
   common::HandFocus(&desktop.focus, window);
 }
 
-Window* FocusedPopup() { return TheDesktop().focus; }
-
-bool HasPendingRepaint(const Window* window) { return window && window->alive && window->pending; }
-
-void ValidatePopup(Window* window) {
-  if (!window) return;
-  window->pending = false;
-  window->pendingFromExpose = false;
-}
-
-void InvalidatePopup(Window* window, Rect clientArea) {
-  if (!window || !window->alive) return;
-  if (clientArea.right > clientArea.left && clientArea.bottom > clientArea.top) {
-    window->pending = true;
-    window->paintSent = false;
-    window->pendingFromExpose = false;
-  }
-}
-
 Dc* GetWindowDc(Window* window) {
-  Dc* dc = MakeMemoryDc();
-  if (window && window->alive) {
-    SelectBitmap(dc, &window->surface);
-    window->dcsOut.push_back(dc);
-  }
+  Dc* dc = common::SurfaceDc(window);
+  if (window && window->alive) window->dcsOut.push_back(dc);
   return dc;
 }
 

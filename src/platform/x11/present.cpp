@@ -1,5 +1,7 @@
 // Presents the game's windows: geometry, visibility, the bounding shape made
 // from the see-through marks, and the pixels that changed since last time.
+// Everything here is in the surfaces' own pixels, the X screen's: scale x
+// scale of them to a game pixel.
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
 
@@ -19,6 +21,17 @@ using plat::Rect;
 
 bool Empty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
 
+
+// Blocks the game drew on (game pixels) as blocks of the surface's pixels.
+plat::Blocks InSurfacePixels(plat::Blocks blocks) {
+  int n = TheDesktop().scale;
+  for (int i = 0; i < blocks.count && n != 1; ++i) {
+    Rect& r = blocks.rect[i];
+    r = {r.left * n, r.top * n, r.right * n, r.bottom * n};
+  }
+  return blocks;
+}
+
 // One graphics context for all our windows: they share depth and root.
 GC TheGc(::Window any) {
   static GC gc = nullptr;
@@ -37,7 +50,8 @@ Outline OutlineOf(const Bitmap& surface) {
   Outline outline;
   std::vector<std::pair<int, int>> runs, bandRuns;
   int bandTop = 0;
-  int left = surface.width, top = surface.height, right = 0, bottom = 0;
+  const int width = surface.PixelWidth(), height = surface.PixelHeight();
+  int left = width, top = height, right = 0, bottom = 0;
   auto flush = [&](int end) {
     for (auto [from, to] : bandRuns) {
       outline.rects.push_back(
@@ -48,16 +62,16 @@ Outline OutlineOf(const Bitmap& surface) {
       bottom = std::max(bottom, end);
     }
   };
-  for (int y = 0; y < surface.height; ++y) {
+  for (int y = 0; y < height; ++y) {
     runs.clear();
-    const Pixel* row = &surface.pixels[std::size_t(y) * std::size_t(surface.width)];
-    for (int x = 0; x < surface.width;) {
+    const Pixel* row = &surface.pixels[surface.Index(0, y)];
+    for (int x = 0; x < width;) {
       if (!plat::IsOpaque(row[x])) {
         ++x;
         continue;
       }
       int from = x;
-      while (x < surface.width && plat::IsOpaque(row[x])) ++x;
+      while (x < width && plat::IsOpaque(row[x])) ++x;
       runs.emplace_back(from, x);
     }
     if (y == 0 || runs != bandRuns) {
@@ -66,7 +80,7 @@ Outline OutlineOf(const Bitmap& surface) {
       bandTop = y;
     }
   }
-  flush(surface.height);
+  flush(height);
   if (!outline.rects.empty()) outline.box = {left, top, right, bottom};
   return outline;
 }
@@ -84,13 +98,14 @@ bool SameShape(const std::vector<XRectangle>& a, const std::vector<XRectangle>& 
 
 // Moves the X window to the game's rectangle, keeping its box in the surface.
 void FollowRect(plat::Window* window) {
-  int w = window->xRect.right - window->xRect.left, h = window->xRect.bottom - window->xRect.top;
-  Rect geometry{window->rect.left + window->boxX, window->rect.top + window->boxY, 0, 0};
-  geometry.right = geometry.left + w;
-  geometry.bottom = geometry.top + h;
-  if (SameRect(geometry, window->xRect)) return;
-  XMoveWindow(TheDesktop().display, window->xid, ToScreenX(geometry.left), ToScreenY(geometry.top));
-  window->xRect = geometry;
+  const Rect& was = window->xGeometry;
+  Rect on = ToScreen(window->rect);
+  Rect geometry{on.left + window->boxX, on.top + window->boxY, 0, 0};
+  geometry.right = geometry.left + (was.right - was.left);
+  geometry.bottom = geometry.top + (was.bottom - was.top);
+  if (SameRect(geometry, was)) return;
+  XMoveWindow(TheDesktop().display, window->xid, geometry.left, geometry.top);
+  window->xGeometry = geometry;
 }
 
 // Puts the X window over the box of the surface's opaque pixels and gives it
@@ -107,17 +122,17 @@ bool Place(plat::Window* window) {
     return false;
   }
   const Rect& box = outline.box;
-  Rect geometry{window->rect.left + box.left, window->rect.top + box.top, window->rect.left + box.right,
-                window->rect.top + box.bottom};
-  bool moved = !SameRect(geometry, window->xRect);
+  Rect on = ToScreen(window->rect);
+  Rect geometry{on.left + box.left, on.top + box.top, on.left + box.right, on.top + box.bottom};
+  Rect& was = window->xGeometry;
+  bool moved = !SameRect(geometry, was);
   if (moved) {
     int width = geometry.right - geometry.left, height = geometry.bottom - geometry.top;
-    if (width == window->xRect.right - window->xRect.left && height == window->xRect.bottom - window->xRect.top)
-      XMoveWindow(desktop.display, window->xid, ToScreenX(geometry.left), ToScreenY(geometry.top));
+    if (width == was.right - was.left && height == was.bottom - was.top)
+      XMoveWindow(desktop.display, window->xid, geometry.left, geometry.top);
     else
-      XMoveResizeWindow(desktop.display, window->xid, ToScreenX(geometry.left), ToScreenY(geometry.top),
-                        unsigned(width), unsigned(height));
-    window->xRect = geometry;
+      XMoveResizeWindow(desktop.display, window->xid, geometry.left, geometry.top, unsigned(width), unsigned(height));
+    was = geometry;
   }
   bool shifted = box.left != window->boxX || box.top != window->boxY;
   window->boxX = box.left;
@@ -143,8 +158,8 @@ bool Place(plat::Window* window) {
 bool Uniform(const plat::Window* window) {
   if (window->shapeEmpty) return true;
   const Bitmap& surface = window->surface;
-  return window->shape.size() == 1 && window->boxX == 0 && window->boxY == 0 && window->shape[0].width == surface.width &&
-         window->shape[0].height == surface.height;
+  return window->shape.size() == 1 && window->boxX == 0 && window->boxY == 0 && window->shape[0].width == surface.PixelWidth() &&
+         window->shape[0].height == surface.PixelHeight();
 }
 
 // For a uniform window: whether the drawn blocks keep its outline.
@@ -153,10 +168,11 @@ bool KeepsUniformOutline(const plat::Window* window, const plat::Blocks& drawn) 
   Pixel want = window->shapeEmpty ? 0 : plat::kOpaque;
   for (int i = 0; i < drawn.count; ++i) {
     const Rect& r = drawn.rect[i];
-    for (int y = std::max(r.top, 0); y < std::min(r.bottom, surface.height); ++y) {
-      const Pixel* row = &surface.pixels[std::size_t(y) * std::size_t(surface.width)];
+    for (int y = std::max(r.top, 0); y < std::min(r.bottom, surface.PixelHeight()); ++y) {
+      const Pixel* row = &surface.pixels[surface.Index(0, y)];
       Pixel differ = 0;
-      for (int x = std::max(r.left, 0); x < std::min(r.right, surface.width); ++x) differ |= (row[x] & plat::kOpaque) ^ want;
+      for (int x = std::max(r.left, 0); x < std::min(r.right, surface.PixelWidth()); ++x)
+        differ |= (row[x] & plat::kOpaque) ^ want;
       if (differ) return false;
     }
   }
@@ -165,8 +181,8 @@ bool KeepsUniformOutline(const plat::Window* window, const plat::Blocks& drawn) 
 
 // The part of the surface that the X window shows.
 Rect BoxOf(const plat::Window* window) {
-  return {window->boxX, window->boxY, window->boxX + (window->xRect.right - window->xRect.left),
-          window->boxY + (window->xRect.bottom - window->xRect.top)};
+  return {window->boxX, window->boxY, window->boxX + (window->xGeometry.right - window->xGeometry.left),
+          window->boxY + (window->xGeometry.bottom - window->xGeometry.top)};
 }
 
 Rect Intersection(const Rect& a, const Rect& b) {
@@ -187,16 +203,16 @@ void KeepCopy(plat::Window* window) {
   copy.height = box.bottom - box.top;
   copy.pixels.resize(std::size_t(copy.width) * std::size_t(copy.height));
   for (int y = 0; y < copy.height; ++y)
-    std::memcpy(&copy.at(0, y), &window->surface.at(box.left, box.top + y), std::size_t(copy.width) * sizeof(Pixel));
+    std::memcpy(&copy.PixelAt(0, y), &window->surface.PixelAt(box.left, box.top + y), std::size_t(copy.width) * sizeof(Pixel));
   window->presentedValid = true;
 }
 
 // The box round the surface's opaque pixels; empty when there are none.
 Rect OpaqueBox(const Bitmap& surface) {
-  Rect box{surface.width, surface.height, 0, 0};
-  for (int y = 0; y < surface.height; ++y) {
-    const Pixel* row = &surface.pixels[std::size_t(y) * std::size_t(surface.width)];
-    int left = 0, right = surface.width;
+  Rect box{surface.PixelWidth(), surface.PixelHeight(), 0, 0};
+  for (int y = 0; y < surface.PixelHeight(); ++y) {
+    const Pixel* row = &surface.pixels[surface.Index(0, y)];
+    int left = 0, right = surface.PixelWidth();
     while (left < right && !plat::IsOpaque(row[left])) ++left;
     if (left == right) continue;
     while (!plat::IsOpaque(row[right - 1])) --right;
@@ -241,7 +257,8 @@ void SendPixels(plat::Window* window, Rect block) {
   int toX = block.left - window->boxX, toY = block.top - window->boxY;
   if (desktop.directPixels && !desktop.argb) {
     // 0x00RRGGBB in 32 bits, and the mark byte is padding to a 24-bit visual.
-    PutImage32(window, surface.pixels.data(), surface.width, surface.height, block.left, block.top, toX, toY, w, h);
+    PutImage32(window, surface.pixels.data(), surface.PixelWidth(), surface.PixelHeight(), block.left, block.top, toX,
+               toY, w, h);
     return;
   }
   if (desktop.directPixels) {
@@ -255,8 +272,7 @@ void SendPixels(plat::Window* window, Rect block) {
     for (int top = 0; top < h; top += bandRows) {
       int rows = std::min(bandRows, h - top);
       for (int y = 0; y < rows; ++y) {
-        const Pixel* from =
-            &surface.pixels[std::size_t(block.top + top + y) * std::size_t(surface.width) + std::size_t(block.left)];
+        const Pixel* from = &surface.pixels[surface.Index(block.left, block.top + top + y)];
         Pixel* to = &argb[std::size_t(y) * std::size_t(w)];
         for (int x = 0; x < w; ++x) to[x] = plat::IsOpaque(from[x]) ? (plat::kOpaque | from[x]) : plat::kSeeThrough;
       }
@@ -278,7 +294,7 @@ void SendPixels(plat::Window* window, Rect block) {
   };
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      Pixel p = surface.at(block.left + x, block.top + y);
+      Pixel p = surface.PixelAt(block.left + x, block.top + y);
       XPutPixel(image, x, y,
                 scale((p >> 16) & 255, visual->red_mask) | scale((p >> 8) & 255, visual->green_mask) |
                     scale(p & 255, visual->blue_mask));
@@ -294,13 +310,13 @@ Rect ChangedBlock(const plat::Window* window, const Rect& drawn, bool* marksChan
   const Bitmap& now = window->surface;
   const Bitmap& sent = window->presented;
   Rect box = BoxOf(window);
-  Rect block{now.width, now.height, 0, 0};
+  Rect block{now.PixelWidth(), now.PixelHeight(), 0, 0};
   *marksChanged = false;
-  Rect area = Intersection(drawn, {0, 0, now.width, now.height});
+  Rect area = Intersection(drawn, {0, 0, now.PixelWidth(), now.PixelHeight()});
   if (Empty(area)) return block;
   int from = std::max(area.left, box.left), to = std::min(area.right, box.right);
   for (int y = area.top; y < area.bottom; ++y) {
-    const Pixel* a = &now.pixels[std::size_t(y) * std::size_t(now.width)];
+    const Pixel* a = &now.pixels[now.Index(0, y)];
     bool inBox = y >= box.top && y < box.bottom;
     // Outside the box every pixel was see-through when the box was placed.
     for (int x = area.left; x < area.right && !*marksChanged; ++x)
@@ -322,7 +338,7 @@ Rect ChangedBlock(const plat::Window* window, const Rect& drawn, bool* marksChan
 // the copy of what the X window shows.
 void CopyBlock(plat::Window* window, const Rect& block) {
   for (int y = block.top; y < block.bottom; ++y)
-    std::memcpy(&window->presented.at(block.left - window->boxX, y - window->boxY), &window->surface.at(block.left, y),
+    std::memcpy(&window->presented.PixelAt(block.left - window->boxX, y - window->boxY), &window->surface.PixelAt(block.left, y),
                 std::size_t(block.right - block.left) * sizeof(Pixel));
 }
 
@@ -335,9 +351,9 @@ bool FollowsResized(plat::Window* window, plat::Blocks* blocks) {
   const Bitmap& sent = window->presented;
   Rect box = OpaqueBox(now);
   if (Empty(box) || box.right - box.left != sent.width || box.bottom - box.top != sent.height) return false;
-  Rect block{now.width, now.height, 0, 0};
+  Rect block{now.PixelWidth(), now.PixelHeight(), 0, 0};
   for (int y = 0; y < sent.height; ++y) {
-    const Pixel* a = &now.pixels[std::size_t(box.top + y) * std::size_t(now.width) + std::size_t(box.left)];
+    const Pixel* a = &now.pixels[now.Index(box.left, box.top + y)];
     const Pixel* b = &sent.pixels[std::size_t(y) * std::size_t(sent.width)];
     if (std::memcmp(a, b, std::size_t(sent.width) * sizeof(Pixel)) == 0) continue;
     int left = 0, right = sent.width;
@@ -392,6 +408,7 @@ bool Present(plat::Window* window) {
   plat::Blocks drawn = window->drawn;
   for (plat::Dc* dc : window->dcsOut) plat::AddBlocks(&drawn, TakeDrawn(dc));
   window->drawn = {};
+  drawn = InSurfacePixels(drawn);
   bool changed = false, whole = false;
   const Rect& was = window->placedFor;
   bool resized = width != was.right - was.left || height != was.bottom - was.top;
@@ -458,10 +475,10 @@ bool Present(plat::Window* window) {
   return changed;
 }
 
-// What the window covers on the screen (game coordinates); empty when it
+// What the window covers on the X screen; empty when it
 // shows nothing.
 Rect Covered(const plat::Window* window) {
-  return window->xMapped && !window->shapeEmpty ? window->xRect : Rect{0, 0, 0, 0};
+  return window->xMapped && !window->shapeEmpty ? window->xGeometry : Rect{0, 0, 0, 0};
 }
 
 // The parts of `was` outside `now`: at most four bands.
@@ -494,10 +511,10 @@ void RepairUncovered(const plat::Window* gone) {
   for (plat::Window* other : desktop.windows) {
     if (other == gone || !other->xMapped || other->shapeEmpty) continue;
     for (int i = 0; i < count; ++i) {
-      Rect area = Intersection(parts[i], other->xRect);
+      Rect area = Intersection(parts[i], other->xGeometry);
       if (Empty(area)) continue;
-      SendPixels(other, {area.left - other->rect.left, area.top - other->rect.top, area.right - other->rect.left,
-                         area.bottom - other->rect.top});
+      Rect on = ToScreen(other->rect);
+      SendPixels(other, {area.left - on.left, area.top - on.top, area.right - on.left, area.bottom - on.top});
     }
   }
 }
@@ -543,7 +560,7 @@ void OnExpose(const XExposeEvent& expose) {
   for (plat::Window* window : desktop.windows) {
     if (window->xid != expose.window) continue;
     if (expose.serial < window->sentWholeSerial || !window->xMapped) return;
-    int w = window->surface.width, h = window->surface.height;
+    int w = window->surface.PixelWidth(), h = window->surface.PixelHeight();
     int x = expose.x + window->boxX, y = expose.y + window->boxY;
     Rect area{std::max(x, 0), std::max(y, 0), std::min(x + expose.width, w), std::min(y + expose.height, h)};
     if (Empty(area)) return;

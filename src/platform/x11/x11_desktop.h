@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/common/message_queue.h"
+#include "platform/common/popups.h"
+#include "platform/common/screen_scale.h"
 #include "platform/draw.h"
 #include "platform/draw/blocks.h"
 #include "platform/messages.h"
@@ -15,24 +16,16 @@
 
 namespace plat {
 
-struct Window {
+// What the game asked for is in the common record.
+struct Window : common::PopupCore {
   ::Window xid = 0;
-  std::string title;
-  bool taskBarEntry = false;
-  bool alive = true;
-  // What the game asked for.
-  Rect rect;            // game coordinates (the work area's corner is (0, 0))
-  bool shown = false;
-  Bitmap surface;       // the window's content, its own size
-  bool pending = false; // pending repaint region
-  bool paintSent = false;  // a paint went out for the current region
   std::vector<Dc*> dcsOut; // window contexts handed out and not released
   plat::Blocks drawn;      // where the surface may differ from what was sent
   // What the X server has. The X window covers only the box round the
   // surface's opaque pixels: a moving ball is a small window whose shape
   // stays the same, however large the rectangle the game moves.
-  Rect xRect;              // last geometry sent, game coordinates
-  int boxX = 0, boxY = 0;  // the X window's corner in the surface
+  Rect xGeometry;          // last geometry sent, X screen pixels
+  int boxX = 0, boxY = 0;  // the X window's corner in the surface's pixels
   Rect placedFor;          // the game's rectangle when the X window was placed
   bool xMapped = false;
   bool viewable = false;   // it shows on the screen (the window manager may take a moment): it can take the focus
@@ -46,8 +39,9 @@ struct Window {
   bool presentedValid = false;
   unsigned long ownSerial = 0;        // exposures up to this request come from our own changes
   unsigned long sentWholeSerial = 0;  // and those before this one were answered by sending it all
-  // An exposure from another program asked the game to repaint, at this
-  // request; undone when the window manager's change that caused it follows.
+  // In the events being read, an exposure taken for another program's asked
+  // the game to repaint, at this request; undone when the window manager's
+  // change that caused it follows.
   unsigned long foreignExposeSerial = 0;
   bool pendingFromExpose = false;
   bool changedNow = false;  // the present in progress changed its geometry, shape or mapping
@@ -63,7 +57,7 @@ struct Window {
 
 namespace x11 {
 
-struct Desktop {
+struct Desktop : common::DesktopCore {
   Display* display = nullptr;
   int screen = 0;
   ::Window root = 0;
@@ -90,13 +84,9 @@ struct Desktop {
   bool directPixels = false;  // the window visual is [A]RGB in 32 bits: surfaces go out as they are
   bool shm = false;
   int originX = 0, originY = 0;  // the work area's corner on the X screen
-  int workWidth = 0, workHeight = 0;
+  int workWidth = 0, workHeight = 0;  // game pixels
+  int scale = 1;                 // X screen pixels per game pixel, each way
   std::string iconName;
-  std::vector<plat::Window*> windows;  // live ones
-  std::vector<plat::Window*> graveyard;  // destroyed ones: messages already taken may name them
-  common::MessageQueue queue;
-  plat::Window* focus = nullptr;
-  plat::Window* ball = nullptr;  // the first window with a task-bar entry: the one a close request goes to
   ::Window helper = 0;           // unmapped: owns the clipboard
   ::Cursor cursor = 0;           // over our windows; 0 = the arrow
   bool focusRequest = false;     // focus must be given to `focus` once it is viewable
@@ -163,8 +153,14 @@ int SignalFd();                // readable when a signal arrived
 // window whatever they do.
 bool MayComeForward();
 
-// Screen coordinates of the game to the X screen and back.
-inline int ToScreenX(int x) { return x + TheDesktop().originX; }
-inline int ToScreenY(int y) { return y + TheDesktop().originY; }
+// The game's coordinates to the X screen's and back: the game's (0, 0) is
+// the work area's corner, and a game pixel is scale x scale screen pixels.
+inline int ToScreenX(int x) { return x * TheDesktop().scale + TheDesktop().originX; }
+inline int ToScreenY(int y) { return y * TheDesktop().scale + TheDesktop().originY; }
+inline int ToGameX(int x) { return common::ToGamePixels(x - TheDesktop().originX, TheDesktop().scale); }
+inline int ToGameY(int y) { return common::ToGamePixels(y - TheDesktop().originY, TheDesktop().scale); }
+inline plat::Rect ToScreen(const plat::Rect& r) {
+  return {ToScreenX(r.left), ToScreenY(r.top), ToScreenX(r.right), ToScreenY(r.bottom)};
+}
 
 }  // namespace x11

@@ -66,4 +66,6 @@ bool FindSound(const char* name, Sound* sound) {
   return true;
 }
 
+bool HasSound(const char* name) { return snd::RecipeIndex(name) >= 0; }
+
 }  // namespace res

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "art/art.h"
+#include "fixtures/records.h"
+#include "fixtures/started_game.h"
 #include "platform/messages.h"
 #include "platform/sim/sim.h"
 #include "platform/window.h"
@@ -21,18 +23,18 @@ std::intptr_t PlainProc(plat::Window* window, std::uint32_t id, std::uintptr_t w
 
 class BallImages : public ::testing::Test {
  protected:
+  // Start-up's ball sizes and ball kind, then its drawing objects.
   void SetUp() override {
+    const StartUpValues& start = StartUpRecords();
     sim::Reset(sim::Config{});
+    ResetAllRecords();
     plat::RegisterWindowClass(PlainProc, "BALL");
     Windows.ball = plat::CreatePopup("Dunkadoo", 50, 400, 100, 100, true);
-    Art = ArtRecord{};
-    Physics.ballSizeDefault = 51;
-    Physics.ballSizeMax = 101;
-    Physics.ballSizeWanted = 51;
-    Settings.ballKind = 0;
-    Ball.size = 51;
-    Ball.radius = 25;
-    Throw.grabOffset = 13;
+    Physics = start.physics;
+    Settings.ballKind = start.settings.ballKind;
+    Ball.size = start.ball.size;
+    Ball.radius = start.ball.radius;
+    Throw.grabOffset = start.throwing.grabOffset;
     BuildBallSprite();
     LoadArt();
   }
@@ -52,8 +54,8 @@ TEST_F(BallImages, StartUpShowsBasketballCellZeroWithItsMask) {
   EXPECT_EQ(Art.ballSprite->height, 101);
   for (int y = 0; y < 51; ++y)
     for (int x = 0; x < 51; ++x) {
-      ASSERT_EQ(SpritePixel(x, y), balls.at(x, y));
-      ASSERT_EQ(SpritePixel(51 + x, y), balls.at(12 * 51 + x, y));
+      ASSERT_EQ(SpritePixel(x, y), balls.PixelAt(x, y));
+      ASSERT_EQ(SpritePixel(51 + x, y), balls.PixelAt(12 * 51 + x, y));
     }
 }
 
@@ -67,7 +69,7 @@ TEST_F(BallImages, LoadArtMakesTheBuffersMarkersAndNetObjects) {
   // Markers: the blue vertical strip is selected, the red one kept aside.
   EXPECT_EQ(plat::SelectedBitmap(Art.vBarDC), Art.blueVBar);
   EXPECT_EQ(plat::GetPixel(Art.vBarDC, 2, 50), plat::OpaquePixel({24, 24, 200}));
-  EXPECT_EQ(Art.redVBar->at(4, 0), plat::OpaquePixel({200, 24, 24}));
+  EXPECT_EQ(Art.redVBar->PixelAt(4, 0), plat::OpaquePixel({200, 24, 24}));
   EXPECT_EQ(plat::GetPixel(Art.hBarDC, 50, 4), plat::OpaquePixel({200, 24, 24}));
   EXPECT_EQ(Art.redHBar->width, 51);
   EXPECT_EQ(plat::SelectedBitmap(Art.maskDC), Art.net1Mask);
@@ -125,11 +127,11 @@ TEST_F(BallImages, RebuildKeepsTheChosenKindThroughASizeChange) {
     // Nearest-pixel stretch of the happy strip.
     for (int y = 0; y < size; ++y)
       for (int x = 0; x < 13 * size; ++x)
-        ASSERT_EQ(StripPixel(x, y), happy.at(x * 663 / (13 * size), y * 51 / size)) << size << ": " << x << ", " << y;
+        ASSERT_EQ(StripPixel(x, y), happy.PixelAt(x * 663 / (13 * size), y * 51 / size)) << size << ": " << x << ", " << y;
   }
   Settings.ballKind = 42;  // outside the table: the basketball
   RebuildBallImages();
-  EXPECT_EQ(StripPixel(25, 25), res::FindPicture("BALLS")->at(25, 25));
+  EXPECT_EQ(StripPixel(25, 25), res::FindPicture("BALLS")->PixelAt(25, 25));
 }
 
 TEST_F(BallImages, ReleaseFreesEverythingOnceAndLeavesNothingBehind) {

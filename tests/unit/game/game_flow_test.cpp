@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/game_fixture.h"
 #include "game/ticker.h"
-#include "game_fixture.h"
 #include "platform/services.h"
 #include "state/high_scores.h"
 
@@ -95,7 +95,7 @@ TEST_F(GameFlow, BasketsInFreePlayAndTimedGames) {
 }
 
 TEST_F(GameFlow, CheerNeedsTheSoundOption) {
-  Session.gameType = 1;
+  Session.gameType = kTwoMinClock;
   Settings.soundEffects = 0;
   Basket(kThreeX, kInsideY);
   EXPECT_TRUE(Sounds().empty());
@@ -115,7 +115,7 @@ TEST_F(GameFlow, TwoMinuteClockEndsAfter120SecondsWithFiveMoreForAMovingBall) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seconds);
     Restart();
-    Session.gameType = 1;
+    Session.gameType = kTwoMinClock;
     Session.clockSeconds = c.seconds;
     Players.p1Score = 30;
     Ball.vx = c.vx;
@@ -144,7 +144,7 @@ TEST_F(GameFlow, GameTo21EndsAt21PointsOrAfter1200SecondsAndRecordsTheTime) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seconds);
     Restart();
-    Session.gameType = 2;
+    Session.gameType = kGameTo21;
     Session.clockSeconds = c.seconds;
     Players.p1Score = c.score;
     CheckGame();
@@ -160,7 +160,7 @@ TEST_F(GameFlow, GameTo21EndsAt21PointsOrAfter1200SecondsAndRecordsTheTime) {
 }
 
 TEST_F(GameFlow, ShortStreaksEndSilentlyAndLongOnesAreOffered) {
-  Session.gameType = 3;
+  Session.gameType = kConsecutiveShots;
   Basket(kThreeX, kInsideY);
   Basket(kTwoX, kInsideY);
   EXPECT_EQ(Players.p1Score, 2);
@@ -180,7 +180,7 @@ TEST_F(GameFlow, ShortStreaksEndSilentlyAndLongOnesAreOffered) {
 }
 
 TEST_F(GameFlow, StreakThatDoesNotEnterTheTableGoesOnWithoutAnEnd) {
-  Session.gameType = 3;
+  Session.gameType = kConsecutiveShots;
   for (HighScoreEntry& entry : HighScores.inRow) entry.score = 50;
   for (int i = 0; i < 5; ++i) Basket(kTwoX, kInsideY);
   Miss();
@@ -191,7 +191,7 @@ TEST_F(GameFlow, StreakThatDoesNotEnterTheTableGoesOnWithoutAnEnd) {
 }
 
 TEST_F(GameFlow, TickerSaysWhenTheStreakIsOneBelowTheRecord) {
-  Session.gameType = 3;
+  Session.gameType = kConsecutiveShots;
   HighScores.inRow[0].score = 3;
   Basket(kTwoX, kInsideY);
   EXPECT_FALSE(TickerForced());
@@ -200,7 +200,7 @@ TEST_F(GameFlow, TickerSaysWhenTheStreakIsOneBelowTheRecord) {
 }
 
 TEST_F(GameFlow, BasketFromOutsideTheZoneEndsAStreakLikeAMiss) {
-  Session.gameType = 3;
+  Session.gameType = kConsecutiveShots;
   Basket(kTwoX, kInsideY);
   Basket(kOutsideX, kInsideY);
   EXPECT_EQ(Players.p1Score, 0);
@@ -208,7 +208,7 @@ TEST_F(GameFlow, BasketFromOutsideTheZoneEndsAStreakLikeAMiss) {
 }
 
 TEST_F(GameFlow, TwoPlayerTurnsPassOnAMissAndTheLimitEndsTheGame) {
-  Session.gameType = 4;
+  Session.gameType = kTwoPlayer;
   Session.targetPoints = 7;
   Session.currentPlayer = 1;
   Basket(kThreeX, kInsideY);  // player 1: 3, shoots again
@@ -229,7 +229,7 @@ TEST_F(GameFlow, TwoPlayerTurnsPassOnAMissAndTheLimitEndsTheGame) {
 }
 
 TEST_F(GameFlow, ShotsAreArmedInTheZoneAndLaunchedAtTheLineNearTheNet) {
-  for (int gameType : {3, 4}) {
+  for (int gameType : {kConsecutiveShots, kTwoPlayer}) {
     SCOPED_TRACE(gameType);
     Session = SessionRecord{};
     Session.gameType = gameType;
@@ -241,7 +241,7 @@ TEST_F(GameFlow, ShotsAreArmedInTheZoneAndLaunchedAtTheLineNearTheNet) {
     Ball.windowX = Court.workRight - 245;  // past the 2 PLAYER line, short of the streak one
     Ball.windowY = 300;
     CheckGame();
-    EXPECT_EQ(Session.shotPending, gameType == 4 ? 1 : 0);
+    EXPECT_EQ(Session.shotPending, gameType == kTwoPlayer ? 1 : 0);
     Ball.windowX = Court.workRight - 239;
     CheckGame();
     EXPECT_EQ(Session.shotPending, 1);
@@ -252,12 +252,12 @@ TEST_F(GameFlow, ShotsAreArmedInTheZoneAndLaunchedAtTheLineNearTheNet) {
     CheckGame();
     EXPECT_EQ(Session.inZone, 1);
     EXPECT_EQ(Session.shotPending, 0);
-    EXPECT_EQ(Session.currentPlayer, gameType == 4 ? 2 : 1);
+    EXPECT_EQ(Session.currentPlayer, gameType == kTwoPlayer ? 2 : 1);
   }
 }
 
 TEST_F(GameFlow, BasketNotYetJudgedIsJudgedByTheFrameCheck) {
-  Session.gameType = 3;
+  Session.gameType = kConsecutiveShots;
   Ball.windowX = 700;
   Ball.windowY = 100;
   Release(kTwoX, kInsideY);
@@ -268,11 +268,11 @@ TEST_F(GameFlow, BasketNotYetJudgedIsJudgedByTheFrameCheck) {
 }
 
 TEST_F(GameFlow, ContinuingAfterTheGameOverKeepsOnlyTheStreakGame) {
-  for (int gameType : {1, 2, 3, 4}) {
+  for (int gameType : {kTwoMinClock, kGameTo21, kConsecutiveShots, kTwoPlayer}) {
     Session.gameType = gameType;
     EndGame();
     ContinueAfterGameOver();
-    EXPECT_EQ(Session.gameType, gameType == 3 ? 3 : 0);
+    EXPECT_EQ(Session.gameType, gameType == kConsecutiveShots ? kConsecutiveShots : kFreePlay);
     EXPECT_EQ(Menu.active, 0);
   }
 }
@@ -280,7 +280,7 @@ TEST_F(GameFlow, ContinuingAfterTheGameOverKeepsOnlyTheStreakGame) {
 // The clock of a new game starts at its GO!, not at the last second that
 // some earlier game or free play counted.
 TEST_F(GameFlow, NewGameClockCountsItsFirstSecondAfterOneSecond) {
-  Session.gameType = 1;
+  Session.gameType = kTwoMinClock;
   Session.lastSecondTick = plat::TickCount();
   plat::SleepMs(5000);  // the menus before the game
   StartNewGame();
@@ -295,7 +295,7 @@ TEST_F(GameFlow, NewGameClockCountsItsFirstSecondAfterOneSecond) {
 }
 
 TEST_F(GameFlow, NewGameStartsWithZeroScoresAndDefaultSettings) {
-  Session.gameType = 1;
+  Session.gameType = kTwoMinClock;
   Players.p1Score = Players.p2Score = 12;
   Session.clockSeconds = 50;
   Session.newHighScore = Session.inZone = Session.shotPending = Session.basketMade = Session.missed = 1;
@@ -320,7 +320,7 @@ TEST_F(GameFlow, NewGameStartsWithZeroScoresAndDefaultSettings) {
   EXPECT_EQ(Court.zoneTopY, 368);
   EXPECT_EQ(Court.threePointX, 324);
   EXPECT_EQ(Physics.maxThrowSpeed, 1300.0f);
-  EXPECT_EQ(Session.gameType, 1);
+  EXPECT_EQ(Session.gameType, kTwoMinClock);
   EXPECT_EQ(Menu.active, 0);  // play resumed
 }
 

@@ -4,8 +4,9 @@
 
 #include <vector>
 
+#include "fixtures/game_fixture.h"
+#include "game/court.h"
 #include "game/scoreboard.h"
-#include "game_fixture.h"
 #include "platform/services.h"
 
 namespace {
@@ -19,28 +20,31 @@ class GoalAnimation : public GameTest {
     Menu.active = 0;
     ShowNetWindow();
     DrawWindGauge();
-    SavePatch(Windows.net, 40, 238);
+    SavePatch(Windows.net, 0, 0);
   }
+  // The net picture's patch under the rim, with the picture's corner at (x, y) of window.
   static void SavePatch(plat::Window* window, int x, int y) {
     plat::Dc* dc = plat::GetWindowDc(window);
-    plat::Blit(Art.workDC, 0, 0, 95, 125, dc, x, y, plat::Rop::Copy);
+    plat::Blit(Art.workDC, 0, 0, kNetPatch.width, kNetPatch.height, dc, x + kNetPatch.x, y + kNetPatch.y,
+               plat::Rop::Copy);
     plat::ReleaseWindowDc(window, dc);
   }
-  // Checks picture p in the 95 x 125 area whose corner is (x, y) of window:
-  // mesh lines of the right cell in the top 79 rows, the ball (or the saved
-  // net) between them.
-  static void ExpectPicture(plat::Window* window, int x, int y, int picture) {
+  // Checks picture p in the patch of the net picture whose corner is at
+  // (netX, netY) of window: mesh lines of the right cell in the top 79 rows,
+  // the ball (or the saved net) between them.
+  static void ExpectPicture(plat::Window* window, int netX, int netY, int picture) {
+    const int x = netX + kNetPatch.x, y = netY + kNetPatch.y;
     int cell = picture < kGoalSteps ? Art.net1Sequence[picture] : 0;
     EXPECT_EQ(SurfacePixel(window, x + 8, y + 0), plat::OpaquePixel(MeshColour(cell)));
     EXPECT_EQ(SurfacePixel(window, x + 40, y + 40), plat::OpaquePixel(MeshColour(cell)));
     int ballTop = 7 * picture;
     const int column = 45;  // through the ball's centre: 20 + 25
-    for (int row = 0; row < 125; ++row) {
+    for (int row = 0; row < kNetPatch.height; ++row) {
       if (row < 79 && OnMesh(column, row)) continue;
       int ballRow = row - ballTop;
       bool inBall = picture < kGoalSteps && ballRow >= 0 && ballRow < Ball.size &&
-                    plat::RgbOf(Art.ballSprite->at(Ball.size + 25, ballRow)) != 0;
-      plat::Pixel expected = inBall ? Art.ballSprite->at(25, ballRow) : Art.netPatch->at(column, row);
+                    plat::RgbOf(Art.ballSprite->PixelAt(Ball.size + 25, ballRow)) != 0;
+      plat::Pixel expected = inBall ? Art.ballSprite->PixelAt(25, ballRow) : Art.netPatch->PixelAt(column, row);
       ASSERT_EQ(SurfacePixel(window, x + column, y + row), expected) << "row " << row;
     }
   }
@@ -50,16 +54,16 @@ TEST_F(GoalAnimation, EachPictureShowsTheBallBehindItsMeshCell) {
   for (int picture = 0; picture <= kGoalRestPicture; ++picture) {
     SCOPED_TRACE(picture);
     ShowGoalPicture(picture);
-    ExpectPicture(Windows.net, 40, 238, picture);
+    ExpectPicture(Windows.net, 0, 0, picture);
   }
 }
 
 TEST_F(GoalAnimation, FullScreenPicturesGoToTheNetPicturesScreenPlace) {
   EnterFullScreenWindow();
   DrawWindGauge();
-  SavePatch(Windows.ball, Display.netScreenX + 40, Display.netScreenY + 238);
+  SavePatch(Windows.ball, Display.netScreenX, Display.netScreenY);
   ShowGoalPicture(6);
-  ExpectPicture(Windows.ball, Display.netScreenX + 40, Display.netScreenY + 238, 6);
+  ExpectPicture(Windows.ball, Display.netScreenX, Display.netScreenY, 6);
 }
 
 TEST_F(GoalAnimation, BlocksElevenStepsThenRestartsTheBallUnderTheRimFromRest) {
@@ -93,8 +97,8 @@ TEST_F(GoalAnimation, BlocksElevenStepsThenRestartsTheBallUnderTheRimFromRest) {
       EXPECT_EQ(rect.right - rect.left, 51);
       EXPECT_EQ(sim::FocusName(), "ball");
     }
-    ExpectPicture(fullScreen ? Windows.ball : Windows.net, fullScreen ? Display.netScreenX + 40 : 40,
-                  fullScreen ? Display.netScreenY + 238 : 238, kGoalRestPicture);
+    ExpectPicture(fullScreen ? Windows.ball : Windows.net, fullScreen ? Display.netScreenX : 0,
+                  fullScreen ? Display.netScreenY : 0, kGoalRestPicture);
   }
 }
 

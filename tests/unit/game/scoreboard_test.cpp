@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "game_fixture.h"
+#include "fixtures/game_fixture.h"
 
 namespace {
 
@@ -151,7 +151,7 @@ TEST_F(Scoreboard, WindGaugeRepaintsTheNetAndFocusesTheBallInTheDesktopForm) {
   int shown = 0;
   for (int y = 70; y < Court.netHeight; ++y)
     for (int x = 0; x < Court.netWidth; ++x) {
-      plat::Pixel net = Art.net->at(x, y);
+      plat::Pixel net = Art.net->PixelAt(x, y);
       if (plat::RgbOf(net) == 0) continue;
       ASSERT_EQ(SurfacePixel(Windows.net, x, y), net) << x << "," << y;
       ++shown;

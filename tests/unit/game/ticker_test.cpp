@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "fixtures/game_fixture.h"
 #include "game/web_site.h"
-#include "game_fixture.h"
 #include "platform/services.h"
 
 namespace {
@@ -36,7 +36,7 @@ class Ticker : public GameTest {
     plat::DrawTextAt(dc, 0, 0, text);
     bool same = true;
     for (int y = 0; y < 15 && same; ++y)
-      for (int x = 0; x < 500 && same; ++x) same = expected->at(x, y) == Art.digits->at(x, 25 + y);
+      for (int x = 0; x < 500 && same; ++x) same = expected->PixelAt(x, y) == Art.digits->PixelAt(x, 25 + y);
     plat::FreeDc(dc);
     plat::FreeBitmap(expected);
     return same;
@@ -64,14 +64,14 @@ TEST_F(Ticker, WelcomeThenMenuHintThenRandomTexts) {
 TEST_F(Ticker, TextGrowsInFromTheRightThenSlidesLeft) {
   Steps(1);
   // One column of the band shows at the ticker's right edge.
-  EXPECT_EQ(SurfacePixel(Windows.net, 154, 60), Art.digits->at(0, 30));
+  EXPECT_EQ(SurfacePixel(Windows.net, 154, 60), Art.digits->PixelAt(0, 30));
   EXPECT_EQ(SurfacePixel(Windows.net, 153, 60), plat::OpaquePixel({0, 0, 0}));
   Steps(200);
   EXPECT_EQ(DesktopTicker.width, 150);
   EXPECT_EQ(DesktopTicker.scrolling, 1);
   int offset = DesktopTicker.offset - 1;  // the copy ran before the offset moved
   for (int x = 0; x < 150; ++x)
-    ASSERT_EQ(SurfacePixel(Windows.net, 5 + x, 62), Art.digits->at(offset + x, 32)) << x;
+    ASSERT_EQ(SurfacePixel(Windows.net, 5 + x, 62), Art.digits->PixelAt(offset + x, 32)) << x;
 }
 
 // The ticker owns the rows under the score digits, from x 5 to 154: there
@@ -94,7 +94,7 @@ TEST_F(Ticker, PaintsItsOwnAreaWholeAndNothingElse) {
         plat::Pixel expected = plat::OpaquePixel(art);
         if (owned) {
           int fromRight = 155 - x;
-          expected = fromRight <= text ? Art.digits->at(offset + text - fromRight, 25 + y - 55)
+          expected = fromRight <= text ? Art.digits->PixelAt(offset + text - fromRight, 25 + y - 55)
                                        : plat::OpaquePixel({0, 0, 0});
         }
         if (SurfacePixel(Windows.net, x, y) != expected) ++wrong;
@@ -150,7 +150,7 @@ TEST_F(Ticker, EachDisplayFormShowsTheWelcomeOnceInItsOwnPlace) {
   EXPECT_EQ(FullScreenTicker.intro, 2);
   EXPECT_EQ(DesktopTicker.intro, 0);
   int right = Display.netScreenX + 154, row = Display.netScreenY + 60;
-  EXPECT_EQ(SurfacePixel(Windows.ball, right, row), Art.digits->at(0, 30));
+  EXPECT_EQ(SurfacePixel(Windows.ball, right, row), Art.digits->PixelAt(0, 30));
 }
 
 TEST_F(Ticker, SiteMessagesEndWithTheWebSiteAddress) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "menu/customize_screen.h"
+#include "menu/menu_framework.h"
 #include "menu_fixture.h"
 #include "state/ball.h"
 #include "state/court.h"
@@ -91,7 +92,7 @@ TEST_F(Customize, FirstMoveAndModifiedDragsAreIgnored) {
 
 TEST_F(Customize, DefaultRestoresEverySettingAndLeavesTheGameAlone) {
   for (int row = 0; row < 6; ++row) Move(30, SliderY(row), plat::kLeftButton);
-  Session.gameType = 1;
+  Session.gameType = kTwoMinClock;
   Players.p1Score = 7;
   Click(140, 270);
   EXPECT_FLOAT_EQ(Physics.gravity, Physics.gravityDefault);
@@ -100,18 +101,18 @@ TEST_F(Customize, DefaultRestoresEverySettingAndLeavesTheGameAlone) {
   EXPECT_EQ(Court.netBase, 205);
   EXPECT_FLOAT_EQ(Physics.maxThrowSpeed, 1300);
   EXPECT_EQ(Court.zoneTopY, Court.workBottom - 370);
-  EXPECT_EQ(Session.gameType, 1);
+  EXPECT_EQ(Session.gameType, kTwoMinClock);
   EXPECT_EQ(Players.p1Score, 7);
   EXPECT_EQ(Menu.customize, 1);
 }
 
 TEST_F(Customize, OkEndsTheGameRebuildsADraggedBallAndResumes) {
-  Session.gameType = 2;
+  Session.gameType = kGameTo21;
   Session.clockSeconds = 40;
   Players.p1Score = Players.p2Score = 9;
   Move(118, SliderY(2), plat::kLeftButton);
   Click(50, 270);
-  EXPECT_EQ(Session.gameType, 0);
+  EXPECT_EQ(Session.gameType, kFreePlay);
   EXPECT_EQ(Session.clockSeconds, 0);
   EXPECT_EQ(Players.p1Score + Players.p2Score, 0);
   EXPECT_EQ(Ball.size, 100);
@@ -157,6 +158,26 @@ TEST_F(SmallCustomize, DefaultsLieOnTheirSlidersAndTheZoneStaysOnScreen) {
   }
   RestoreCustomDefaults();
   EXPECT_EQ(Court.zoneTopY, Court.workBottom - 370);
+}
+
+// A work area 550 pixels wide puts the zone's default right line at x 0.
+class NarrowCustomize : public Customize {
+ protected:
+  void Configure(sim::Config& config) override {
+    config.screenWidth = config.workRight = 550;
+    config.screenHeight = 600;
+    config.workBottom = 570;
+  }
+};
+
+TEST_F(NarrowCustomize, ZoneAtAZeroDefaultKeepsItsDefaultHeight) {
+  ASSERT_EQ(Court.zoneDefault, 0.0f);
+  EXPECT_EQ(Court.zoneTopY, Court.workBottom - 370);
+  Move(70, SliderY(4), plat::kLeftButton);
+  EXPECT_EQ(Court.zoneTopY, Court.workBottom - 370);
+  RestoreCustomDefaults();
+  EXPECT_EQ(Court.zoneTopY, Court.workBottom - 370);
+  EXPECT_EQ(Court.zoneX, 0);
 }
 
 }  // namespace

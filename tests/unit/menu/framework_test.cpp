@@ -102,7 +102,7 @@ TEST_F(Framework, RowPressShowsThePressedButtonAndWaitsWithOrWithoutSound) {
     // The pressed picture's centre, as the resource draws it.
     const plat::Bitmap* pressed = res::FindPicture("BUTTON2");
     ASSERT_NE(pressed, nullptr);
-    EXPECT_EQ(plat::RgbOf(PanelPixel(10 + 17, 50 + 17)), plat::RgbOf(pressed->at(17, 17)));
+    EXPECT_EQ(plat::RgbOf(PanelPixel(10 + 17, 50 + 17)), plat::RgbOf(pressed->PixelAt(17, 17)));
   }
 }
 
@@ -118,9 +118,9 @@ TEST_F(Framework, SliderKnobSitsWhereTheCallerPutsIt) {
   for (int at : {12, 60, 108}) {
     DrawSlider(10, 20, at);
     // The knob's centre pixel is the knob's; far from it the track shows.
-    EXPECT_EQ(plat::RgbOf(PanelPixel(10 + at, 20 + 11)), plat::RgbOf(knob->at(10, 10))) << at;
+    EXPECT_EQ(plat::RgbOf(PanelPixel(10 + at, 20 + 11)), plat::RgbOf(knob->PixelAt(10, 10))) << at;
     const int away = at < 60 ? 100 : 5;
-    EXPECT_EQ(plat::RgbOf(PanelPixel(10 + away, 20 + 2)), plat::RgbOf(track->at(away, 2))) << at;
+    EXPECT_EQ(plat::RgbOf(PanelPixel(10 + away, 20 + 2)), plat::RgbOf(track->PixelAt(away, 2))) << at;
   }
 }
 

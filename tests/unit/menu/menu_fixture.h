@@ -1,16 +1,8 @@
-// The whole game started on a simulated 1024 x 768 desktop (work area
-// 1024 x 738), put into menu mode with no screen up, so that a test can open
-// one screen and send it messages as the window procedure would.
+// The started game put into menu mode with no screen up, so that a test can
+// open one screen and send it messages as the window procedure would.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <string>
-
-#include "app/game_main.h"
-#include "art/art.h"
+#include "fixtures/started_game.h"
 #include "menu/menu_dispatch.h"
 #include "platform/messages.h"
 #include "platform/services.h"
@@ -23,38 +15,14 @@
 
 namespace menu_test {
 
-class MenuFixture : public ::testing::Test {
+class MenuFixture : public StartedGame {
  protected:
-  void SetUp() override {
-    home_ = std::filesystem::temp_directory_path() /
-            ("dunkadoo-menu-" + std::to_string(getpid()) + "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(home_);
-    sim::Config config;
-    config.home = home_.string();
-    Configure(config);
-    sim::Reset(config);
-    Session = SessionRecord{};
-    Settings = SettingsRecord{};
-    int exitCode = 0;
-    ASSERT_TRUE(StartGame(&exitCode));
+  void AfterStart() override {
     Menu = MenuRecord{};
     Menu.titleShowing = 0;
     Menu.mainMenu = 0;
     Menu.reopen = 0;
     Menu.active = 1;
-    sim::TakeSounds();
-    sim::TakeLinks();
-  }
-
-  // A test may change the desktop before the game starts on it.
-  virtual void Configure(sim::Config&) {}
-
-  void TearDown() override {
-    ReleaseArt();
-    sim::Reset(sim::Config{});
-    std::error_code error;
-    std::filesystem::remove_all(home_, error);
   }
 
   static void Send(std::uint32_t message, std::uintptr_t wParam = 0, std::intptr_t lParam = 0) {
@@ -81,8 +49,6 @@ class MenuFixture : public ::testing::Test {
     return sim::ScreenPixel(r.left + x, r.top + y);
   }
   static plat::Rect PanelRect() { return plat::PopupRect(Windows.ball); }
-
-  std::filesystem::path home_;
 };
 
 }  // namespace menu_test

@@ -92,7 +92,7 @@ TEST_F(RowMenus, RecordGamesSetTheirTypeAndAskForTheNameOnlyWhenWanted) {
     Menu = MenuRecord{};
     Menu.titleShowing = Menu.mainMenu = Menu.reopen = 0;
     Menu.active = 1;
-    Session.gameType = 0;
+    Session.gameType = kFreePlay;
     Settings.promptForName = c.prompt;
     Open(&Menu.standardGames);
     Click(5, c.y);
@@ -110,7 +110,7 @@ TEST_F(RowMenus, StandardSetsPlayerOneAndTwoPlayerSetsItsType) {
   Menu.standardGames = 0;
   Open(&Menu.games);
   Click(5, 60);
-  EXPECT_EQ(Session.gameType, 4);
+  EXPECT_EQ(Session.gameType, kTwoPlayer);
 }
 
 TEST_F(RowMenus, CustomizeOpensWithItsFreshState) {
@@ -136,7 +136,7 @@ TEST_F(RowMenus, KeysOnlyReachTheMainMenu) {
 }
 
 TEST_F(RowMenus, QuitClosesTheGameAndTheCloseWritesTheOptions) {
-  std::filesystem::remove(home_ / "Options.dat");  // the start wrote it
+  std::filesystem::remove(Home() / "Options.dat");  // the start wrote it
   Open(&Menu.mainMenu);
   Click(80, 230);
   EXPECT_EQ(Menu.active, 0);
@@ -144,7 +144,7 @@ TEST_F(RowMenus, QuitClosesTheGameAndTheCloseWritesTheOptions) {
   ASSERT_TRUE(plat::PeekMsg(&message));
   EXPECT_EQ(message.id, plat::MsgClose);
   Drain();
-  EXPECT_TRUE(std::filesystem::exists(home_ / "Options.dat"));
+  EXPECT_TRUE(std::filesystem::exists(Home() / "Options.dat"));
 }
 
 TEST_F(RowMenus, ResumeAndEscapeGoBackToPlayWithTheMainMenuKept) {

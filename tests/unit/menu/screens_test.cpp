@@ -229,7 +229,7 @@ TEST_F(Screens, HideKeyLetterStaysOnTheKeyFace) {
           const int px = x - at.keyX, py = y - at.keyY;
           const bool inKey = px >= 0 && px < 20 && py >= 0 && py < 18;
           const bool onFace = px >= 3 && px < 17 && py >= 2 && py < 14;
-          const plat::Pixel plain = inKey ? (plat::RgbOf(Art.key->at(px, py)) | 0xFF000000u) : fill;
+          const plat::Pixel plain = inKey ? (plat::RgbOf(Art.key->PixelAt(px, py)) | 0xFF000000u) : fill;
           if (!onFace && PanelPixel(x, y) != plain) ++stray;
         }
       EXPECT_EQ(stray, 0) << at.screen << ", key " << key;

@@ -5,11 +5,12 @@
 #include <set>
 #include <vector>
 
-#include "app/random.h"
+#include "game/court.h"
 #include "physics/flight.h"
 #include "physics_fixture.h"
 #include "platform/services.h"
 #include "state/art.h"
+#include "state/random.h"
 
 namespace {
 
@@ -213,9 +214,7 @@ TEST_F(PhysicsTest, ServedBallComesToRestOnEveryScreenWidth) {
       SeedRandom(seed);
       Court.workRight = screen.width;
       Court.workBottom = screen.height;
-      SetRimPoint(1, netLeft() + 47, netTop() - 234);
-      SetRimPoint(2, netLeft() + 127, netTop() - 234);
-      SetRimPoint(3, netLeft() + 144, netTop() - 228);
+      PlaceRimPoints();
       Physics.pixelsPerMetre = float(screen.width / 12);
       Physics.gravity = -9.8f * Physics.pixelsPerMetre;
       Ball.atRest = 0;

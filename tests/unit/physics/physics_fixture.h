@@ -1,9 +1,12 @@
 // A 1024 x 738 work area with the net at the right edge, the default ball
-// and the default flight parameters, on a fresh simulated desktop.
+// and the default flight parameters, on a fresh simulated desktop with no
+// windows.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include "fixtures/records.h"
+#include "fixtures/started_game.h"
 #include "platform/sim/sim.h"
 #include "state/ball.h"
 #include "state/court.h"
@@ -21,41 +24,20 @@ inline sim::Config ConfigStartingAt(std::uint32_t tick) {
 
 class PhysicsTest : public ::testing::Test {
  protected:
+  // Start-up's court, flight parameters and ball size, with the ball and
+  // every other record at rest.
   void SetUp() override {
+    const StartUpValues& start = StartUpRecords();
     sim::Reset(sim::Config{});
-    Ball = BallRecord{};
-    Throw = ThrowRecord{};
-    Court = CourtRecord{};
-    Physics = PhysicsRecord{};
-    Session = SessionRecord{};
-    Settings = SettingsRecord{};
-    Display = DisplayRecord{};
-
-    Court.workRight = 1024;
-    Court.workBottom = 738;
-    Court.netWidth = 162;
-    Court.netHeight = 372;
-    Court.netBase = 205;
-    SetRimPoint(1, netLeft() + 47, netTop() - 234);
-    SetRimPoint(2, netLeft() + 127, netTop() - 234);
-    SetRimPoint(3, netLeft() + 144, netTop() - 228);
-
-    Physics.pixelsPerMetre = 85.0f;
-    Physics.gravity = -9.8f * 85.0f;
-    Physics.airDrag = 0.6f;
-    Physics.wind = 0.0f;
-    Physics.maxThrowSpeed = 1300.0f;
-    Physics.sensitivity = 7.0f;
-
-    Ball.size = 51;
-    Ball.radius = 25;
-    Throw.grabOffset = 13;
+    ResetAllRecords();
+    Court = start.court;
+    Physics = start.physics;
+    Ball.size = start.ball.size;
+    Ball.radius = start.ball.radius;
+    Throw.grabOffset = start.throwing.grabOffset;
     Settings.soundEffects = 1;
     sim::TakeSounds();
   }
-
-  static int netLeft() { return Court.workRight - Court.netWidth; }
-  static int netTop() { return Court.netBase + Court.netHeight; }
 
   // Points 1 front rim, 2 back rim, 3 backboard corner.
   static void SetRimPoint(int n, int x, int h) {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <set>
 
-#include "app/random.h"
 #include "state/high_scores.h"
+#include "state/random.h"
 #include "storage/high_score_defaults.h"
 
 namespace {

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 using GameFiles = StorageTest;
 
 TEST_F(GameFiles, PathsLieInTheDataFolder) {
-  EXPECT_EQ(fs::path(GameFilePath("Options.dat")), folder_ / "Options.dat");
+  EXPECT_EQ(fs::path(GameFilePath("Options.dat")), Folder() / "Options.dat");
   UseHome("");
   EXPECT_EQ(GameFilePath("Options.dat"), "");
 }
@@ -57,19 +57,19 @@ TEST_F(GameFiles, TemporaryFilesOfAnInterruptedSaveAreRemoved) {
   // version used one fixed name.
   WriteBytes("file.dat.tmp", "half-written leftover of a crash, longer than the file");
   WriteBytes("file.dat.tmp-a1B2c3", "half-written");
-  fs::create_symlink("elsewhere", folder_ / "file.dat.tmp-Zz09xy");
+  fs::create_symlink("elsewhere", Folder() / "file.dat.tmp-Zz09xy");
   WriteBytes("other.dat.tmp-a1B2c3", "another file's save, not ours");
   WriteBytes("file.dat.tmp-notours", "a name our saves never make");
   ASSERT_TRUE(RewriteFileStart(PathOf("file.dat"), "HEAD"));
   EXPECT_EQ(ReadBytes("file.dat"), "HEAD");
   for (const char* gone : {"file.dat.tmp", "file.dat.tmp-a1B2c3", "file.dat.tmp-Zz09xy"})
-    EXPECT_EQ(fs::symlink_status(folder_ / gone).type(), fs::file_type::not_found) << gone;
+    EXPECT_EQ(fs::symlink_status(Folder() / gone).type(), fs::file_type::not_found) << gone;
   EXPECT_TRUE(Exists("other.dat.tmp-a1B2c3"));
   EXPECT_TRUE(Exists("file.dat.tmp-notours"));
 }
 
 TEST_F(GameFiles, LinksAreWrittenThroughNeverOver) {
-  fs::create_directories(folder_ / "real");
+  fs::create_directories(Folder() / "real");
   WriteBytes("real/target.dat", "old target contents");
   WriteBytes("precious", "must stay");
   struct Case {
@@ -78,31 +78,31 @@ TEST_F(GameFiles, LinksAreWrittenThroughNeverOver) {
     fs::path pointsTo;
   } cases[] = {
       {"relative link", "file.dat", "real/target.dat"},
-      {"absolute link", "file.dat", folder_ / "real/target.dat"},
+      {"absolute link", "file.dat", Folder() / "real/target.dat"},
       {"link to a link", "file.dat", "second.lnk"},
   };
-  fs::create_symlink("real/target.dat", folder_ / "second.lnk");
+  fs::create_symlink("real/target.dat", Folder() / "second.lnk");
   for (const Case& c : cases) {
-    fs::remove(folder_ / c.link);
-    fs::create_symlink(c.pointsTo, folder_ / c.link);
+    fs::remove(Folder() / c.link);
+    fs::create_symlink(c.pointsTo, Folder() / c.link);
     // A planted link where older versions put their temporary file.
-    fs::remove(folder_ / "file.dat.tmp");
-    fs::create_symlink(folder_ / "precious", folder_ / "file.dat.tmp");
+    fs::remove(Folder() / "file.dat.tmp");
+    fs::create_symlink(Folder() / "precious", Folder() / "file.dat.tmp");
     ASSERT_TRUE(RewriteFileStart(PathOf(c.link), "NEW")) << c.what;
-    EXPECT_TRUE(fs::is_symlink(folder_ / c.link)) << c.what;
+    EXPECT_TRUE(fs::is_symlink(Folder() / c.link)) << c.what;
     EXPECT_EQ(ReadBytes("real/target.dat"), "NEW target contents") << c.what;
     EXPECT_EQ(ReadBytes("precious"), "must stay") << c.what;
     WriteBytes("real/target.dat", "old target contents");
   }
   // Only the target in its folder: the temporary file was made beside it.
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "real"), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(Folder() / "real"), fs::directory_iterator()), 1);
 }
 
 TEST_F(GameFiles, DanglingLinkCreatesItsTarget) {
-  fs::create_directories(folder_ / "real");
-  fs::create_symlink("real/new.dat", folder_ / "file.dat");
+  fs::create_directories(Folder() / "real");
+  fs::create_symlink("real/new.dat", Folder() / "file.dat");
   ASSERT_TRUE(RewriteFileStart(PathOf("file.dat"), "NEW"));
-  EXPECT_TRUE(fs::is_symlink(folder_ / "file.dat"));
+  EXPECT_TRUE(fs::is_symlink(Folder() / "file.dat"));
   EXPECT_EQ(ReadBytes("real/new.dat"), "NEW");
 }
 
@@ -153,9 +153,9 @@ TEST_F(GameFiles, FailedRewriteLeavesTheOldFile) {
 }
 
 TEST_F(GameFiles, NothingToWriteTo) {
-  fs::create_directories(folder_ / "folder.dat");
+  fs::create_directories(Folder() / "folder.dat");
   EXPECT_FALSE(RewriteFileStart(PathOf("folder.dat"), "new"));
-  EXPECT_TRUE(fs::is_directory(folder_ / "folder.dat"));
+  EXPECT_TRUE(fs::is_directory(Folder() / "folder.dat"));
   EXPECT_FALSE(RewriteFileStart("", "new"));
   EXPECT_FALSE(RewriteFileStart(PathOf("missing/file.dat"), "new"));
 }
@@ -173,7 +173,7 @@ TEST_F(GameFiles, Reading) {
   EXPECT_EQ(ReadFileStart(PathOf("none.dat"), 10, &bytes), FileRead::Missing);
   EXPECT_EQ(bytes, "");
   EXPECT_EQ(ReadFileStart("", 10, &bytes), FileRead::Missing);
-  fs::create_directories(folder_ / "folder.dat");
+  fs::create_directories(Folder() / "folder.dat");
   EXPECT_EQ(ReadFileStart(PathOf("folder.dat"), 10, &bytes), FileRead::Unreadable);
   WriteBytes("file.dat", "0123456789abcdef");
   EXPECT_EQ(ReadFileStart(PathOf("file.dat"), 10, &bytes), FileRead::Ok);

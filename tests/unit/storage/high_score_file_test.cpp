@@ -221,7 +221,7 @@ TEST_F(HighScoreFile, ReadOnlyFolder) {
   HighScores = KnownTables();
   std::string old = EncodeHighScores(HighScores);
   WriteBytes(kHighScoreFileName, old);
-  std::filesystem::permissions(folder_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(Folder(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   if (std::ofstream(PathOf("probe")).is_open()) GTEST_SKIP() << "permissions do not bind this user";
   HighScores.to21[0].score = 30;
   SaveHighScores();

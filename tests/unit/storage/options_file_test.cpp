@@ -3,29 +3,12 @@
 #include <cstring>
 #include <string>
 
+#include "state/defaults.h"
 #include "storage/high_score_defaults.h"
 #include "storage/high_score_file.h"
 #include "storage_fixture.h"
 
 namespace {
-
-// The values start-up sets before the options file is read.
-void SetBuiltInDefaults() {
-  std::strcpy(Players.p1Name, "Player 1            ");
-  std::strcpy(Players.p2Name, "Player 2            ");
-  for (int* colour : {Players.p1Colour, Players.p2Colour}) {
-    colour[0] = 100, colour[1] = 220, colour[2] = 100;
-  }
-  Settings = SettingsRecord{};
-  Settings.soundEffects = 1;
-  Settings.promptForName = 1;
-  Settings.hideKey = 'h';
-  Settings.mouseSensitivity = 7.0f;
-  Settings.showShotZone = 1;
-  Settings.backgroundPicture = 1;
-  Settings.freezeBackground = 0;
-  Settings.showMessage = 1;
-}
 
 void SetCustomValues() {
   std::strcpy(Players.p1Name, "Alice Hoops         ");
@@ -275,7 +258,7 @@ TEST_F(OptionsFile, NoDataFolder) {
 
 TEST_F(OptionsFile, ReadOnlyFolder) {
   WriteBytes(kOptionsFileName, kCustomFile);
-  std::filesystem::permissions(folder_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(Folder(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   if (std::ofstream(PathOf("probe")).is_open()) GTEST_SKIP() << "permissions do not bind this user";
   LoadOptions();
   ExpectCustomValuesRead();

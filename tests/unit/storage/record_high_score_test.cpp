@@ -13,9 +13,9 @@ using RecordHighScoreTest = StorageTest;
 
 HighScoreEntry* TableFor(HighScoresRecord* tables, int gameType) {
   switch (gameType) {
-    case 1: return tables->clock;
-    case 2: return tables->to21;
-    case 3: return tables->inRow;
+    case kTwoMinClock: return tables->clock;
+    case kGameTo21: return tables->to21;
+    case kConsecutiveShots: return tables->inRow;
     default: return nullptr;
   }
 }
@@ -80,7 +80,7 @@ TEST_F(RecordHighScoreTest, PlacesResultsAgainstTheDefaultLists) {
 TEST_F(RecordHighScoreTest, BeatingEntryZeroDropsEntryNine) {
   FillDefaultHighScores();
   HighScoresRecord before = HighScores;
-  Session.gameType = 1;
+  Session.gameType = kTwoMinClock;
   Players.p1Score = 50;
   std::strcpy(Players.p1Name, "Player 1            ");
   RecordHighScore();
@@ -97,7 +97,7 @@ TEST_F(RecordHighScoreTest, BeatingEntryZeroDropsEntryNine) {
 
 TEST_F(RecordHighScoreTest, ResultSurvivesARestart) {
   LoadHighScores();
-  Session.gameType = 3;
+  Session.gameType = kConsecutiveShots;
   Players.p1Score = 12;
   std::strcpy(Players.p1Name, "Streaky             ");
   RecordHighScore();

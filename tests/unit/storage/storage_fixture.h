@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -12,6 +11,8 @@
 #include <iterator>
 #include <string>
 
+#include "fixtures/records.h"
+#include "fixtures/temp_home.h"
 #include "platform/sim/sim.h"
 #include "platform/window.h"
 #include "state/high_scores.h"
@@ -23,28 +24,14 @@
 class StorageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name) {
-      if (c == '/') c = '_';
-    }
-    folder_ = std::filesystem::temp_directory_path() / ("dunkadoo-storage-" + std::to_string(getpid()) + "-" + name);
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    UseHome(folder_.string());
-    HighScores = HighScoresRecord{};
-    Session = SessionRecord{};
-    Players = PlayersRecord{};
-    Settings = SettingsRecord{};
+    ResetAllRecords();
+    UseHome(Folder().string());
   }
 
   void TearDown() override {
     UnblockWrites();
-    Windows.ball = nullptr;
     sim::Reset(sim::Config{});  // frees the windows
-    std::error_code error;
-    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, error);
-    std::filesystem::remove_all(folder_, error);
+    Windows = WindowsRecord{};
   }
 
   // A new desktop with the given data folder and a shown 300 x 100 ball window.
@@ -56,7 +43,7 @@ class StorageTest : public ::testing::Test {
     plat::ShowPopup(Windows.ball, true);
   }
 
-  std::string PathOf(const char* name) const { return (folder_ / name).string(); }
+  std::string PathOf(const char* name) const { return (Folder() / name).string(); }
 
   std::string ReadBytes(const char* name) const {
     std::ifstream in(PathOf(name), std::ios::binary);
@@ -68,11 +55,11 @@ class StorageTest : public ::testing::Test {
     out.write(bytes.data(), std::streamsize(bytes.size()));
   }
 
-  bool Exists(const char* name) const { return std::filesystem::exists(folder_ / name); }
+  bool Exists(const char* name) const { return std::filesystem::exists(Folder() / name); }
 
   // No temporary file of a save is left in the folder.
   bool NoTemporaryFiles() const {
-    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+    for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
       if (entry.path().filename().string().find(".tmp") != std::string::npos) return false;
     }
     return true;
@@ -112,7 +99,9 @@ class StorageTest : public ::testing::Test {
     return found;
   }
 
-  std::filesystem::path folder_;
+  const std::filesystem::path& Folder() const { return home_.path(); }
+
+  TempHome home_;
   bool blocked_ = false;
   rlimit savedLimit_{};
   void (*savedSignal_)(int) = SIG_DFL;

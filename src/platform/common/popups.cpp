@@ -1,0 +1,90 @@
+#include "platform/common/popups.h"
+
+#include <algorithm>
+
+namespace common {
+
+void InitPopup(PopupCore* popup, const char* title, int x, int y, int width, int height, bool taskBarEntry) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  popup->title = title ? title : "";
+  popup->taskBarEntry = taskBarEntry;
+  popup->rect = {x, y, x + width, y + height};
+  popup->surface = SeeThroughSurface(width, height);
+}
+
+void AddPopup(plat::Window* window, bool atFront) {
+  DesktopCore& core = Core();
+  core.windows.insert(atFront ? core.windows.begin() : core.windows.end(), window);
+  if (PopupOf(window)->taskBarEntry && !core.ball) core.ball = window;
+  plat::SendMsg(window, plat::MsgCreate, 0, 0);
+}
+
+bool RetirePopup(plat::Window* window) {
+  DesktopCore& core = Core();
+  if (!window || !PopupOf(window)->alive) return false;
+  plat::SendMsg(window, plat::MsgDestroy, 0, 0);
+  PopupCore* popup = PopupOf(window);
+  popup->alive = false;
+  popup->shown = false;
+  std::erase(core.windows, window);
+  Forget(core.queue, window);
+  if (core.focus == window) core.focus = nullptr;
+  if (core.ball == window) core.ball = nullptr;
+  core.graveyard.push_back(window);
+  return true;
+}
+
+void MarkPending(PopupCore* popup) {
+  popup->pending = true;
+  popup->paintSent = false;
+}
+
+SurfaceMove MovePopupSurface(plat::Window* window, int x, int y, int width, int height) {
+  if (!window || !PopupOf(window)->alive) return {};
+  PopupCore* popup = PopupOf(window);
+  SurfaceMove move = MoveSurface(&popup->surface, &popup->rect, x, y, width, height);
+  if (move.resized) MarkPending(popup);
+  return move;
+}
+
+bool SetPopupShown(plat::Window* window, bool show) {
+  if (!window || !PopupOf(window)->alive) return false;
+  PopupCore* popup = PopupOf(window);
+  if (show && !popup->shown) MarkPending(popup);
+  popup->shown = show;
+  return true;
+}
+
+plat::Dc* SurfaceDc(plat::Window* window) {
+  plat::Dc* dc = plat::MakeMemoryDc();
+  if (window && PopupOf(window)->alive) plat::SelectBitmap(dc, &PopupOf(window)->surface);
+  return dc;
+}
+
+}  // namespace common
+
+namespace plat {
+
+bool IsPopupShown(const Window* window) {
+  return window && common::PopupOf(window)->alive && common::PopupOf(window)->shown;
+}
+
+Rect PopupRect(const Window* window) { return window ? common::PopupOf(window)->rect : Rect{}; }
+
+Window* FocusedPopup() { return common::Core().focus; }
+
+bool HasPendingRepaint(const Window* window) {
+  return window && common::PopupOf(window)->alive && common::PopupOf(window)->pending;
+}
+
+void ValidatePopup(Window* window) {
+  if (window) common::PopupOf(window)->pending = false;
+}
+
+void InvalidatePopup(Window* window, Rect clientArea) {
+  if (!window || !common::PopupOf(window)->alive) return;
+  if (clientArea.right > clientArea.left && clientArea.bottom > clientArea.top) common::MarkPending(common::PopupOf(window));
+}
+
+}  // namespace plat

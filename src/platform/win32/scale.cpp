@@ -1,0 +1,57 @@
+// How many screen pixels a game pixel takes: from the primary monitor's DPI,
+// which Windows tells a program only when it says it scales itself (the
+// manifest does; older systems and Wine also get the call below).
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/common/screen_scale.h"
+#include "platform/win32/win32_desktop.h"
+
+namespace win32 {
+
+namespace {
+
+// Only newer systems have these: looked up at run time.
+using SetAwarenessContext = BOOL(WINAPI*)(HANDLE);
+using SetAwareness = HRESULT(WINAPI*)(int);
+using DpiForMonitor = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+
+void DeclareOwnScaling() {
+  HMODULE user = GetModuleHandleW(L"user32.dll");
+  // Per-monitor aware, version 2: the context handle -4.
+  auto setContext = reinterpret_cast<SetAwarenessContext>(
+      reinterpret_cast<void*>(GetProcAddress(user, "SetProcessDpiAwarenessContext")));
+  if (setContext && setContext(reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4)))) return;
+  if (HMODULE shcore = LoadLibraryW(L"shcore.dll")) {
+    auto set = reinterpret_cast<SetAwareness>(reinterpret_cast<void*>(GetProcAddress(shcore, "SetProcessDpiAwareness")));
+    if (set && SUCCEEDED(set(2))) return;  // per monitor
+  }
+  SetProcessDPIAware();
+}
+
+// The primary monitor's DPI: its own, else the system's.
+UINT PrimaryDpi() {
+  if (HMODULE shcore = LoadLibraryW(L"shcore.dll")) {
+    auto forMonitor =
+        reinterpret_cast<DpiForMonitor>(reinterpret_cast<void*>(GetProcAddress(shcore, "GetDpiForMonitor")));
+    UINT x = 0, y = 0;
+    HMONITOR primary = MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    if (forMonitor && primary && SUCCEEDED(forMonitor(primary, 0, &x, &y)) && x > 0) return x;  // effective DPI
+  }
+  HDC screen = GetDC(nullptr);
+  int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  return dpi > 0 ? UINT(dpi) : 96;
+}
+
+}  // namespace
+
+void ChooseScale() {
+  DeclareOwnScaling();
+  common::ScaleChoice choice = common::ChooseScale(std::getenv("DUNKADOO_SCALE"), nullptr, double(PrimaryDpi()));
+  if (!choice.note.empty()) std::fprintf(stderr, "dunkadoo: %s", choice.note.c_str());
+  TheDesktop().scale = choice.scale;
+  plat::SetDrawScale(choice.scale);
+}
+
+}  // namespace win32

@@ -1,0 +1,8 @@
+#include "state/game_sound.h"
+
+#include "platform/services.h"
+#include "state/settings.h"
+
+void PlayGameSound(const char* name) {
+  if (Settings.soundEffects) plat::PlayNamedSound(name);
+}
