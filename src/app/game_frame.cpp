@@ -2,13 +2,13 @@
 // wait until the frame has lasted its 15 ms.
 #include "app/game_frame.h"
 
+#include "art/ball_drawing.h"
 #include "game/court.h"
 #include "game/game_clock.h"
 #include "game/game_flow.h"
 #include "game/scoreboard.h"
 #include "game/shot_zone.h"
 #include "game/ticker.h"
-#include "physics/ball_drawing.h"
 #include "physics/flight.h"
 #include "physics/throw.h"
 #include "platform/draw.h"

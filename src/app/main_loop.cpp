@@ -3,7 +3,7 @@
 
 #include "app/game_frame.h"
 #include "app/game_main.h"
-#include "app/title.h"
+#include "app/menu_frame.h"
 #include "platform/messages.h"
 #include "state/display.h"
 #include "state/menu.h"

@@ -3,9 +3,9 @@
 // the net under the rim.
 #include "game/goal_animation.h"
 
+#include "art/ball_drawing.h"
 #include "game/court.h"
 #include "game/net_target.h"
-#include "physics/ball_drawing.h"
 #include "physics/flight.h"
 #include "platform/draw.h"
 #include "platform/services.h"

@@ -4,7 +4,6 @@
 #include "art/art.h"
 #include "menu/menu_framework.h"
 #include "menu/menu_text.h"
-#include "menu/panel_pieces.h"
 #include "platform/messages.h"
 #include "platform/window.h"
 #include "resources/resources.h"
@@ -18,12 +17,9 @@
 
 namespace {
 
-constexpr int kOkX = 90, kOkY = 260;
+constexpr RectButton kOkButton{90, 260, "OK", 123, 265};
 constexpr int kPreviewX = 105, kPreviewY = 160;
 constexpr int kSpinCells = 12;
-constexpr plat::Colour kBoxFill{255, 255, 246};
-constexpr plat::Colour kCaption{234, 244, 38};
-constexpr plat::Colour kCaptionPressed{100, 100, 100};
 
 constexpr BallKindPlay kFreePlayKinds[kBallKinds] = {
     {51, 1.0f},   // basketball
@@ -51,17 +47,12 @@ void MakeKindStripCurrent(int kind) {
   plat::SelectBitmap(Art.ballStripDC, KindStrip(kind));
 }
 
-void DrawOkCaption(plat::Colour colour) {
-  DrawFontText(123, 265, colour, "OK", 16, 600, false);
-}
-
 void ClickOk() {
   Menu.options = 0;
   Menu.ballSelect = 0;
   Menu.mainMenu = 1;
   RequestMenuPaint();
-  DrawButtonFace(Art.buttonRect, kOkX, kOkY, true);
-  DrawOkCaption(kCaptionPressed);
+  DrawRectButtonPressed(kOkButton);
   const int kind = Settings.ballKind;
   // Only these kinds change the size; the others play from the strip as it is.
   if (kind == 3 || kind == 4 || kind == 5) RebuildBallImages();
@@ -112,17 +103,12 @@ void SpinBallPreview() {
 }
 
 void DrawBallSelect() {
-  plat::Dc* dc = plat::GetWindowDc(Windows.ball);
-  plat::FillBox(dc, 25, 125, 230, 300, kBoxFill);
-  plat::ReleaseWindowDc(Windows.ball, dc);
-  for (int i = 0; i < 5; ++i) {
-    DrawPanelFrame(20 + i, 120 + i, 230 - i, 300 - i);
-  }
-  DrawMenuText(60, 135, {0, 0, 0}, "SELECT NEW BALL");
+  // A box over the options panel, which stays around it.
+  DrawBox(20, 120, 230, 300);
+  DrawMenuText(60, 135, kMenuBlack, "SELECT NEW BALL");
   DrawPicture(65, 220, 50, 27, Art.arrow, 0, 0, plat::Rop::Copy);
   DrawPicture(145, 220, 50, 27, Art.arrow, 50, 0, plat::Rop::Copy);
-  DrawButtonFace(Art.buttonRect, kOkX, kOkY, false);
-  DrawOkCaption(kCaption);
+  DrawRectButton(kOkButton);
 }
 
 bool HandleBallSelectMessage(std::uint32_t message, std::uintptr_t, std::intptr_t lParam) {

@@ -3,7 +3,6 @@
 #include "game/game_flow.h"
 #include "menu/menu_framework.h"
 #include "menu/menu_text.h"
-#include "menu/panel_pieces.h"
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "platform/window.h"
@@ -18,17 +17,11 @@ namespace {
 
 constexpr int kWidth = 280, kHeight = 150;
 constexpr int kBorder = 5;
-constexpr int kOkX = 90, kOkY = 110;
+constexpr RectButton kOkButton{90, 110, "OK", 123, 115};
 constexpr plat::Colour kHeadline{255, 0, 255};
 constexpr plat::Colour kPraise{30, 100, 30};
 constexpr plat::Colour kWinner{150, 0, 0};
-constexpr plat::Colour kCaption{234, 244, 38};
-constexpr plat::Colour kCaptionPressed{100, 100, 100};
 constexpr std::uint32_t kPressMs = 200;
-
-void DrawOkCaption(plat::Colour colour) {
-  DrawFontText(123, 115, colour, "OK", 16, 600, false);
-}
 
 // Any click on the panel, but for its top pixel row.
 void ClickGameOver(int y) {
@@ -36,8 +29,7 @@ void ClickGameOver(int y) {
   Menu.mainMenu = 1;
   Session.gameOverScreen = 0;
   RequestMenuPaint();
-  DrawButtonFace(Art.buttonRect, kOkX, kOkY, true);
-  DrawOkCaption(kCaptionPressed);
+  DrawRectButtonPressed(kOkButton);
   plat::SetPointerShape(nullptr);
   plat::SleepMs(kPressMs);
   ContinueAfterGameOver();
@@ -71,8 +63,7 @@ void DrawGameOver() {
     DrawTextWithin(dc, Art.fontMenu, 10, 70, WinnerName(), kWidth - kBorder);
   }
   plat::ReleaseWindowDc(Windows.ball, dc);
-  DrawButtonFace(Art.buttonRect, kOkX, kOkY, false);
-  DrawOkCaption(kCaption);
+  DrawRectButton(kOkButton);
   Session.newHighScore = 0;
   Session.clockSeconds = 0;
   Players.p1Score = 0;

@@ -53,7 +53,7 @@ void HandleClick(std::intptr_t lParam) {
     Menu.help = 0;
     Menu.mainMenu = 1;
     RequestMenuPaint();
-    DrawRectButtonPressed({110, 260, "OK", 143, 265, 16});
+    DrawRectButtonPressed(kPageOkButton);
     plat::SetPointerShape(nullptr);
     plat::SleepMs(200);
   }
@@ -82,7 +82,7 @@ void AnswerHelpCursor() {
 void DrawHelpMenu() {
   MovePanel(kWidth, kHeight);
   DrawPanel(kWidth, kHeight);
-  DrawPageOkButton();
+  DrawRectButton(kPageOkButton);
   DrawFontText(20, 10, kTitleColour, "HELP MENU", 35, 900, false);
   for (const HelpLink& link : kLinks) DrawHelpText(kLinkX, link.y, kLinkColour, link.text, true);
 }

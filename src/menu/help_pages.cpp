@@ -42,7 +42,7 @@ void HandleClick(std::intptr_t lParam) {
   Menu.help = 1;
   RequestMenuPaint();
   for (int* flag : kPageFlags) *flag = 0;
-  DrawRectButtonPressed({110, 260, "OK", 143, 265, 16});
+  DrawRectButtonPressed(kPageOkButton);
   plat::SetPointerShape(nullptr);
   plat::SleepMs(200);
 }
@@ -67,7 +67,7 @@ void DrawHelpPage(HelpPage page) {
       DrawHelpText(kLineX, text.lines[i].y, kLineColour, text.lines[i].text, false);
     }
   }
-  DrawPageOkButton();
+  DrawRectButton(kPageOkButton);
 }
 
 bool HandleHelpPageMessage(std::uint32_t message, std::uintptr_t, std::intptr_t lParam) {

@@ -5,7 +5,6 @@
 #include "menu/confirm_boxes.h"
 #include "menu/menu_framework.h"
 #include "menu/menu_text.h"
-#include "menu/panel_pieces.h"
 #include "menu/score_transfer.h"
 #include "platform/messages.h"
 #include "platform/services.h"
@@ -24,15 +23,16 @@ constexpr int kCanvasSize = 500;
 constexpr int kOvalWidth = 100, kOvalHeight = 70, kOvalY = 20;
 constexpr int kOvalX[3] = {50, 200, 350};
 constexpr int kBottomY = 360;
-constexpr int kOkX = 61, kResetX = 207, kTransferX = 353;
+// The bottom row's buttons, on the view's own button picture.
+constexpr RectButton kOkButton{61, kBottomY, "OK", 94, 367};
+constexpr RectButton kResetButton{207, kBottomY, "Reset", 230, 367};
+constexpr RectButton kTransferButton{353, kBottomY, "Transfer", 362, 367};
 constexpr int kConfirmX = 150, kConfirmY = 160;
 // The roll strip: its bottom row is window row 349; at most 150 rows grow.
 constexpr int kStripLeft = 5, kStripWidth = 490, kStripBottom = 350, kStripRows = 150;
 constexpr int kLastOffset = 450;
 constexpr int kScoreLeft = 385;  // the scores and times start here
-constexpr plat::Colour kBlack{0, 0, 0};
-constexpr plat::Colour kCaption{234, 244, 38};
-constexpr plat::Colour kGrey{100, 100, 100};
+constexpr plat::Colour kOvalIdle{100, 100, 100};  // the categories not shown
 constexpr plat::Colour kHeading{176, 30, 55};
 constexpr std::uint32_t kPressMs = 200;
 
@@ -41,9 +41,9 @@ constexpr std::uint32_t kPressMs = 200;
 // their capitals leave a clear row between them in every build.
 constexpr int kOvalCaptionHeight = 14;
 constexpr PanelText kOvalCaptions[3][2] = {
-    {{78, 40, kGrey, "2 Min"}, {78, 50, kGrey, "Clock"}},
-    {{228, 40, kGrey, "Game"}, {228, 50, kGrey, "To 21"}},
-    {{375, 40, kGrey, "Shots"}, {371, 50, kGrey, "in Row"}},
+    {{78, 40, kOvalIdle, "2 Min"}, {78, 50, kOvalIdle, "Clock"}},
+    {{228, 40, kOvalIdle, "Game"}, {228, 50, kOvalIdle, "To 21"}},
+    {{375, 40, kOvalIdle, "Shots"}, {371, 50, kOvalIdle, "in Row"}},
 };
 
 struct CategoryHeading {
@@ -72,11 +72,6 @@ const HighScoreEntry* TableOf(int category) {
   if (category == 2) return HighScores.to21;
   if (category == 3) return HighScores.inRow;
   return HighScores.clock;
-}
-
-
-void DrawCaption(int x, int y, const char* text, plat::Colour colour, int height) {
-  DrawFontText(x, y, colour, text, height, 600, false);
 }
 
 // The heading and the ten rows of the current category into the canvas.
@@ -112,15 +107,13 @@ void ClickOk() {
   Menu.mainMenu = 1;
   Menu.highScores = 0;
   RequestMenuPaint();
-  DrawButtonFace(Art.buttonRect2, kOkX, kBottomY, true);
-  DrawCaption(94, 367, "OK", kGrey, 16);
+  DrawButton(Art.buttonRect2, kOkButton, true);
   plat::SleepMs(kPressMs);
 }
 
 void ClickTransfer() {
   RequestMenuPaint();
-  DrawButtonFace(Art.buttonRect2, kTransferX, kBottomY, true);
-  DrawCaption(362, 367, "Transfer", kGrey, 16);
+  DrawButton(Art.buttonRect2, kTransferButton, true);
   plat::SleepMs(kPressMs);
   BuildTransferText(Windows.ball);
   plat::OpenLink(std::string(WebSiteAddress) + "/Transfer.htm");
@@ -173,28 +166,23 @@ std::vector<RowPiece> GameTo21TimePieces(int seconds) {
 void DrawHighScores() {
   plat::MovePopup(Windows.ball, Court.workRight / 2 - 250, Court.workBottom / 2 - 200, kWidth, kHeight);
   plat::Dc* dc = plat::GetWindowDc(Windows.ball);
-  plat::FillBox(dc, 0, 0, kWidth, kHeight, kBlack);
+  plat::FillBox(dc, 0, 0, kWidth, kHeight, kMenuBlack);
   plat::ReleaseWindowDc(Windows.ball, dc);
-  plat::FillBox(Art.canvasDC, 0, 0, kCanvasSize, kCanvasSize, kBlack);
-  for (int i = 0; i < 5; ++i) {
-    DrawPanelFrame(i, i, kWidth - i, kHeight - i);
-  }
+  plat::FillBox(Art.canvasDC, 0, 0, kCanvasSize, kCanvasSize, kMenuBlack);
+  DrawBorder(0, 0, kWidth, kHeight);
   for (int i = 0; i < 3; ++i) {
     const int source = Menu.highScoreCategory == i + 1 ? kOvalWidth : 0;
     DrawPicture(kOvalX[i], kOvalY, kOvalWidth, kOvalHeight, Art.buttonOval, source, 0, plat::Rop::Copy);
   }
   for (const auto& lines : kOvalCaptions) {
-    for (const PanelText& line : lines) DrawCaption(line.x, line.y, line.text, line.colour, kOvalCaptionHeight);
+    for (const PanelText& line : lines) DrawCaption(line.x, line.y, line.colour, line.text, kOvalCaptionHeight);
   }
-  for (int x : {kOkX, kResetX, kTransferX}) DrawButtonFace(Art.buttonRect2, x, kBottomY, false);
+  for (const RectButton& button : {kOkButton, kResetButton, kTransferButton}) DrawButton(Art.buttonRect2, button, false);
   DrawPicture(85, 100, 330, 90, HighScoreHeading(), 0, 0, plat::Rop::Copy);
-  DrawCaption(94, 367, "OK", kCaption, 16);
-  DrawCaption(230, 367, "Reset", kCaption, 16);
-  DrawCaption(362, 367, "Transfer", kCaption, 16);
   const int category = Menu.highScoreCategory;
   if (category >= 1 && category <= 3) {
     for (const PanelText& line : kOvalCaptions[category - 1])
-      DrawCaption(line.x, line.y, line.text, kCaption, kOvalCaptionHeight);
+      DrawCaption(line.x, line.y, kButtonCaption, line.text, kOvalCaptionHeight);
   }
   BuildListPicture();
   DrawStars();

@@ -16,10 +16,8 @@ namespace {
 
 constexpr int kWidth = 285, kHeight = 110;
 constexpr int kBorder = 5;
-constexpr int kGoX = 90, kGoY = 70;
+constexpr RectButton kGoButton{90, 70, "GO!", 123, 75};
 constexpr plat::Colour kLines{30, 100, 30};
-constexpr plat::Colour kCaption{234, 244, 38};
-constexpr plat::Colour kCaptionPressed{100, 100, 100};
 constexpr std::uint32_t kPressMs = 200;
 
 // From kTwoMinClock to kTwoPlayer.
@@ -30,17 +28,12 @@ constexpr InstructionLines kLinesByType[] = {
     {{20, 10, kLines, "Top of Scoreboard shows"}, {15, 35, kLines, "which PLAYER is shooting!"}},
 };
 
-void DrawGoCaption(plat::Colour colour) {
-  DrawFontText(123, 75, colour, "GO!", 16, 600, false);
-}
-
 void ClickInstructions(int y) {
   if (!(0 < y && y < 285)) return;
   Menu.mainMenu = 1;
   Menu.instructions = 0;
   RequestMenuPaint();
-  DrawButtonFace(Art.buttonRect, kGoX, kGoY, true);
-  DrawGoCaption(kCaptionPressed);
+  DrawRectButtonPressed(kGoButton);
   plat::SleepMs(kPressMs);
   StartNewGame();
 }
@@ -63,8 +56,7 @@ void DrawInstructions() {
   for (const PanelText& line : {lines.first, lines.second})
     DrawTextWithin(dc, Art.fontMenu, line.x, line.y, line.text, kWidth - kBorder);
   plat::ReleaseWindowDc(Windows.ball, dc);
-  DrawButtonFace(Art.buttonRect, kGoX, kGoY, false);
-  DrawGoCaption(kCaption);
+  DrawRectButton(kGoButton);
 }
 
 bool HandleInstructionsMessage(std::uint32_t message, std::uintptr_t, std::intptr_t lParam) {

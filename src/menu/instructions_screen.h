@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "menu/panel_pieces.h"
+#include "menu/menu_framework.h"
 
 // The two lines for a game type 1..4; empty texts for any other type.
 struct InstructionLines {

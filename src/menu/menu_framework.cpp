@@ -9,8 +9,8 @@
 #include "state/art.h"
 #include "state/ball.h"
 #include "state/court.h"
+#include "state/game_sound.h"
 #include "state/menu.h"
-#include "state/settings.h"
 #include "state/windows.h"
 
 namespace {
@@ -32,20 +32,17 @@ constexpr int kCollapseMs = 200;
 constexpr int kSliderWidth = 120, kSliderHeight = 22, kKnobSize = 20;
 
 // Copies part of a picture into a context by way of Art.workDC, giving the
-// context back the bitmap it held.
-void BlitPicture(plat::Dc* target, int x, int y, int w, int h, plat::Bitmap* picture, int sx, int sy, plat::Rop rop) {
+// context back the bitmap it held (during play that is the net patch).
+void BlitPicture(plat::Dc* target, int x, int y, int w, int h, const plat::Bitmap* picture, int sx, int sy,
+                 plat::Rop rop) {
   if (picture == nullptr || Art.workDC == nullptr) return;
-  plat::Bitmap* held = plat::SelectBitmap(Art.workDC, picture);
+  plat::Bitmap* held = plat::SelectBitmap(Art.workDC, const_cast<plat::Bitmap*>(picture));
   plat::Blit(target, x, y, w, h, Art.workDC, sx, sy, rop);
   plat::SelectBitmap(Art.workDC, held);
 }
 
-void BlitToWindow(int x, int y, int w, int h, plat::Bitmap* picture, int sx) {
-  plat::Dc* dc = plat::GetWindowDc(Windows.ball);
-  BlitPicture(dc, x, y, w, h, picture, sx, 0, plat::Rop::Copy);
-  plat::ReleaseWindowDc(Windows.ball, dc);
-}
-
+// One line of a border: its red follows the line's left edge, so a box
+// away from the window's left edge has other shades than the panel's.
 plat::Colour FrameColour(int left) { return {(120 + 40 * left) % 256, 24, 24}; }
 
 }  // namespace
@@ -84,24 +81,42 @@ void StorePointer(std::intptr_t lParam) {
   Menu.mouseY = plat::PositionY(lParam);
 }
 
+void StoreClick(std::intptr_t lParam) {
+  Menu.clickX = plat::PositionX(lParam);
+  Menu.clickY = plat::PositionY(lParam);
+}
+
 void RequestMenuPaint() { plat::PostMsg(Windows.ball, plat::MsgPaint, 0, 0); }
 
-void DrawPanelFrame(int left, int top, int right, int bottom) {
+void FinishPaint() { plat::ValidatePopup(Windows.ball); }
+
+void DrawPicture(int x, int y, int w, int h, const plat::Bitmap* picture, int sx, int sy, plat::Rop rop) {
   plat::Dc* dc = plat::GetWindowDc(Windows.ball);
-  plat::OutlineBox(dc, left, top, right, bottom, FrameColour(left));
+  BlitPicture(dc, x, y, w, h, picture, sx, sy, rop);
   plat::ReleaseWindowDc(Windows.ball, dc);
 }
 
-void DrawPanelFrameOnCanvas(int left, int top, int right, int bottom) {
-  plat::OutlineBox(Art.canvasDC, left, top, right, bottom, FrameColour(left));
+void DrawBorder(int left, int top, int right, int bottom) {
+  plat::Dc* dc = plat::GetWindowDc(Windows.ball);
+  for (int i = 0; i < kBorderLines; ++i) {
+    plat::OutlineBox(dc, left + i, top + i, right - i, bottom - i, FrameColour(left + i));
+  }
+  plat::ReleaseWindowDc(Windows.ball, dc);
 }
 
-void DrawPanel(int width, int height) {
+void DrawBorderOnCanvas(int left, int top, int right, int bottom) {
+  for (int i = 0; i < kBorderLines; ++i) {
+    plat::OutlineBox(Art.canvasDC, left + i, top + i, right - i, bottom - i, FrameColour(left + i));
+  }
+}
+
+void DrawPanel(int width, int height) { DrawBox(0, 0, width, height); }
+
+void DrawBox(int left, int top, int right, int bottom) {
   plat::Dc* dc = plat::GetWindowDc(Windows.ball);
-  plat::FillBox(dc, 1, 1, width - 1, height - 1, kPanelFill);
+  plat::FillBox(dc, left, top, right, bottom, kPanelFill);
   plat::ReleaseWindowDc(Windows.ball, dc);
-  // Dark red outside to bright red, and an almost black innermost line.
-  for (int i = 0; i <= 4; ++i) DrawPanelFrame(i, i, width - i, height - i);
+  DrawBorder(left, top, right, bottom);
 }
 
 // Where a row label must end: a pixel inside the panel's five-line border.
@@ -111,7 +126,7 @@ int LabelRight() {
 }
 
 void DrawRowButton(int row, const char* label) {
-  BlitToWindow(10, RowIconY(row), kRowIconSize, kRowIconSize, Art.button1, 0);
+  DrawPicture(10, RowIconY(row), kRowIconSize, kRowIconSize, Art.button1, 0, 0, plat::Rop::Copy);
   DrawMenuTextWithin(kRowLabelX, RowIconY(row) + kRowLabelDown, kMenuBlack, label, LabelRight());
 }
 
@@ -136,24 +151,26 @@ void ClickRowMenu(std::intptr_t lParam, const MenuRow rows[], int count, void (*
 }
 
 void PressRowButton(int x, int y) {
-  BlitToWindow(x, y, kRowIconSize, kRowIconSize, Art.button2, 0);
-  if (Settings.soundEffects == 1) plat::PlayNamedSound("BUTTON");
+  DrawPicture(x, y, kRowIconSize, kRowIconSize, Art.button2, 0, 0, plat::Rop::Copy);
+  PlayGameSound("BUTTON");
   // The pause shows the pressed button, with or without sound.
   plat::SleepMs(kRowPressMs);
 }
 
-void DrawRectButton(const RectButton& button) {
-  BlitToWindow(button.x, button.y, kButtonFaceWidth, kButtonFaceHeight, Art.buttonRect, 0);
-  DrawFontText(button.captionX, button.captionY, kButtonCaption, button.caption, button.captionHeight, 600, false);
+void DrawButton(const plat::Bitmap* faces, const RectButton& button, bool pressed) {
+  DrawPicture(button.x, button.y, kButtonFaceWidth, kButtonFaceHeight, faces, pressed ? kButtonFaceWidth : 0, 0,
+              plat::Rop::Copy);
+  DrawCaption(button.captionX, button.captionY, pressed ? kButtonCaptionPressed : kButtonCaption, button.caption,
+              button.captionHeight);
 }
 
-void DrawRectButtonPressed(const RectButton& button) {
-  BlitToWindow(button.x, button.y, kButtonFaceWidth, kButtonFaceHeight, Art.buttonRect, kButtonFaceWidth);
-  DrawFontText(button.captionX, button.captionY, kButtonCaptionPressed, button.caption, button.captionHeight, 600,
-               false);
-}
+void DrawRectButton(const RectButton& button) { DrawButton(Art.buttonRect, button, false); }
 
-void DrawPageOkButton() { DrawRectButton({110, 260, "OK", 143, 265, 16}); }
+void DrawRectButtonPressed(const RectButton& button) { DrawButton(Art.buttonRect, button, true); }
+
+void DrawCaption(int x, int y, plat::Colour colour, const char* text, int height) {
+  DrawFontText(x, y, colour, text, height, 600, false);
+}
 
 void DrawSlider(int x, int y, int knob) {
   plat::Dc* canvas = Art.canvasDC;

@@ -1,6 +1,7 @@
 // What every panel of the menus is made of: placement on the desktop, the
-// panel background, circular row buttons, rectangular buttons, sliders and
-// the small waits that let a press be seen.
+// panel background and boxes, pictures, circular row buttons, rectangular
+// buttons, sliders, the pointer of a mouse message and the small waits that
+// let a press be seen.
 #pragma once
 
 #include <cstdint>
@@ -29,15 +30,37 @@ void PlacePanelCorner();
 void MovePanel(int width, int height);
 // Takes the client position of a mouse message into Menu.mouseX/mouseY.
 void StorePointer(std::intptr_t lParam);
+// The same into Menu.clickX/clickY, where the options, names, high-score,
+// game-over, instructions, score-limit and ball screens keep it.
+void StoreClick(std::intptr_t lParam);
 // Asks the ball window to repaint the current screen.
 void RequestMenuPaint();
+// The end of a paint: what the routine drew is the whole panel, so nothing
+// of the window is left to repaint.
+void FinishPaint();
+
+// A text of a panel's layout: client position, colour, the text itself.
+struct PanelText {
+  int x, y;
+  plat::Colour colour;
+  const char* text;
+};
+
+// Copies a w x h block at (sx, sy) of a picture to the ball window at (x, y).
+// The picture is lent to Art.workDC for the copy; a null picture draws nothing.
+void DrawPicture(int x, int y, int w, int h, const plat::Bitmap* picture, int sx, int sy, plat::Rop rop);
 
 // Background and five-line border of a width x height panel.
 void DrawPanel(int width, int height);
-// One-pixel frame, right and bottom exclusive, red derived from left.
-void DrawPanelFrame(int left, int top, int right, int bottom);
-// The same frame drawn into the off-screen canvas.
-void DrawPanelFrameOnCanvas(int left, int top, int right, int bottom);
+// A box of the panel's fill and border inside the ball window, right and
+// bottom exclusive.
+void DrawBox(int left, int top, int right, int bottom);
+// The panels' five-line border alone, right and bottom exclusive: at the
+// window's left edge dark red outside to bright red and an almost black
+// innermost line; each line's red follows its left edge.
+void DrawBorder(int left, int top, int right, int bottom);
+// The same border drawn into the off-screen canvas.
+void DrawBorderOnCanvas(int left, int top, int right, int bottom);
 
 // Circular row buttons: row k has its icon at (10, 10 + 40k).
 constexpr int RowIconY(int row) { return 10 + 40 * row; }
@@ -64,12 +87,18 @@ struct RectButton {
   int x, y;                  // face's top-left corner
   const char* caption;
   int captionX, captionY;
-  int captionHeight;         // 16, or 14 on the customize screen
+  int captionHeight = 16;    // 14 on the customize screen
 };
+// The normal (left half) or pressed (right half) 85 x 30 face of a
+// two-faced button picture with the caption over it.
+void DrawButton(const plat::Bitmap* faces, const RectButton& button, bool pressed);
+// The same on the panels' button picture, "BUTTONRT".
 void DrawRectButton(const RectButton& button);
 void DrawRectButtonPressed(const RectButton& button);
+// A caption in the buttons' semibold type, of the given pixel height.
+void DrawCaption(int x, int y, plat::Colour colour, const char* text, int height);
 // OK at the foot of the help menu and its pages.
-void DrawPageOkButton();
+constexpr RectButton kPageOkButton{110, 260, "OK", 143, 265};
 
 // A 120 x 22 slider at client (x, y) with the knob centred on track x = knob.
 void DrawSlider(int x, int y, int knob);

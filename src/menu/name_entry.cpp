@@ -5,7 +5,6 @@
 
 #include "menu/menu_framework.h"
 #include "menu/menu_text.h"
-#include "menu/panel_pieces.h"
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "platform/window.h"
@@ -18,15 +17,12 @@
 namespace {
 
 constexpr int kWidth = 300, kHeight = 240;
-constexpr int kOkX = 108, kOkY = 200;
+constexpr RectButton kOkButton{108, 200, "OK", 141, 205};
 constexpr int kCaretHeight = 22;
 constexpr int kFieldWidth = 282, kFieldHeight = 36;
 constexpr int kCaretLeft = 22, kCaretTop = 65;
 constexpr int kSliderTop[3] = {120, 145, 170};  // red, green, blue
 constexpr const char* kSliderLabel[3] = {"Red", "Green", "Blue"};
-constexpr plat::Colour kBlack{0, 0, 0};
-constexpr plat::Colour kCaption{234, 244, 38};
-constexpr plat::Colour kCaptionPressed{100, 100, 100};
 constexpr std::uint32_t kFocusDelayMs = 100;
 constexpr std::uint32_t kCancelMs = 100;
 constexpr std::uint32_t kPressMs = 200;
@@ -65,14 +61,9 @@ void ReopenCaller() {
   }
 }
 
-void DrawOkCaption(plat::Colour colour) {
-  DrawFontText(141, 205, colour, "OK", 16, 600, false);
-}
-
 void AcceptName() {
   RequestMenuPaint();
-  DrawButtonFace(Art.buttonRect, kOkX, kOkY, true);
-  DrawOkCaption(kCaptionPressed);
+  DrawRectButtonPressed(kOkButton);
   char* name = Session.currentPlayer == 2 ? Players.p2Name : Players.p1Name;
   int* colour = Session.currentPlayer == 2 ? Players.p2Colour : Players.p1Colour;
   std::memcpy(name, Players.editName, kNameLength);
@@ -180,23 +171,20 @@ void OpenNameEntry(int player) {
 void DrawNameEntry() {
   MovePanel(kWidth, kHeight);
   DrawPanel(kWidth, kHeight);
-  DrawMenuText(60, 20, kBlack, "ENTER NEW NAME :");
+  DrawMenuText(60, 20, kMenuBlack, "ENTER NEW NAME :");
   DrawNameField();
-  DrawMenuText(60, 100, kBlack, "CHOOSE A NAME COLOR :");
+  DrawMenuText(60, 100, kMenuBlack, "CHOOSE A NAME COLOR :");
   for (int i = 0; i < 3; ++i) {
     DrawSlider(kSliderX, kSliderTop[i], SliderKnob(float(Players.editColour[i]), 0.0f, 255.0f));
-    DrawMenuText(145, kSliderTop[i], kBlack, kSliderLabel[i]);
+    DrawMenuText(145, kSliderTop[i], kMenuBlack, kSliderLabel[i]);
   }
   DrawNameColourBox();
-  DrawButtonFace(Art.buttonRect, kOkX, kOkY, false);
-  DrawOkCaption(kCaption);
+  DrawRectButton(kOkButton);
 }
 
 void DrawNameField() {
-  plat::FillBox(Art.canvasDC, 4, 4, 278, 32, kBlack);
-  for (int i = 0; i < 5; ++i) {
-    DrawPanelFrameOnCanvas(i, i, kFieldWidth - i, kFieldHeight - i);
-  }
+  plat::FillBox(Art.canvasDC, 4, 4, 278, 32, kMenuBlack);
+  DrawBorderOnCanvas(0, 0, kFieldWidth, kFieldHeight);
   plat::SetTextColour(Art.canvasDC, EditColour());
   plat::DrawTextAt(Art.canvasDC, 12, 9, std::string(Players.editName, kNameLength));
   plat::ShowCaret(false);

@@ -7,7 +7,6 @@
 #include "menu/confirm_boxes.h"
 #include "menu/menu_framework.h"
 #include "menu/menu_text.h"
-#include "menu/panel_pieces.h"
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "platform/window.h"
@@ -21,13 +20,10 @@
 namespace {
 
 constexpr int kWidth = 250, kHeight = 310;
-constexpr int kOkX = 90, kOkY = 260;
+constexpr RectButton kOkButton{90, 260, "OK", 123, 265};
 constexpr int kLampSize = 13;
-constexpr plat::Colour kBlack{0, 0, 0};
 constexpr plat::Colour kOnColour{0, 150, 0};
 constexpr plat::Colour kOffColour{100, 100, 100};
-constexpr plat::Colour kCaption{234, 244, 38};
-constexpr plat::Colour kCaptionPressed{100, 100, 100};
 constexpr std::uint32_t kRepaintMs = 50;
 constexpr std::uint32_t kPressMs = 200;
 
@@ -40,16 +36,12 @@ struct SwitchRow {
 };
 
 const SwitchRow kSwitchRows[] = {
-    {22, {40, 20, kBlack, "SOUND "}, 100, 21, &Settings.soundEffects},
-    {52, {40, 50, kBlack, "PROMPT FOR NAME"}, 185, 51, &Settings.promptForName},
-    {82, {40, 80, kBlack, "BACKGROUND PICTURE"}, 205, 81, &Settings.backgroundPicture},
-    {112, {40, 110, kBlack, "FREEZE BACKGROUND"}, 200, 111, &Settings.freezeBackground},
-    {142, {40, 140, kBlack, "SHOW SHOT ZONE"}, 175, 141, &Settings.showShotZone},
+    {22, {40, 20, kMenuBlack, "SOUND "}, 100, 21, &Settings.soundEffects},
+    {52, {40, 50, kMenuBlack, "PROMPT FOR NAME"}, 185, 51, &Settings.promptForName},
+    {82, {40, 80, kMenuBlack, "BACKGROUND PICTURE"}, 205, 81, &Settings.backgroundPicture},
+    {112, {40, 110, kMenuBlack, "FREEZE BACKGROUND"}, 200, 111, &Settings.freezeBackground},
+    {142, {40, 140, kMenuBlack, "SHOW SHOT ZONE"}, 175, 141, &Settings.showShotZone},
 };
-
-void DrawOkCaption(plat::Colour colour) {
-  DrawFontText(123, 265, colour, "OK", 16, 600, false);
-}
 
 // A switch changed: the panel shows it after the paint request.
 void Repaint() {
@@ -83,8 +75,7 @@ void CloseOptions() {
   Menu.options = 0;
   Menu.mainMenu = 1;
   RequestMenuPaint();
-  DrawButtonFace(Art.buttonRect, kOkX, kOkY, true);
-  DrawOkCaption(kCaptionPressed);
+  DrawRectButtonPressed(kOkButton);
   plat::SleepMs(kPressMs);
 }
 
@@ -187,16 +178,15 @@ void DrawOptionsMenu() {
   DrawPanel(kWidth, kHeight);
   for (const SwitchRow& row : kSwitchRows) DrawSwitchRow(row);
   DrawHideKey(10, 170, {0, 25, 0});
-  DrawMenuText(40, 170, kBlack, "SET HIDE KEY");
+  DrawMenuText(40, 170, kMenuBlack, "SET HIDE KEY");
   DrawSlider(kSliderX, 200, SliderKnob(Settings.mouseSensitivity, Settings.mouseSensitivityMin,
                                        Settings.mouseSensitivityMax));
-  DrawMenuText(145, 197, kBlack, "MOUSE");
-  DrawMenuText(145, 209, kBlack, "SENSITIVITY");
-  DrawMenuText(40, 230, kBlack, "SELECT BALL");
+  DrawMenuText(145, 197, kMenuBlack, "MOUSE");
+  DrawMenuText(145, 209, kMenuBlack, "SENSITIVITY");
+  DrawMenuText(40, 230, kMenuBlack, "SELECT BALL");
   DrawPicture(12, 230, 20, 20, Art.smallBallMask, 0, 0, plat::Rop::AndNot);
   DrawPicture(12, 230, 20, 20, Art.smallBall, 0, 0, plat::Rop::Or);
-  DrawButtonFace(Art.buttonRect, kOkX, kOkY, false);
-  DrawOkCaption(kCaption);
+  DrawRectButton(kOkButton);
 }
 
 bool HandleOptionsMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {

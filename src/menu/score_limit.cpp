@@ -2,7 +2,6 @@
 
 #include "menu/menu_framework.h"
 #include "menu/menu_text.h"
-#include "menu/panel_pieces.h"
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "platform/window.h"
@@ -15,11 +14,8 @@
 namespace {
 
 constexpr int kWidth = 200, kHeight = 155;
-constexpr int kOkX = 57, kOkY = 110;
+constexpr RectButton kOkButton{57, 110, "OK", 90, 115};
 constexpr int kDigitWidth = 16, kDigitHeight = 22;
-constexpr plat::Colour kBlack{0, 0, 0};
-constexpr plat::Colour kCaption{234, 244, 38};
-constexpr plat::Colour kCaptionPressed{100, 100, 100};
 constexpr std::uint32_t kPressMs = 200;
 // The score limit's slider stands further in than the others.
 constexpr int kLimitSliderX = 40;
@@ -33,10 +29,6 @@ void DrawLimitDigits() {
   plat::ReleaseWindowDc(Windows.ball, dc);
 }
 
-void DrawOkCaption(plat::Colour colour) {
-  DrawFontText(90, 115, colour, "OK", 16, 600, false);
-}
-
 void DragLimit(int x, int y) {
   if (!(StrictlyBetween(75, y, 99) && StrictlyBetween(kLimitTrackLeft, x, kLimitTrackLeft + kSliderTrackSpan))) return;
   Session.targetPoints = TargetPointsAtSliderX(x);
@@ -47,8 +39,7 @@ void DragLimit(int x, int y) {
 // On to the names screen when names are asked for, else to the instructions.
 void ClickScoreLimit(int y) {
   if (!StrictlyBetween(110, y, 145)) return;
-  DrawButtonFace(Art.buttonRect, kOkX, kOkY, true);
-  DrawOkCaption(kCaptionPressed);
+  DrawRectButtonPressed(kOkButton);
   if (Settings.promptForName == 1) {
     Menu.playerNames = 1;
   } else {
@@ -70,15 +61,14 @@ int TargetPointsKnobX(int targetPoints) {
 void DrawScoreLimit() {
   MovePanel(kWidth, kHeight);
   DrawPanel(kWidth, kHeight);
-  DrawMenuText(30, 20, kBlack, "SET SCORE LIMIT :");
+  DrawMenuText(30, 20, kMenuBlack, "SET SCORE LIMIT :");
   plat::Dc* dc = plat::GetWindowDc(Windows.ball);
-  plat::FillBox(dc, 80, 40, 120, 70, kBlack);
+  plat::FillBox(dc, 80, 40, 120, 70, kMenuBlack);
   plat::ReleaseWindowDc(Windows.ball, dc);
   DrawLimitDigits();
   const int knob = TargetPointsKnobX(Session.targetPoints);
   DrawSlider(kLimitSliderX, 75, knob + 10);
-  DrawButtonFace(Art.buttonRect, kOkX, kOkY, false);
-  DrawOkCaption(kCaption);
+  DrawRectButton(kOkButton);
 }
 
 bool HandleScoreLimitMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "art/bmp_file.h"
+#include "fixtures/temp_home.h"
 
 namespace fs = std::filesystem;
 
@@ -360,17 +361,8 @@ TEST(BmpCases, RleLeavesUnwrittenPixelsInPaletteEntryZero) {
 
 class BmpFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              (std::string("dunkadoo-bmp-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder_);
-  }
-  void TearDown() override {
-    std::error_code error;
-    fs::remove_all(folder_, error);
-  }
   fs::path Write(const char* name, const Bytes& bytes) {
-    const fs::path path = folder_ / name;
+    const fs::path path = folder_.path() / name;
     std::FILE* file = std::fopen(path.string().c_str(), "wb");
     EXPECT_NE(file, nullptr);
     if (file != nullptr) {
@@ -379,7 +371,7 @@ class BmpFile : public ::testing::Test {
     }
     return path;
   }
-  fs::path folder_;
+  TempHome folder_;
 };
 
 TEST_F(BmpFile, ReadsAFileFromDisk) {
@@ -389,9 +381,9 @@ TEST_F(BmpFile, ReadsAFileFromDisk) {
 }
 
 TEST_F(BmpFile, MissingEmptyAndNonFilesGiveNoPicture) {
-  EXPECT_EQ(ReadBmpFile((folder_ / "missing.bmp").string()), nullptr);
+  EXPECT_EQ(ReadBmpFile((folder_.path() / "missing.bmp").string()), nullptr);
   EXPECT_EQ(ReadBmpFile(Write("empty.bmp", {}).string()), nullptr);
-  EXPECT_EQ(ReadBmpFile(folder_.string()), nullptr);
+  EXPECT_EQ(ReadBmpFile(folder_.path().string()), nullptr);
   EXPECT_EQ(ReadBmpFile(""), nullptr);
   EXPECT_EQ(DecodeBmp(nullptr, 100), nullptr);
 }

@@ -3,8 +3,8 @@
 // strip becomes the current strip.
 #include <gtest/gtest.h>
 
+#include "fixtures/ball_window_fixture.h"
 #include "menu/ball_select.h"
-#include "ball_window_fixture.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // screens that are up in their fixed order until one takes it.
 #include <gtest/gtest.h>
 
+#include "fixtures/ball_window_fixture.h"
 #include "menu/ball_select.h"
 #include "menu/game_over_screen.h"
 #include "menu/high_score_view.h"
@@ -13,7 +14,6 @@
 #include "menu/player_names.h"
 #include "menu/score_limit.h"
 #include "platform/sim/sim.h"
-#include "ball_window_fixture.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <cstring>
 #include <string>
 
+#include "fixtures/ball_window_fixture.h"
 #include "menu/menu_dispatch.h"
 #include "state/high_scores.h"
 #include "storage/high_score_defaults.h"
 #include "storage/high_score_file.h"
 #include "platform/services.h"
 #include "platform/sim/sim_desktop.h"
-#include "ball_window_fixture.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/ball_window_fixture.h"
 #include "menu/name_entry.h"
-#include "ball_window_fixture.h"
 
 namespace {
 

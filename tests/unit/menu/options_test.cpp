@@ -3,8 +3,8 @@
 // takes codes 32..176; the sensitivity slider never reaches its ends.
 #include <gtest/gtest.h>
 
+#include "fixtures/ball_window_fixture.h"
 #include "menu/options_menu.h"
-#include "ball_window_fixture.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <cstring>
 #include <string>
 
+#include "fixtures/ball_window_fixture.h"
 #include "menu/game_over_screen.h"
 #include "menu/high_score_view.h"
 #include "menu/instructions_screen.h"
 #include "menu/score_limit.h"
-#include "ball_window_fixture.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // follows, 1, 2, 3 and back to 1.
 #include <gtest/gtest.h>
 
+#include "fixtures/ball_window_fixture.h"
 #include "menu/high_score_view.h"
-#include "ball_window_fixture.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // while the Reset question is up nothing moves.
 #include <gtest/gtest.h>
 
-#include "app/title.h"
-#include "ball_window_fixture.h"
+#include "app/menu_frame.h"
+#include "fixtures/ball_window_fixture.h"
 #include "platform/services.h"
 
 namespace {

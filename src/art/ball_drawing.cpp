@@ -1,6 +1,6 @@
 // The ball's frame drawing. Four to six block copies a frame, no allocation:
 // every surface used here is made once at start-up.
-#include "physics/ball_drawing.h"
+#include "art/ball_drawing.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "art/ball_drawing.h"
 #include "fixtures/display_fixture.h"
-#include "physics/ball_drawing.h"
 
 namespace {
 
