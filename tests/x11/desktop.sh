@@ -86,9 +86,9 @@ else
 fi
 # A click on the game brings it forward again, and the keyboard with it.
 xdotool mousemove 600 300 click 1
-sleep 0.3
+for _ in $(seq 60); do [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = Dunkadoo ] && break; sleep 0.05; done
 xdotool key Escape
-wait_exit
+wait_exit 5
 [ "$code" = 0 ] && pass "a click brings the game and its keyboard back" || fail "Escape after the click back: $code"
 
 # The desktop display: a window opened over the scoreboard stays in front of it

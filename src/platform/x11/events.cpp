@@ -127,9 +127,9 @@ void OnReparent(const XReparentEvent& event) {
 }
 
 // A change the window manager made to one of our windows or frames: the
-// exposures at the same request are its doing, not another program's. Those
-// that came first (a frame's shape is announced after its exposures) ask the
-// game for no repaint after all.
+// exposures at the same request are its doing, not another program's, also
+// those that came just before it (a frame's shape is announced after its
+// exposures).
 void OnManagerChange(const XAnyEvent& event) {
   Desktop& desktop = TheDesktop();
   if (event.send_event) return;
@@ -138,10 +138,7 @@ void OnManagerChange(const XAnyEvent& event) {
   if (!ours) return;
   desktop.managerSerial = event.serial;
   for (plat::Window* window : desktop.windows)
-    if (window->pendingFromExpose && window->foreignExposeSerial == event.serial) {
-      window->pending = false;
-      window->pendingFromExpose = false;
-    }
+    if (window->exposedByOthers && window->exposedSerial == event.serial) window->exposedByOthers = false;
 }
 
 // Another start of the game asks this one forward: the player wants it, so
@@ -216,7 +213,10 @@ void AwaitMapping() {
       if (window->xMapped && !window->viewable) return true;
     return false;
   };
-  std::uint32_t until = plat::TickCount() + 300;
+  // Two seconds in all, however often start-up draws: a busy machine's
+  // window manager may take long, and one that never maps must not hold the
+  // game for long.
+  static std::uint32_t until = plat::TickCount() + 2000;
   while (waiting() && std::int32_t(until - plat::TickCount()) > 0) {
     PollConnection(int(until - plat::TickCount()));
     ReadEvents();
@@ -252,11 +252,32 @@ void ReadEvents() {
   }
   bool ask = readable || XEventsQueued(desktop.display, QueuedAlready) > 0;
   readable = false;
-  for (plat::Window* window : desktop.windows) window->pendingFromExpose = false;
   while (ask && XPending(desktop.display) > 0) {
     XEvent event;
     XNextEvent(desktop.display, &event);
     Handle(event);
+  }
+  // An exposure that looks like another program's: once the server has
+  // answered a round trip, every event made with it is in, and whether the
+  // window manager's change came with it is known.
+  auto exposed = [&desktop] {
+    for (plat::Window* window : desktop.windows)
+      if (window->exposedByOthers) return true;
+    return false;
+  };
+  if (exposed()) {
+    XSync(desktop.display, False);
+    while (XEventsQueued(desktop.display, QueuedAlready) > 0) {
+      XEvent event;
+      XNextEvent(desktop.display, &event);
+      Handle(event);
+    }
+    for (plat::Window* window : desktop.windows) {
+      if (!window->exposedByOthers) continue;
+      window->exposedByOthers = false;
+      window->pending = true;
+      window->paintSent = false;
+    }
   }
   ReapChildren();
   TendSound();

@@ -567,14 +567,10 @@ void OnExpose(const XExposeEvent& expose) {
     plat::AddBlock(&window->repair, area);
     // Our own move showed part of the window anew: send those pixels again.
     if (expose.serial <= window->ownSerial || expose.serial == desktop.managerSerial) return;
-    // Another window uncovered ours: let the game know too, as its repair
-    // logic looks for exactly this.
-    if (!window->pending) {
-      window->pendingFromExpose = true;
-      window->foreignExposeSerial = expose.serial;
-    }
-    window->pending = true;
-    window->paintSent = false;
+    // Another window uncovered ours: the game is told too, as its repair
+    // logic looks for exactly this (ReadEvents).
+    window->exposedByOthers = true;
+    window->exposedSerial = expose.serial;
     return;
   }
 }

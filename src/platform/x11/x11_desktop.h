@@ -39,11 +39,12 @@ struct Window : common::PopupCore {
   bool presentedValid = false;
   unsigned long ownSerial = 0;        // exposures up to this request come from our own changes
   unsigned long sentWholeSerial = 0;  // and those before this one were answered by sending it all
-  // In the events being read, an exposure taken for another program's asked
-  // the game to repaint, at this request; undone when the window manager's
-  // change that caused it follows.
-  unsigned long foreignExposeSerial = 0;
-  bool pendingFromExpose = false;
+  // Another program's window seems to have uncovered this one, at this
+  // request: unless the window manager's change at the same request turns
+  // up (a frame's new shape is announced after its exposures), the game is
+  // asked to repaint once the events are in.
+  bool exposedByOthers = false;
+  unsigned long exposedSerial = 0;
   bool changedNow = false;  // the present in progress changed its geometry, shape or mapping
   Rect coveredBefore;                         // and what the window covered before it
   // The screen under the window shows its surface already, but for what is
@@ -125,7 +126,7 @@ void FlushRequests();
 void PollConnection(int timeoutMs);
 bool HasWaitingMessage();  // a posted message, a quit, or a paint not yet sent
 // Start-up draws before the game reads any event: a managed window just
-// mapped is waited for (a moment at most) and what its exposures ask for is
+// mapped is waited for (two seconds at most) and what its exposures ask for is
 // sent, as the window manager maps it in its own time and what came before
 // is lost.
 void AwaitMapping();
