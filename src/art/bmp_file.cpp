@@ -184,7 +184,7 @@ plat::Bitmap* DecodeRows(const Byte* data, std::size_t size, const Layout& layou
   const std::uint64_t stride = (std::uint64_t(layout.width) * std::uint64_t(bits) + 31) / 32 * 4;
   if (stride * std::uint64_t(layout.height) > size - layout.pixelOffset) return nullptr;
 
-  plat::Bitmap* bitmap = plat::MakeBitmap(int(layout.width), int(layout.height));
+  plat::Bitmap* bitmap = plat::MakeBitmap(int(layout.width), int(layout.height), 1);
   const int width = bitmap->width;
   const std::size_t colours = layout.palette.size();
   for (int row = 0; row < bitmap->height; ++row) {
@@ -232,7 +232,7 @@ plat::Bitmap* DecodeRle(const Byte* data, std::size_t size, const Layout& layout
   const std::int64_t dataBytes = std::int64_t(end - layout.pixelOffset);
   if (layout.width * layout.height > (dataBytes + 16) * kMaxRlePixelsPerByte) return nullptr;
 
-  plat::Bitmap* bitmap = plat::MakeBitmap(int(layout.width), int(layout.height));
+  plat::Bitmap* bitmap = plat::MakeBitmap(int(layout.width), int(layout.height), 1);
   const int width = bitmap->width, height = bitmap->height;
   const std::size_t colours = layout.palette.size();
   const bool four = layout.compression == kRle4;

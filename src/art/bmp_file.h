@@ -1,4 +1,5 @@
-// Reads a BMP picture file into an opaque bitmap.
+// Reads a BMP picture file into an opaque bitmap at scale 1, a game pixel
+// for each pixel of the file.
 #pragma once
 
 #include <cstddef>

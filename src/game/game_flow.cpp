@@ -2,9 +2,7 @@
 // and how a game starts.
 #include "game/game_flow.h"
 
-#include "app/display_modes.h"
 #include "art/art.h"
-#include "game/game_clock.h"
 #include "game/scoreboard.h"
 #include "game/shot_zone.h"
 #include "game/ticker.h"
@@ -158,7 +156,7 @@ void EndGame() {
   Session.gameOverScreen = 1;
 }
 
-void StartNewGame() {
+void ResetForNewGame() {
   Session.newHighScore = 0;
   Players.p1Score = Players.p2Score = 0;
   Session.clockSeconds = 0;
@@ -172,12 +170,9 @@ void StartNewGame() {
   PlaceShotZone(Court.zoneDefault);
   Physics.maxThrowSpeed = Physics.maxThrowSpeedDefault;
   Session.inZone = Session.missed = Session.basketMade = Session.shotPending = 0;
-  ResumePlay();
-  StartClock();
 }
 
-void ContinueAfterGameOver() {
+void ChooseGameAfterGameOver() {
   // A streak game goes on with a fresh streak; every other game is over.
   if (Session.gameType != kConsecutiveShots) Session.gameType = kFreePlay;
-  ResumePlay();
 }

@@ -19,10 +19,11 @@ void JudgePendingShot();
 // Opens menu mode on the game-over screen.
 void EndGame();
 
-// The GO button of the instructions screen: the game starts afresh with
-// zero scores and clock and every setting at its default, then play resumes.
-void StartNewGame();
+// The GO! of the instructions screen, before play resumes there: the game
+// starts afresh with zero scores and clock and every setting at its default.
+void ResetForNewGame();
 
-// Any click on the game-over screen: CONSECUTIVE SHOTS goes on with a fresh
-// streak, every other game type returns to free play; then play resumes.
-void ContinueAfterGameOver();
+// A click on the game-over screen, before play resumes there: CONSECUTIVE
+// SHOTS goes on with a fresh streak, every other game type returns to free
+// play.
+void ChooseGameAfterGameOver();

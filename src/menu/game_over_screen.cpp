@@ -1,5 +1,6 @@
 #include "menu/game_over_screen.h"
 
+#include "app/display_modes.h"
 #include "game/game_flow.h"
 #include "menu/menu_framework.h"
 #include "menu/menu_text.h"
@@ -32,7 +33,8 @@ void ClickGameOver(int y) {
   DrawRectButtonPressed(kOkButton);
   plat::SetPointerShape(nullptr);
   plat::SleepMs(kPressMs);
-  ContinueAfterGameOver();
+  ChooseGameAfterGameOver();
+  ResumePlay();
 }
 
 }  // namespace

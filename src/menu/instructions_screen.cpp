@@ -1,5 +1,7 @@
 #include "menu/instructions_screen.h"
 
+#include "app/display_modes.h"
+#include "game/game_clock.h"
 #include "game/game_flow.h"
 #include "menu/menu_framework.h"
 #include "menu/menu_text.h"
@@ -35,7 +37,10 @@ void ClickInstructions(int y) {
   RequestMenuPaint();
   DrawRectButtonPressed(kGoButton);
   plat::SleepMs(kPressMs);
-  StartNewGame();
+  ResetForNewGame();
+  ResumePlay();
+  // The game's first second is counted from here, after the serve.
+  StartClock();
 }
 
 }  // namespace

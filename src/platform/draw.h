@@ -44,7 +44,7 @@ struct Bitmap {
   std::vector<Pixel> pixels;  // PixelWidth() x PixelHeight(), row-major, top row first
   int PixelWidth() const { return width * scale; }
   int PixelHeight() const { return height * scale; }
-  Pixel PixelAt(int px, int py) const { return pixels[Index(px, py)]; }
+  const Pixel& PixelAt(int px, int py) const { return pixels[Index(px, py)]; }
   Pixel& PixelAt(int px, int py) { return pixels[Index(px, py)]; }
   std::size_t Index(int px, int py) const { return std::size_t(py) * std::size_t(PixelWidth()) + std::size_t(px); }
 };
@@ -56,6 +56,7 @@ void SetDrawScale(int scale);
 int DrawScale();
 
 Bitmap* MakeBitmap(int width, int height);  // game pixels, at DrawScale(); sizes below 0 are taken as 0
+Bitmap* MakeBitmap(int width, int height, int scale);  // at the given scale (clamped to 1..3)
 Bitmap* CopyBitmap(const Bitmap& source);
 void FreeBitmap(Bitmap* bitmap);            // null is allowed
 

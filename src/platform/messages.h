@@ -73,20 +73,24 @@ bool RegisterWindowClass(WindowProc proc, const char* iconName);
 void PostMsg(Window* window, std::uint32_t id, std::uintptr_t wParam, std::intptr_t lParam);
 void PostQuit(int exitCode);
 // Looks at the next message without removing it; false when none waits.
-// Never blocks.
+// Never blocks. The main loop calls it once a pass, that is once a 15 ms
+// frame in play; here what the game drew and moved reaches the screen and
+// the desktop's input comes in.
 bool PeekMsg(Message* message);
-// Removes the next message; false when it is the quit message.
+// Removes the next message; false when it is the quit message. The main loop
+// calls it, and DispatchMsg, only after PeekMsg found a message.
 bool TakeMsg(Message* message);
 std::intptr_t DispatchMsg(const Message& message);
 // What the desktop does with a message the game does not handle: a close
 // request destroys the window, a paint validates it, erasing answers 1.
 std::intptr_t DefaultProcessing(Window* window, std::uint32_t id, std::uintptr_t wParam, std::intptr_t lParam);
-// Sends a message straight to the window procedure.
+// Sends a message straight to the window procedure, before it returns: the
+// window procedure may run inside any platform call that says it sends.
 std::intptr_t SendMsg(Window* window, std::uint32_t id, std::uintptr_t wParam, std::intptr_t lParam);
 
 // Sleeps until a message arrives or at most maxMs milliseconds pass. The
 // main loop calls it when a pass has nothing to do, so an idle game uses no
-// processor time.
+// processor time, and a resting ball's frame for the rest of its 60 ms.
 void WaitForMessage(std::uint32_t maxMs);
 
 }  // namespace plat

@@ -8,27 +8,37 @@
 namespace plat {
 
 // Milliseconds since some start; wraps after 2^32. Always subtract ticks in
-// unsigned 32-bit arithmetic.
+// unsigned 32-bit arithmetic. The frame, the physics and the game clock read
+// it several times a frame.
 std::uint32_t TickCount();
+// Sleeps ms milliseconds; drawing reaches the screen meanwhile, and input
+// waits in the queue. The menus pause with it to show a pressed button,
+// and the display waits with it for the desktop to repaint under a window
+// that was shrunk to nothing.
 void SleepMs(std::uint32_t ms);
-// Returns once TickCount() has passed tick (wrap-aware), without spinning.
+// Returns once TickCount() has passed tick (wrap-aware), without spinning;
+// drawing reaches the screen meanwhile. It paces each frame to 15 ms from its
+// start and each step of the goal animation.
 void WaitUntilTick(std::uint32_t tick);
 
 // Work that can wait: `step` does one short piece and returns true while more
 // is left. A real desktop runs the pieces while the game waits long for a
 // message (the title, a menu), a piece at a time with input read between;
 // the simulated desktop runs them all at once. A new call replaces the work
-// left; null drops it.
+// left; null drops it. Start-up hands over the menu pictures this way, and
+// releasing the art at the end drops what is left.
 void RunWhenIdle(bool (*step)());
 
 // Seeds the game's pseudo-random numbers: the time of day in seconds on a
-// real desktop, a fixed or scripted value on the simulated one.
+// real desktop, a fixed or scripted value on the simulated one. Start-up
+// calls it once.
 std::uint32_t RandomSeed();
 
 // Plays a WAVE resource of the game by name, asynchronously; a new sound
 // replaces the one playing. Unknown names and missing audio are silent and
 // leave the playing sound alone; the simulated desktop reports an unknown
-// name (sim::TakeUnknownNames).
+// name (sim::TakeUnknownNames). Called in the middle of a frame (a bounce, a
+// rim, a button), so it returns at once.
 void PlayNamedSound(const char* name);
 
 void SetClipboardText(const std::string& text);

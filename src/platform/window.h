@@ -26,41 +26,56 @@ void GetWorkArea(int* right, int* bottom);
 // A borderless popup, created hidden and see-through. With taskBarEntry the
 // window has a button on the task bar (the ball window); without it, it is a
 // tool window (the net window). The one window procedure (messages.h) serves
-// every window; creation sends it MsgCreate.
+// every window; creation sends it MsgCreate. Start-up makes both windows,
+// the ball's first; they live until the game ends.
 Window* CreatePopup(const char* title, int x, int y, int width, int height, bool taskBarEntry);
 // Sends MsgDestroy to the window procedure, then destroys the window.
 void DestroyPopup(Window* window);
-// New position and size; invalidates the window when either changes.
+// New position and size; a new size invalidates the window. The ball's
+// window moves every 15 ms frame of a drag or flight, so a move is cheap; a
+// move to 0 x 0 followed by a SleepMs is how the game lets the desktop
+// repaint beneath a window before it draws there again.
 void MovePopup(Window* window, int x, int y, int width, int height);
 void ShowPopup(Window* window, bool show);  // showing a hidden window invalidates it
 bool IsPopupShown(const Window* window);
 Rect PopupRect(const Window* window);  // screen rectangle
 // Keyboard focus; also brings the window in front of every other window.
-// Sends MsgKillFocus to the old and MsgSetFocus to the new window.
+// Sends MsgKillFocus to the old and MsgSetFocus to the new window, at once.
+// TakeMsg calls it for a click on a window without the focus; the game, at
+// start-up and whenever the ball's window takes the keyboard back (after a
+// goal, a menu of the net window, hiding).
 void FocusPopup(Window* window);
 Window* FocusedPopup();
 
 // The pending repaint region: set by invalidation, by a foreign window that
-// uncovers part of ours, and by showing and moving. A window with a pending
-// region receives MsgPaint when no posted message waits.
+// uncovers part of ours, and by showing and resizing. A shown window with a
+// pending region receives MsgPaint when no posted message waits, once for
+// each time the region is set. The frame also asks HasPendingRepaint of its
+// windows as it runs, so that it repairs what was uncovered between paints.
 bool HasPendingRepaint(const Window* window);
 void ValidatePopup(Window* window);  // discards the whole region
 void InvalidatePopup(Window* window, Rect clientArea);
 
 // A drawing context on the window's surface, origin at its top-left corner.
-// Release it before the routine that took it returns.
+// Release it before the routine that took it returns. Every frame of a
+// moving ball takes one; what was drawn reaches the screen at the latest
+// at the next message poll or wait.
 Dc* GetWindowDc(Window* window);
 void ReleaseWindowDc(Window* window, Dc* dc);
 
 // Fills the window's whole surface with a still copy of the desktop beneath
 // it as it looks now, without the game's own windows: the frozen desktop.
+// The full-screen display calls it when it starts, just after it moved the
+// ball's window over the whole work area and hid the net's, and to freeze
+// again after a SleepMs with the window shrunk, so the desktop repainted.
 void FreezeDesktopUnder(Window* window);
 
 // The pointer in screen coordinates.
 void GetPointerPos(int* x, int* y);
 // The pointer shape over the game's windows: a named cursor of the game's
 // resources ("DUNKADOO", "HARROW") or null for the arrow. An unknown name
-// shows the arrow; the simulated desktop reports it.
+// shows the arrow; the simulated desktop reports it. The window procedure
+// calls it for every MsgSetCursor, which comes before every mouse message.
 void SetPointerShape(const char* cursorName);
 
 // The text caret of a window: a solid block, blinking, drawn over the window.

@@ -15,7 +15,7 @@ const Rgb kSeam = Bytes(40, 20, 10);
 // one pixel wide laid on pixel centres so that they stay crisp: one across,
 // one down, and a curve bowing in on either side.
 Canvas SmallBall(int size) {
-  Canvas c = MakeCanvas(size, size);
+  Canvas c = MakeCanvas(size, size, 1);
   const float centre = size / 2.0f, radius = size / 2.0f - 0.25f, line = centre - 0.5f;
   auto disc = [&](float x, float y) { return CircleDistance(x, y, centre, centre, radius); };
   auto leather = [&](float x, float y) {
@@ -42,7 +42,8 @@ Canvas SmallBall(int size) {
 }  // namespace
 
 IconImage MakeAppIcon(int size) {
-  Canvas c = MakeCanvas(size, size);
+  // An icon is drawn in its own pixels, whatever the drawing scale.
+  Canvas c = MakeCanvas(size, size, 1);
   if (size <= 16) {
     c = SmallBall(size);
   } else {

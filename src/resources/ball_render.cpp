@@ -87,6 +87,9 @@ Rgb SamplePixel(const Turn& turn, float x0, float y0, float cell, bool clampToRi
 
 void PaintBall(Canvas& canvas, float cx, float cy, float radius, BallKind kind, float angle) {
   Turn turn = MakeTurn(kind, angle);
+  // Cast at every physical pixel: the same ball in the canvas's own pixels.
+  const float n = float(canvas.scale);
+  cx *= n, cy *= n, radius *= n;
   int x0 = int(std::floor(cx - radius)), x1 = int(std::ceil(cx + radius));
   int y0 = int(std::floor(cy - radius)), y1 = int(std::ceil(cy + radius));
   for (int y = y0; y < y1; ++y)
@@ -104,6 +107,7 @@ bool InBallDisc(int x, int y, int size) {
 
 plat::Bitmap* MakeBallStrip(BallKind kind, int size) {
   plat::Bitmap* strip = plat::MakeBitmap(13 * size, size);
+  size *= strip->scale;  // cells of physical pixels from here on
   float radius = size / 2.0f;
   for (int cell = 0; cell < 13; ++cell) {
     Turn turn = MakeTurn(kind, cell * 3.14159265f / 6);

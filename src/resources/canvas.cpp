@@ -6,19 +6,23 @@
 
 namespace res {
 
-Canvas MakeCanvas(int width, int height) {
+Canvas MakeCanvas(int width, int height) { return MakeCanvas(width, height, plat::DrawScale()); }
+
+Canvas MakeCanvas(int width, int height, int scale) {
   Canvas canvas;
   canvas.width = width;
   canvas.height = height;
-  canvas.colour.assign(std::size_t(width) * std::size_t(height), Rgb{});
-  canvas.cover.assign(std::size_t(width) * std::size_t(height), 0.0f);
+  canvas.scale = scale;
+  std::size_t pixels = std::size_t(canvas.PixelWidth()) * std::size_t(canvas.PixelHeight());
+  canvas.colour.assign(pixels, Rgb{});
+  canvas.cover.assign(pixels, 0.0f);
   return canvas;
 }
 
-void Paint(Canvas& canvas, int x, int y, Rgb colour, float coverage) {
-  if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height || coverage <= 0) return;
+void Paint(Canvas& canvas, int px, int py, Rgb colour, float coverage) {
+  if (px < 0 || py < 0 || px >= canvas.PixelWidth() || py >= canvas.PixelHeight() || coverage <= 0) return;
   coverage = std::min(coverage, 1.0f);
-  std::size_t i = std::size_t(y) * std::size_t(canvas.width) + std::size_t(x);
+  std::size_t i = std::size_t(py) * std::size_t(canvas.PixelWidth()) + std::size_t(px);
   canvas.colour[i] = canvas.colour[i] * (1 - coverage) + colour * coverage;
   canvas.cover[i] = canvas.cover[i] * (1 - coverage) + coverage;
 }
@@ -69,7 +73,7 @@ void StrokeLine(Canvas& canvas, float ax, float ay, float bx, float by, float wi
 }
 
 plat::Bitmap* ToBitmap(const Canvas& canvas, Edges edges) {
-  plat::Bitmap* bitmap = plat::MakeBitmap(canvas.width, canvas.height);
+  plat::Bitmap* bitmap = plat::MakeBitmap(canvas.width, canvas.height, canvas.scale);
   for (std::size_t i = 0; i < bitmap->pixels.size(); ++i) {
     Rgb c = canvas.colour[i];
     float a = canvas.cover[i];
@@ -89,10 +93,13 @@ plat::Bitmap* ToBitmap(const Canvas& canvas, Edges edges) {
 }
 
 void PlaceBitmap(plat::Bitmap& into, const plat::Bitmap& block, int x, int y) {
-  for (int row = 0; row < block.height; ++row)
-    for (int col = 0; col < block.width; ++col) {
+  const int n = into.scale;
+  x *= n, y *= n;
+  for (int row = 0; row < block.PixelHeight(); ++row)
+    for (int col = 0; col < block.PixelWidth(); ++col) {
       int tx = x + col, ty = y + row;
-      if (tx >= 0 && ty >= 0 && tx < into.width && ty < into.height) into.PixelAt(tx, ty) = block.PixelAt(col, row);
+      if (tx >= 0 && ty >= 0 && tx < into.PixelWidth() && ty < into.PixelHeight())
+        into.PixelAt(tx, ty) = block.PixelAt(col, row);
     }
 }
 

@@ -33,14 +33,17 @@ float HandDistance(const std::vector<Part>& parts, float x, float y) {
 // towards the right-hand side when set.
 plat::Bitmap* DrawHand(const std::vector<Part>& parts, bool shade) {
   plat::Bitmap* image = plat::MakeBitmap(kSize, kSize);
-  for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x) {
-      float d = HandDistance(parts, x + 0.5f, y + 0.5f);
-      if (d > 0.35f) continue;
+  // Sampled at every physical pixel; the outline keeps one game pixel's width.
+  const int n = image->scale;
+  const float toGame = 1.0f / float(n);
+  for (int y = 0; y < image->PixelHeight(); ++y)
+    for (int x = 0; x < image->PixelWidth(); ++x) {
+      float d = HandDistance(parts, (x + 0.5f) * toGame, (y + 0.5f) * toGame);
+      if (d > 0.35f * toGame) continue;
       plat::Colour colour{0, 0, 0};
       if (d < -1.0f) {
         colour = {255, 255, 255};
-        if (shade && d > -2.1f && x > 14) colour = {190, 190, 200};
+        if (shade && d > -2.1f && x / n > 14) colour = {190, 190, 200};
       }
       image->PixelAt(x, y) = plat::OpaquePixel(colour);
     }
@@ -77,7 +80,8 @@ CursorArt MakePointingHandCursor() {
 }
 
 plat::Bitmap* MakeBallIcon() {
-  Canvas c = MakeCanvas(kSize, kSize);
+  // Window icons are handed over in their own pixels: always at scale 1.
+  Canvas c = MakeCanvas(kSize, kSize, 1);
   PaintBall(c, 16, 16, 15.6f, BallKind::Basketball, 0.4f);
   plat::Bitmap* icon = ToBitmap(c, Edges::Cutout);
   for (plat::Pixel& p : icon->pixels)

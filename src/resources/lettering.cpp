@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace res {
 
@@ -14,6 +15,7 @@ Lettering Letter(const char* face, int height, int weight, const std::string& te
   letters.width = width + 2 * pad;
   letters.height = std::max(plat::LineHeight(font), height) + 2 * pad;
   plat::Bitmap* ground = plat::MakeBitmap(letters.width, letters.height);
+  letters.scale = ground->scale;
   std::fill(ground->pixels.begin(), ground->pixels.end(), plat::kOpaque);
   plat::Dc* dc = plat::MakeMemoryDc();
   plat::SelectBitmap(dc, ground);
@@ -30,18 +32,33 @@ Lettering Letter(const char* face, int height, int weight, const std::string& te
 
 Lettering Widen(const Lettering& letters, float radius) {
   Lettering wide = letters;
+  std::fill(wide.cover.begin(), wide.cover.end(), 0.0f);
+  radius *= float(letters.scale);  // in physical pixels from here on
+  // The disc's taps and their weights, worked out once.
+  struct Tap {
+    int dx, dy;
+    float weight;
+  };
+  std::vector<Tap> taps;
   int reach = int(std::ceil(radius));
-  for (int y = 0; y < letters.height; ++y)
-    for (int x = 0; x < letters.width; ++x) {
-      float best = 0;
-      for (int dy = -reach; dy <= reach; ++dy)
-        for (int dx = -reach; dx <= reach; ++dx) {
-          float d = std::hypot(float(dx), float(dy));
-          if (d > radius + 0.5f) continue;
-          float c = letters.at(x + dx, y + dy) * Clamp01(radius + 0.5f - d);
-          best = std::max(best, c);
-        }
-      wide.cover[std::size_t(y) * letters.width + x] = best;
+  for (int dy = -reach; dy <= reach; ++dy)
+    for (int dx = -reach; dx <= reach; ++dx) {
+      float d = std::hypot(float(dx), float(dy));
+      if (d <= radius + 0.5f) taps.push_back({dx, dy, Clamp01(radius + 0.5f - d)});
+    }
+  // Each covered pixel spreads over the disc round it: the widened
+  // coverage is the largest share any of them gives.
+  const int w = letters.width * letters.scale, h = letters.height * letters.scale;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      float c = letters.cover[std::size_t(y) * w + x];
+      if (c <= 0) continue;
+      for (const Tap& tap : taps) {
+        int tx = x - tap.dx, ty = y - tap.dy;
+        if (tx < 0 || ty < 0 || tx >= w || ty >= h) continue;
+        float& best = wide.cover[std::size_t(ty) * w + tx];
+        best = std::max(best, c * tap.weight);
+      }
     }
   return wide;
 }

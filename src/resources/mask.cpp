@@ -5,7 +5,7 @@
 namespace res {
 
 plat::Bitmap* MakeMask(const plat::Bitmap& picture) {
-  plat::Bitmap* mask = plat::MakeBitmap(picture.width, picture.height);
+  plat::Bitmap* mask = plat::MakeBitmap(picture.width, picture.height, picture.scale);
   for (std::size_t i = 0; i < picture.pixels.size(); ++i)
     mask->pixels[i] = plat::RgbOf(picture.pixels[i]) != 0 ? plat::OpaquePixel({255, 255, 255}) : plat::kOpaque;
   return mask;

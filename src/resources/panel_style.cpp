@@ -1,6 +1,7 @@
 // Glossy discs and panel borders.
 #include "resources/panel_style.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace res {
@@ -22,17 +23,14 @@ void PaintGlossyDisc(Canvas& canvas, float cx, float cy, float radius, Rgb base,
 }
 
 void PaintPanelBorder(Canvas& canvas) {
-  for (int i = 0; i < 5; ++i) {
-    Rgb colour = Bytes((120 + 40 * i) % 256, 24, 24);
-    for (int x = i; x < canvas.width - i; ++x) {
-      Paint(canvas, x, i, colour, 1);
-      Paint(canvas, x, canvas.height - 1 - i, colour, 1);
+  // Five rings of one game pixel each, the outermost darkest.
+  const int n = canvas.scale;
+  for (int y = 0; y < canvas.PixelHeight(); ++y)
+    for (int x = 0; x < canvas.PixelWidth(); ++x) {
+      int gx = x / n, gy = y / n;
+      int ring = std::min(std::min(gx, gy), std::min(canvas.width - 1 - gx, canvas.height - 1 - gy));
+      if (ring < 5) Paint(canvas, x, y, Bytes((120 + 40 * ring) % 256, 24, 24), 1);
     }
-    for (int y = i; y < canvas.height - i; ++y) {
-      Paint(canvas, i, y, colour, 1);
-      Paint(canvas, canvas.width - 1 - i, y, colour, 1);
-    }
-  }
 }
 
 }  // namespace res

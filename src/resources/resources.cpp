@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "resources/ball_render.h"
 #include "resources/cursors.h"
@@ -59,8 +60,12 @@ const Entry kCatalogue[] = {
     {"ARROW", MakeArrows},
 };
 
-std::map<std::string, std::unique_ptr<plat::Bitmap>>& Pictures() {
-  static std::map<std::string, std::unique_ptr<plat::Bitmap>> pictures;
+// Made pictures by name and drawing scale: a scale set anew (a test, the
+// simulated desktop) gets pictures of its own.
+using Key = std::pair<std::string, int>;
+
+std::map<Key, std::unique_ptr<plat::Bitmap>>& Pictures() {
+  static std::map<Key, std::unique_ptr<plat::Bitmap>> pictures;
   return pictures;
 }
 
@@ -69,14 +74,21 @@ std::map<std::string, std::unique_ptr<plat::Bitmap>>& Pictures() {
 const plat::Bitmap* FindPicture(const char* name) {
   if (name == nullptr) return nullptr;
   auto& pictures = Pictures();
-  auto found = pictures.find(name);
+  const Key key{name, plat::DrawScale()};
+  auto found = pictures.find(key);
   if (found != pictures.end()) return found->second.get();
   for (const Entry& entry : kCatalogue)
     if (std::strcmp(entry.name, name) == 0) {
       plat::Bitmap* made = entry.make();
-      return (pictures[name] = std::unique_ptr<plat::Bitmap>(made)).get();
+      return (pictures[key] = std::unique_ptr<plat::Bitmap>(made)).get();
     }
   return nullptr;
+}
+
+std::vector<const char*> PictureNames() {
+  std::vector<const char*> names;
+  for (const Entry& entry : kCatalogue) names.push_back(entry.name);
+  return names;
 }
 
 plat::Bitmap* LoadPicture(const char* name) {
@@ -86,9 +98,10 @@ plat::Bitmap* LoadPicture(const char* name) {
 
 const Cursor* FindCursor(const char* name) {
   if (name == nullptr) return nullptr;
-  static std::map<std::string, std::unique_ptr<plat::Bitmap>> images;
-  static std::map<std::string, Cursor> cursors;
-  auto found = cursors.find(name);
+  static std::map<Key, std::unique_ptr<plat::Bitmap>> images;
+  static std::map<Key, Cursor> cursors;
+  const Key key{name, plat::DrawScale()};
+  auto found = cursors.find(key);
   if (found != cursors.end()) return &found->second;
   CursorArt art{};
   if (std::strcmp(name, "DUNKADOO") == 0) {
@@ -98,8 +111,8 @@ const Cursor* FindCursor(const char* name) {
   } else {
     return nullptr;
   }
-  images[name].reset(art.image);
-  return &(cursors[name] = Cursor{art.image, art.hotX, art.hotY});
+  images[key].reset(art.image);
+  return &(cursors[key] = Cursor{art.image, art.hotX, art.hotY});
 }
 
 const plat::Bitmap* FindIcon(const char* name) {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/draw.h"
 
@@ -10,18 +11,21 @@ namespace res {
 
 // A picture resource ("BALLS", "NET", ...) or null for an unknown name. The
 // pictures are opaque everywhere; black stands for "nothing" under the
-// mask-then-OR drawing. The result lives for the whole run.
+// mask-then-OR drawing. It is drawn at the drawing scale and lives for the
+// whole run.
 const plat::Bitmap* FindPicture(const char* name);
 // A fresh copy of a picture that the caller frees, or null.
 plat::Bitmap* LoadPicture(const char* name);
+// The names of every picture FindPicture knows, in the catalogue's order.
+std::vector<const char*> PictureNames();
 
 struct Cursor {
-  const plat::Bitmap* image;  // see-through where the cursor is transparent
-  int hotX, hotY;
+  const plat::Bitmap* image;  // at the drawing scale; see-through where the cursor is transparent
+  int hotX, hotY;             // game pixels
 };
 // "DUNKADOO", "HARROW", or null.
 const Cursor* FindCursor(const char* name);
-// "BALL": 32 x 32, see-through outside the ball; or null.
+// "BALL": 32 x 32 at scale 1, see-through outside the ball; or null.
 const plat::Bitmap* FindIcon(const char* name);
 
 struct Sound {

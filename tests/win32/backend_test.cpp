@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "contract/drain_messages.h"
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "platform/win32/probe.h"
@@ -13,27 +14,14 @@
 
 namespace {
 
-struct Seen {
-  plat::Window* window;
-  std::uint32_t id;
-  std::uintptr_t wParam;
-  std::intptr_t lParam;
-};
-std::vector<Seen> seen;
+std::vector<plat::Message> seen;
 
 std::intptr_t Record(plat::Window* window, std::uint32_t id, std::uintptr_t wParam, std::intptr_t lParam) {
   if (id != plat::MsgPaint) seen.push_back({window, id, wParam, lParam});
   return plat::DefaultProcessing(window, id, wParam, lParam);
 }
 
-// Handles whatever waits, as the main loop does, until nothing does.
-void Drain() {
-  plat::Message message;
-  while (plat::PeekMsg(&message)) {
-    if (!plat::TakeMsg(&message)) break;
-    plat::DispatchMsg(message);
-  }
-}
+void Drain() { DrainMessages(); }
 
 plat::Window* OpaqueBlock(int x, int y, int w, int h, plat::Colour colour, int filledWidth) {
   plat::Window* window = plat::CreatePopup("Probe", x, y, w, h, true);
@@ -133,7 +121,7 @@ TEST_F(Win32Backend, SystemInputBecomesTheGamesMessages) {
   plat::SleepMs(20);
   Drain();
   std::vector<std::uint32_t> ids;
-  for (const Seen& s : seen) ids.push_back(s.id);
+  for (const plat::Message& s : seen) ids.push_back(s.id);
   // The key's own character comes last: the system posts it when the key is read.
   std::vector<std::uint32_t> expected{plat::MsgSetFocus, plat::MsgSetCursor, plat::MsgLeftDown, plat::MsgKeyDown,
                                       plat::MsgChar, plat::MsgChar};
@@ -151,7 +139,7 @@ TEST_F(Win32Backend, SystemInputBecomesTheGamesMessages) {
   plat::SleepMs(20);
   Drain();
   ids.clear();
-  for (const Seen& s : seen) ids.push_back(s.id);
+  for (const plat::Message& s : seen) ids.push_back(s.id);
   EXPECT_EQ(ids, (std::vector<std::uint32_t>{plat::MsgClose, plat::MsgDestroy}));
   EXPECT_EQ(plat::FocusedPopup(), nullptr);  // the close destroyed the focused window
 }

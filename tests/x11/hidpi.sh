@@ -57,7 +57,8 @@ wait_for_rest() {
 }
 
 # The title, once at scale 1 as the setting asks, then at the screen's 192
-# dpi: twice as wide and high, about the same centre (the work area's).
+# dpi: twice as wide and high about the work area's centre, the screen's
+# (1024, 768) with openbox and no panel.
 title_box() {
   start
   read -r count left top right bottom <<<"$(wait_for_drawing)"
@@ -68,9 +69,9 @@ title_box() {
 read -r l1 t1 r1 b1 <<<"$(export DUNKADOO_SCALE=1; title_box)"
 read -r l2 t2 r2 b2 <<<"$(title_box)"
 near() { [ $(($1 - $2)) -le 2 ] && [ $(($2 - $1)) -le 2 ]; }
-if near $((r2 - l2)) $((2 * (r1 - l1))) && near $((b2 - t2)) $((2 * (b1 - t1))) &&
-   near $((l2 + r2)) $((l1 + r1)) && near $((t2 + b2)) $((t1 + b1)); then
-  pass "title at 192 dpi: ($l2,$t2)-($r2,$b2), twice ($l1,$t1)-($r1,$b1) about the same centre"
+if near $l2 $((2 * l1 - 1024)) && near $r2 $((2 * r1 - 1024)) && near $t2 $((2 * t1 - 768)) &&
+   near $b2 $((2 * b1 - 768)); then
+  pass "title at 192 dpi: ($l2,$t2)-($r2,$b2), twice ($l1,$t1)-($r1,$b1) about the work area's centre"
 else
   fail "title at 192 dpi: ($l2,$t2)-($r2,$b2); at scale 1 ($l1,$t1)-($r1,$b1)"
 fi

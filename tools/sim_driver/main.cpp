@@ -52,6 +52,13 @@ long long Number(const std::vector<std::string>& words, std::size_t index) {
   return value;
 }
 
+// The button named at words[index], left when the word is left out.
+bool LeftButton(const std::vector<std::string>& words, std::size_t index) {
+  if (index >= words.size() || words[index] == "left") return true;
+  if (words[index] != "right") Fail("'" + words[0] + "' takes left or right");
+  return false;
+}
+
 void ExpectWords(const std::vector<std::string>& words, std::size_t count) {
   if (words.size() != count) Fail("'" + words[0] + "' takes " + std::to_string(count - 1) + " argument(s)");
 }
@@ -152,6 +159,11 @@ void Command(const std::string& line) {
   } else if (command == "seed") {
     NeedNotStarted(command), ExpectWords(words, 2);
     driver.config.seed = std::uint32_t(Number(words, 1));
+  } else if (command == "scale") {
+    NeedNotStarted(command), ExpectWords(words, 2);
+    long long scale = Number(words, 1);
+    if (scale < 1 || scale > 3) Fail("'scale' takes 1, 2 or 3");
+    driver.config.scale = int(scale);
   } else if (command == "home" || command == "cwd") {
     NeedNotStarted(command), ExpectWords(words, 2);
     std::error_code error;
@@ -174,10 +186,16 @@ void Command(const std::string& line) {
     sim::MovePointer(int(Number(words, 1)), int(Number(words, 2)));
   } else if (command == "down" || command == "up") {
     NeedStarted(command);
-    bool left = true;
-    if (words.size() == 2 && (words[1] == "left" || words[1] == "right")) left = words[1] == "left";
-    else if (words.size() != 1) Fail("'" + command + "' takes left or right");
-    sim::PressButton(left, command == "down");
+    if (words.size() > 2) Fail("'" + command + "' takes left or right");
+    sim::PressButton(LeftButton(words, 1), command == "down");
+  } else if (command == "click") {
+    // The move, press and release a script would write as three lines.
+    NeedStarted(command);
+    if (words.size() < 3 || words.size() > 4) Fail("'click' takes X Y and left or right");
+    const bool left = LeftButton(words, 3);
+    sim::MovePointer(int(Number(words, 1)), int(Number(words, 2)));
+    sim::PressButton(left, true);
+    sim::PressButton(left, false);
   } else if (command == "glide") {
     NeedStarted(command), ExpectWords(words, 4);
     int x0 = 0, y0 = 0;

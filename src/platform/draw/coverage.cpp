@@ -26,10 +26,10 @@ void BlendPixel(Pixel& pixel, Colour colour, int coverage) {
 void LayCoverage(Bitmap* surface, int x, int y, const unsigned char* coverage, int width, int height, Colour colour) {
   for (int row = 0; row < height; ++row) {
     int py = y + row;
-    if (py < 0 || py >= surface->height) continue;
+    if (py < 0 || py >= surface->PixelHeight()) continue;
     for (int col = 0; col < width; ++col) {
       int px = x + col;
-      if (px < 0 || px >= surface->width) continue;
+      if (px < 0 || px >= surface->PixelWidth()) continue;
       BlendPixel(surface->PixelAt(px, py), colour, coverage[std::size_t(row) * std::size_t(width) + std::size_t(col)]);
     }
   }

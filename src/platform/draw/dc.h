@@ -11,17 +11,18 @@ struct Dc {
   Colour textColour{0, 0, 0};
   Font* font = nullptr;  // null: the system font
   // The blocks drawn into since the context was made or its owner last took
-  // them, so that a backend presents only what may have changed.
+  // them, so that a backend presents only what may have changed; in the
+  // surface's physical pixels.
   Blocks drawn;
 };
 
-// Notes the block at (x, y), w x h, already clipped to the surface, as drawn.
+// Notes the physical block at (x, y), w x h, already clipped to the surface, as drawn.
 inline void NoteDrawn(Dc* dc, int x, int y, int w, int h) {
   if (w > 0 && h > 0) AddBlock(&dc->drawn, Rect{x, y, x + w, y + h});
 }
 
 // Lays a width x height block of coverage (0 none .. 255 full, row by row)
-// into the surface at (x, y) in the colour, clipped to the surface: blended
+// into the surface at physical pixel (x, y) in the colour, clipped to the surface: blended
 // over opaque pixels, and inked over see-through ones where it covers at
 // least half (coverage.cpp).
 void LayCoverage(Bitmap* surface, int x, int y, const unsigned char* coverage, int width, int height, Colour colour);

@@ -36,13 +36,19 @@ void CombineRow(Pixel* __restrict d, const Pixel* __restrict s, int w, Rop rop) 
   }
 }
 
-// Clips the rectangle (x, y, w, h) to a surface; false when nothing is left.
+// Clips the physical rectangle (x, y, w, h) to a surface; false when nothing is left.
 bool ClipTo(const Bitmap& surface, int& x, int& y, int& w, int& h) {
   if (x < 0) { w += x; x = 0; }
   if (y < 0) { h += y; y = 0; }
-  w = std::min(w, surface.width - x);
-  h = std::min(h, surface.height - y);
+  w = std::min(w, surface.PixelWidth() - x);
+  h = std::min(h, surface.PixelHeight() - y);
   return w > 0 && h > 0;
+}
+
+// One destination row of a copy between surfaces of different scales: the
+// source row resampled to the destination's pixels, nearest pixel.
+void ResampleRow(Pixel* into, const Bitmap& from, int fromRow, int fromX, int w, int toScale) {
+  for (int col = 0; col < w; ++col) into[col] = from.PixelAt(fromX + col * from.scale / toScale, fromRow);
 }
 
 }  // namespace
@@ -51,7 +57,8 @@ void Blit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int sy, Ro
   if (!dst || !src || !dst->bitmap || !src->bitmap || w <= 0 || h <= 0) return;
   Bitmap& to = *dst->bitmap;
   const Bitmap& from = *src->bitmap;
-  // Clip against the source, moving the destination along, then the reverse.
+  // Clip in game pixels against the source, moving the destination along,
+  // then the reverse; the copy itself is of physical pixels.
   if (sx < 0) { x -= sx; w += sx; sx = 0; }
   if (sy < 0) { y -= sy; h += sy; sy = 0; }
   w = std::min(w, from.width - sx);
@@ -61,33 +68,38 @@ void Blit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int sy, Ro
   w = std::min(w, to.width - x);
   h = std::min(h, to.height - y);
   if (w <= 0 || h <= 0) return;
-  NoteDrawn(dst, x, y, w, h);
-  if (&to == &from) {
-    // Overlapping copy within one surface: go through a copy of the source block.
-    std::vector<Pixel> block(std::size_t(w) * std::size_t(h));
-    for (int row = 0; row < h; ++row)
-      for (int col = 0; col < w; ++col) block[std::size_t(row) * w + col] = from.PixelAt(sx + col, sy + row);
-    for (int row = 0; row < h; ++row) CombineRow(&to.PixelAt(x, y + row), &block[std::size_t(row) * w], w, rop);
+  const int n = to.scale, m = from.scale;
+  const int px = x * n, py = y * n, pw = w * n, ph = h * n;
+  NoteDrawn(dst, px, py, pw, ph);
+  if (&to == &from || n != m) {
+    // Overlapping copy within one surface, or another scale: go through a
+    // copy of the source block at the destination's scale.
+    std::vector<Pixel> block(std::size_t(pw) * std::size_t(ph));
+    for (int row = 0; row < ph; ++row)
+      ResampleRow(&block[std::size_t(row) * pw], from, sy * m + row * m / n, sx * m, pw, n);
+    for (int row = 0; row < ph; ++row) CombineRow(&to.PixelAt(px, py + row), &block[std::size_t(row) * pw], pw, rop);
     return;
   }
-  for (int row = 0; row < h; ++row)
-    CombineRow(&to.PixelAt(x, y + row),
-               from.pixels.data() + std::size_t(sy + row) * std::size_t(from.width) + std::size_t(sx), w, rop);
+  for (int row = 0; row < ph; ++row) CombineRow(&to.PixelAt(px, py + row), &from.PixelAt(sx * m, sy * m + row), pw, rop);
 }
 
 void StretchBlit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int sy, int sw, int sh) {
   if (!dst || !src || !dst->bitmap || !src->bitmap || w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
   Bitmap& to = *dst->bitmap;
   const Bitmap& from = *src->bitmap;
+  // Everything in physical pixels from here on.
+  const int n = to.scale, m = from.scale;
+  x *= n, y *= n, w *= n, h *= n;
+  sx *= m, sy *= m, sw *= m, sh *= m;
   int x0 = std::max(x, 0), y0 = std::max(y, 0);
-  int x1 = std::min(x + w, to.width), y1 = std::min(y + h, to.height);
+  int x1 = std::min(x + w, to.PixelWidth()), y1 = std::min(y + h, to.PixelHeight());
   NoteDrawn(dst, x0, y0, x1 - x0, y1 - y0);
   for (int ty = y0; ty < y1; ++ty) {
     int fy = sy + int((long long)(ty - y) * sh / h);
-    if (fy < 0 || fy >= from.height) continue;
+    if (fy < 0 || fy >= from.PixelHeight()) continue;
     for (int tx = x0; tx < x1; ++tx) {
       int fx = sx + int((long long)(tx - x) * sw / w);
-      if (fx < 0 || fx >= from.width) continue;
+      if (fx < 0 || fx >= from.PixelWidth()) continue;
       to.PixelAt(tx, ty) = from.PixelAt(fx, fy);
     }
   }
@@ -95,8 +107,14 @@ void StretchBlit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int
 
 void FillBox(Dc* dc, int left, int top, int right, int bottom, Colour colour) {
   if (!dc || !dc->bitmap) return;
-  int w = right - left, h = bottom - top;
-  if (!ClipTo(*dc->bitmap, left, top, w, h)) return;
+  const Bitmap& surface = *dc->bitmap;
+  // Clamped to just round the surface first, so that the physical sizes cannot overflow.
+  left = std::clamp(left, -1, surface.width + 1), right = std::clamp(right, -1, surface.width + 1);
+  top = std::clamp(top, -1, surface.height + 1), bottom = std::clamp(bottom, -1, surface.height + 1);
+  const int n = surface.scale;
+  int w = (right - left) * n, h = (bottom - top) * n;
+  left *= n, top *= n;
+  if (!ClipTo(surface, left, top, w, h)) return;
   NoteDrawn(dc, left, top, w, h);
   Pixel p = OpaquePixel(colour);
   for (int row = 0; row < h; ++row) {
@@ -118,7 +136,8 @@ void PutPixel(Dc* dc, int x, int y, Colour colour) { FillBox(dc, x, y, x + 1, y 
 Pixel GetPixel(const Dc* dc, int x, int y) {
   if (!dc || !dc->bitmap || x < 0 || y < 0 || x >= dc->bitmap->width || y >= dc->bitmap->height)
     return kSeeThrough;
-  return dc->bitmap->PixelAt(x, y);
+  // The game pixel's top-left physical pixel.
+  return dc->bitmap->PixelAt(x * dc->bitmap->scale, y * dc->bitmap->scale);
 }
 
 }  // namespace plat

@@ -5,17 +5,21 @@ namespace plat {
 
 namespace {
 int drawScale = 1;
+
+int ClampScale(int scale) { return scale < 1 ? 1 : scale > 3 ? 3 : scale; }
 }  // namespace
 
-void SetDrawScale(int scale) { drawScale = scale < 1 ? 1 : scale > 3 ? 3 : scale; }
+void SetDrawScale(int scale) { drawScale = ClampScale(scale); }
 
 int DrawScale() { return drawScale; }
 
-Bitmap* MakeBitmap(int width, int height) {
+Bitmap* MakeBitmap(int width, int height) { return MakeBitmap(width, height, drawScale); }
+
+Bitmap* MakeBitmap(int width, int height, int scale) {
   auto* bitmap = new Bitmap;
   bitmap->width = width > 0 ? width : 0;
   bitmap->height = height > 0 ? height : 0;
-  bitmap->scale = drawScale;
+  bitmap->scale = ClampScale(scale);
   bitmap->pixels.assign(std::size_t(bitmap->PixelWidth()) * std::size_t(bitmap->PixelHeight()), kSeeThrough);
   return bitmap;
 }

@@ -27,10 +27,16 @@ struct Glyph {
   std::vector<unsigned char> coverage;
 };
 
-struct Font {
+// The glyphs of a font rasterised at one drawing scale.
+struct Raster {
   FT_Face face = nullptr;
-  std::string file;  // what it was made from, to make it again in another width
+  std::array<Glyph, 256> glyphs;
+};
+
+struct Font {
+  std::string file;  // what it was made from, to make it again in another width or scale
   int height = 0, weight = 0;
+  int pixelsPerEm = 0;  // at scale 1
   float scaleX = 1.0f;  // horizontal squeeze or stretch for a requested width
   int ascent = 0;       // baseline below the top of the line
   int lineHeight = 0;
@@ -38,7 +44,9 @@ struct Font {
   bool underline = false;
   bool monospaced = false;
   bool emboldenExtra = false;  // weights above bold get a heavier stroke
-  std::array<Glyph, 256> glyphs;
+  // Index 0 is scale 1, which also gives every metric, so that the layout
+  // is the same at every scale; the others are made when first drawn with.
+  std::unique_ptr<Raster> rasters[3];
 };
 
 namespace {
@@ -98,16 +106,29 @@ int NaturalAverageWidth(FT_Face face) {
   return int(total / 26 / 64);
 }
 
-const Glyph& GlyphOf(Font& font, unsigned char code) {
-  Glyph& glyph = font.glyphs[code];
+// The font's glyphs at a drawing scale, made the first time they are asked
+// for; null when the face cannot be opened again.
+Raster* RasterOf(Font& font, int scale) {
+  std::unique_ptr<Raster>& raster = font.rasters[scale - 1];
+  if (raster) return raster.get();
+  auto made = std::make_unique<Raster>();
+  if (FT_New_Face(Library(), font.file.c_str(), 0, &made->face) != 0) return nullptr;
+  FT_Set_Pixel_Sizes(made->face, 0, FT_UInt(font.pixelsPerEm * scale));
+  raster = std::move(made);
+  return raster.get();
+}
+
+const Glyph& GlyphOf(const Font& font, Raster& raster, int scale, unsigned char code) {
+  Glyph& glyph = raster.glyphs[code];
   if (glyph.ready) return glyph;
   glyph.ready = true;
+  FT_Face face = raster.face;
   FT_Matrix matrix{FT_Fixed(font.scaleX * 65536.0f), 0, 0, 0x10000};
-  FT_Set_Transform(font.face, &matrix, nullptr);
-  if (FT_Load_Char(font.face, code, FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT) != 0) return glyph;
-  FT_GlyphSlot slot = font.face->glyph;
+  FT_Set_Transform(face, &matrix, nullptr);
+  if (FT_Load_Char(face, code, FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT) != 0) return glyph;
+  FT_GlyphSlot slot = face->glyph;
   if (font.emboldenExtra && slot->format == FT_GLYPH_FORMAT_OUTLINE)
-    FT_Outline_Embolden(&slot->outline, font.face->size->metrics.y_ppem * 2);
+    FT_Outline_Embolden(&slot->outline, face->size->metrics.y_ppem * 2);
   if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return glyph;
   glyph.left = slot->bitmap_left;
   glyph.top = slot->bitmap_top;
@@ -115,13 +136,16 @@ const Glyph& GlyphOf(Font& font, unsigned char code) {
   glyph.height = int(slot->bitmap.rows);
   glyph.advance = int((slot->advance.x + 32) >> 6);
   // Every character of a fixed-pitch face takes one cell of the average width.
-  if (font.monospaced && glyph.advance > 0) glyph.advance = font.averageWidth;
+  if (font.monospaced && glyph.advance > 0) glyph.advance = font.averageWidth * scale;
   glyph.coverage.resize(std::size_t(glyph.width) * std::size_t(glyph.height));
   for (int row = 0; row < glyph.height; ++row)
     std::memcpy(&glyph.coverage[std::size_t(row) * glyph.width], slot->bitmap.buffer + row * slot->bitmap.pitch,
                 std::size_t(glyph.width));
   return glyph;
 }
+
+// A glyph at scale 1: its advance is the one the layout uses.
+const Glyph& GlyphOf(Font& font, unsigned char code) { return GlyphOf(font, *font.rasters[0], 1, code); }
 
 Font& Resolve(const Font* font) { return const_cast<Font&>(font ? *font : *SystemFont()); }
 
@@ -136,18 +160,24 @@ Font* MakeFontFromFile(const std::string& file, int height, int width, int weigh
   font->file = file;
   font->height = height;
   font->weight = weight;
-  if (FT_New_Face(library, file.c_str(), 0, &font->face) != 0) return nullptr;
+  font->rasters[0] = std::make_unique<Raster>();
+  FT_Face& face = font->rasters[0]->face;
+  if (FT_New_Face(library, file.c_str(), 0, &face) != 0) {
+    face = nullptr;
+    return nullptr;
+  }
   int cell = std::max(height, 1);
   // A cell height asks for the size at which the face's ascent and descent
   // fill the cell, rounded to whole pixels as platform fonts are: then the
   // advances and the average width come from one and the same size.
-  FT_Set_Pixel_Sizes(font->face, 0, FT_UInt(PixelsPerEm(font->face, cell)));
-  font->ascent = int((font->face->size->metrics.ascender + 32) >> 6);
+  font->pixelsPerEm = PixelsPerEm(face, cell);
+  FT_Set_Pixel_Sizes(face, 0, FT_UInt(font->pixelsPerEm));
+  font->ascent = int((face->size->metrics.ascender + 32) >> 6);
   font->lineHeight = cell;
-  int natural = std::max(NaturalAverageWidth(font->face), 1);
+  int natural = std::max(NaturalAverageWidth(face), 1);
   if (width > 0) font->scaleX = float(width) / float(natural);
   font->averageWidth = width > 0 ? width : natural;
-  font->monospaced = FT_IS_FIXED_WIDTH(font->face);
+  font->monospaced = FT_IS_FIXED_WIDTH(face);
   font->underline = underline;
   font->emboldenExtra = weight >= 850;
   return font.release();
@@ -167,7 +197,8 @@ Font* MakeFontLike(const Font* font, int width) {
 
 void FreeFont(Font* font) {
   if (font == nullptr) return;
-  FT_Done_Face(font->face);
+  for (auto& raster : font->rasters)
+    if (raster && raster->face) FT_Done_Face(raster->face);
   delete font;
 }
 
@@ -204,22 +235,27 @@ int DrawTextAt(Dc* dc, int x, int y, const std::string& text) {
   if (!dc || (!dc->font && !SystemFont())) return 0;
   Font& font = Resolve(dc->font);
   Bitmap* surface = dc->bitmap;
+  // The pen moves by the advances at scale 1, so that text takes the same
+  // room at every scale; the ink is that of the font at the surface's scale,
+  // placed in physical pixels.
+  const int n = surface ? surface->scale : 1;
+  Raster* raster = surface ? RasterOf(font, n) : nullptr;
   int penX = x;
-  int baseline = y + font.ascent;
+  int baseline = (y + font.ascent) * n;
   for (unsigned char c : text) {
-    const Glyph& glyph = GlyphOf(font, c);
-    if (surface) {
-      int left = std::max(penX + glyph.left, 0), top = std::max(baseline - glyph.top, 0);
-      NoteDrawn(dc, left, top, std::min(penX + glyph.left + glyph.width, surface->width) - left,
-                std::min(baseline - glyph.top + glyph.height, surface->height) - top);
-      LayCoverage(surface, penX + glyph.left, baseline - glyph.top, glyph.coverage.data(), glyph.width, glyph.height,
-                  dc->textColour);
+    if (raster) {
+      const Glyph& glyph = GlyphOf(font, *raster, n, c);
+      int gx = penX * n + glyph.left, gy = baseline - glyph.top;
+      int left = std::max(gx, 0), top = std::max(gy, 0);
+      NoteDrawn(dc, left, top, std::min(gx + glyph.width, surface->PixelWidth()) - left,
+                std::min(gy + glyph.height, surface->PixelHeight()) - top);
+      LayCoverage(surface, gx, gy, glyph.coverage.data(), glyph.width, glyph.height, dc->textColour);
     }
-    penX += glyph.advance;
+    penX += GlyphOf(font, c).advance;
   }
   if (font.underline && surface) {
     int thickness = std::max(1, font.lineHeight / 18);
-    int row = baseline + std::max(1, font.lineHeight / 12);
+    int row = y + font.ascent + std::max(1, font.lineHeight / 12);
     FillBox(dc, x, row, penX, row + thickness, dc->textColour);
   }
   return penX - x;

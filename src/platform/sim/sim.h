@@ -18,9 +18,13 @@ struct Config {
   std::uint32_t startTick = 1000;
   std::string home;  // folder of the options and high-score files
   std::uint32_t seed = 12345;  // what the game gets for its random seed
+  // Physical pixels per game pixel: the sizes above, the input and every
+  // position stay in game pixels, the screen has scale x scale pixels for each.
+  int scale = 1;
 };
 
-// A fresh desktop: no windows, no messages, the clock at startTick.
+// A fresh desktop: no windows, no messages, the clock at startTick, and the
+// drawing scale set to the config's.
 void Reset(const Config& config);
 
 // Input, queued as a real desktop delivers it.
@@ -40,8 +44,12 @@ void AddForeignWindow(int x, int y, int width, int height, std::uint32_t ms);
 std::uint32_t Now();
 void Advance(std::uint32_t ms);  // time passes outside the game (foreign windows expire)
 
-// What the screen shows: wallpaper, the game's windows, foreign windows.
+// What the screen shows: wallpaper, the game's windows, foreign windows;
+// the whole screen at its physical resolution.
 plat::Bitmap Composite();
+// The screen's physical pixel at (px, py).
+plat::Pixel PhysicalScreenPixel(int px, int py);
+// The screen at game pixel (x, y): its top-left physical pixel.
 plat::Pixel ScreenPixel(int x, int y);
 bool WritePng(const plat::Bitmap& image, const std::string& path);
 // The wallpaper alone, for comparing what shows through.

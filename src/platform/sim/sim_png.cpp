@@ -10,7 +10,8 @@
 namespace sim {
 
 bool WritePng(const plat::Bitmap& image, const std::string& path) {
-  if (image.width <= 0 || image.height <= 0) return false;
+  const int width = image.PixelWidth(), height = image.PixelHeight();
+  if (width <= 0 || height <= 0) return false;
   std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
   if (!file) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -21,12 +22,12 @@ bool WritePng(const plat::Bitmap& image, const std::string& path) {
     return false;
   }
   png_init_io(png, file.get());
-  png_set_IHDR(png, info, png_uint_32(image.width), png_uint_32(image.height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+  png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  std::vector<png_byte> row(std::size_t(image.width) * 4);
-  for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) {
+  std::vector<png_byte> row(std::size_t(width) * 4);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
       plat::Pixel p = image.PixelAt(x, y);
       row[std::size_t(x) * 4 + 0] = png_byte((p >> 16) & 255);
       row[std::size_t(x) * 4 + 1] = png_byte((p >> 8) & 255);

@@ -5,17 +5,20 @@
 namespace sim {
 namespace {
 
-// The wallpaper's own pattern, so that screenshots show what lets it through:
-// a vertical gradient, a grid, diagonal stripes, a column of icons, and a
-// task bar below the work area.
-plat::Pixel Wallpaper(int x, int y) {
+// The wallpaper's own pattern at physical pixel (px, py), so that
+// screenshots show what lets it through: a vertical gradient, a grid of
+// lines one physical pixel wide, diagonal stripes, a column of icons, and a
+// task bar below the work area. Apart from the grid it is drawn in game
+// pixels.
+plat::Pixel Wallpaper(int px, int py) {
   const Config& config = TheDesktop().config;
+  const int n = config.scale, x = px / n, y = py / n;
   if (y >= config.workBottom) return plat::OpaquePixel(y == config.workBottom ? plat::Colour{90, 90, 96} : plat::Colour{34, 34, 40});
   int height = config.screenHeight;
   int t = height > 0 ? y * 255 / height : 0;
   int r = 28 + t / 16, g = 58 + t / 4, b = 108 + t / 8;
   if (((x + y) / 24) % 2 == 0) { r += 6; g += 6; b += 6; }
-  if (x % 64 == 0 || y % 64 == 0) { r += 40; g += 40; b += 40; }
+  if (px % (64 * n) == 0 || py % (64 * n) == 0) { r += 40; g += 40; b += 40; }
   if (x >= 16 && x < 64 && y >= 16 && y < 16 + 5 * 80 && (y - 16) % 80 < 48) {
     int icon = (y - 16) / 80;
     const int colours[5][3] = {{230, 190, 60}, {90, 200, 110}, {220, 90, 90}, {180, 120, 220}, {240, 240, 240}};
@@ -24,6 +27,7 @@ plat::Pixel Wallpaper(int x, int y) {
   return plat::OpaquePixel({r, g, b});
 }
 
+// A foreign window at game pixel (x, y).
 plat::Pixel Foreign(const ForeignWindow& f, int x, int y) {
   bool border = x == f.rect.left || x == f.rect.right - 1 || y == f.rect.top || y == f.rect.bottom - 1;
   if (border) return plat::OpaquePixel({40, 40, 40});
@@ -31,39 +35,53 @@ plat::Pixel Foreign(const ForeignWindow& f, int x, int y) {
   return plat::OpaquePixel({214, 214, 210});
 }
 
-// The desktop beneath the game: wallpaper and foreign windows.
-plat::Pixel DesktopPixel(int x, int y) {
-  const auto& foreign = TheDesktop().foreign;
-  for (auto it = foreign.rbegin(); it != foreign.rend(); ++it)
-    if (x >= it->rect.left && x < it->rect.right && y >= it->rect.top && y < it->rect.bottom)
-      return Foreign(*it, x, y);
-  return Wallpaper(x, y);
+bool Inside(const plat::Rect& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
+
+// The desktop beneath the game at physical pixel (px, py): wallpaper and
+// foreign windows.
+plat::Pixel DesktopPixel(int px, int py) {
+  const auto& desktop = TheDesktop();
+  const int n = desktop.config.scale, x = px / n, y = py / n;
+  for (auto it = desktop.foreign.rbegin(); it != desktop.foreign.rend(); ++it)
+    if (Inside(it->rect, x, y)) return Foreign(*it, x, y);
+  return Wallpaper(px, py);
 }
 
 }  // namespace
 
-plat::Pixel WallpaperPixel(int x, int y) { return Wallpaper(x, y); }
+plat::Pixel WallpaperPixel(int x, int y) {
+  const int n = TheDesktop().config.scale;
+  return Wallpaper(x * n, y * n);
+}
 
-plat::Pixel ScreenPixel(int x, int y) {
+plat::Pixel PhysicalScreenPixel(int px, int py) {
   auto& desktop = TheDesktop();
+  // Where the pixel lies in game pixels decides which window shows there.
+  const int n = desktop.config.scale;
+  const int x = px / n, y = py / n;
   for (const ForeignWindow& f : desktop.foreign)
-    if (x >= f.rect.left && x < f.rect.right && y >= f.rect.top && y < f.rect.bottom) return DesktopPixel(x, y);
+    if (Inside(f.rect, x, y)) return DesktopPixel(px, py);
   for (plat::Window* window : desktop.windows) {
     if (!window->shown) continue;
     const plat::Rect& r = window->rect;
-    if (x < r.left || x >= r.right || y < r.top || y >= r.bottom) continue;
-    plat::Pixel pixel = window->surface.PixelAt(x - r.left, y - r.top);
+    if (!Inside(r, x, y)) continue;
+    plat::Pixel pixel = window->surface.PixelAt(px - r.left * n, py - r.top * n);
     if (window == desktop.caretWindow && desktop.caretShown) {
       // The caret inverts what it covers, so it shows on dark and light alike.
       int cx = x - r.left - desktop.caretX, cy = y - r.top - desktop.caretY;
       if (cx >= 0 && cx < desktop.caretWidth && cy >= 0 && cy < desktop.caretHeight) {
-        plat::Pixel under = plat::IsOpaque(pixel) ? pixel : Wallpaper(x, y);
+        plat::Pixel under = plat::IsOpaque(pixel) ? pixel : Wallpaper(px, py);
         return plat::kOpaque | (~under & 0x00FFFFFFu);
       }
     }
     if (plat::IsOpaque(pixel)) return pixel;
   }
-  return Wallpaper(x, y);
+  return Wallpaper(px, py);
+}
+
+plat::Pixel ScreenPixel(int x, int y) {
+  const int n = TheDesktop().config.scale;
+  return PhysicalScreenPixel(x * n, y * n);
 }
 
 plat::Bitmap Composite() {
@@ -71,9 +89,10 @@ plat::Bitmap Composite() {
   plat::Bitmap screen;
   screen.width = config.screenWidth;
   screen.height = config.screenHeight;
-  screen.pixels.resize(std::size_t(screen.width) * screen.height);
-  for (int y = 0; y < screen.height; ++y)
-    for (int x = 0; x < screen.width; ++x) screen.PixelAt(x, y) = ScreenPixel(x, y);
+  screen.scale = config.scale;
+  screen.pixels.resize(std::size_t(screen.PixelWidth()) * screen.PixelHeight());
+  for (int y = 0; y < screen.PixelHeight(); ++y)
+    for (int x = 0; x < screen.PixelWidth(); ++x) screen.PixelAt(x, y) = PhysicalScreenPixel(x, y);
   return screen;
 }
 
@@ -83,9 +102,13 @@ namespace plat {
 
 void FreezeDesktopUnder(Window* window) {
   if (!window || !window->alive) return;
+  // The desktop beneath, at the screen's own resolution: what the screen
+  // showed there, pixel for pixel.
   const Rect& r = window->rect;
-  for (int y = 0; y < window->surface.height; ++y)
-    for (int x = 0; x < window->surface.width; ++x) window->surface.PixelAt(x, y) = sim::DesktopPixel(r.left + x, r.top + y);
+  const int n = window->surface.scale;
+  for (int y = 0; y < window->surface.PixelHeight(); ++y)
+    for (int x = 0; x < window->surface.PixelWidth(); ++x)
+      window->surface.PixelAt(x, y) = sim::DesktopPixel(r.left * n + x, r.top * n + y);
 }
 
 }  // namespace plat

@@ -40,6 +40,8 @@ void Reset(const Config& config) {
   desktop = Desktop{};
   desktop.config = config;
   desktop.now = config.startTick;
+  plat::SetDrawScale(config.scale);
+  desktop.config.scale = plat::DrawScale();
 }
 
 std::uint32_t Now() { return TheDesktop().now; }

@@ -101,7 +101,9 @@ plat::Window* WindowAt(int x, int y) {
     if (!window->shown) continue;
     const plat::Rect& r = window->rect;
     if (x < r.left || x >= r.right || y < r.top || y >= r.bottom) continue;
-    if (plat::IsOpaque(window->surface.PixelAt(x - r.left, y - r.top))) return window;
+    // The game pixel's top-left physical pixel decides, as the screen shows it.
+    const int n = window->surface.scale;
+    if (plat::IsOpaque(window->surface.PixelAt((x - r.left) * n, (y - r.top) * n))) return window;
   }
   return nullptr;
 }

@@ -19,10 +19,12 @@
 namespace plat {
 
 struct Font {
-  HFONT handle = nullptr;
+  HFONT handle = nullptr;  // at scale 1: every metric comes from it
   int lineHeight = 0;
   int averageWidth = 0;
   int overhang = 0;  // room left and right for ink outside the advance
+  // The same font at scales 2 and 3, for drawing; made when first needed.
+  HFONT scaled[2] = {nullptr, nullptr};
 };
 
 namespace {
@@ -126,14 +128,32 @@ HFONT Resolve(const char* face, int height, int width, int weight, bool underlin
 
 const Font& Use(const Font* font) { return font ? *font : *SystemFont(); }
 
-int Extent(const Font& font, const std::wstring& text) {
+int Extent(HFONT handle, const std::wstring& text) {
   if (text.empty()) return 0;
   HDC dc = TextDc();
-  HGDIOBJ old = SelectObject(dc, font.handle);
+  HGDIOBJ old = SelectObject(dc, handle);
   SIZE size{0, 0};
   GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &size);
   SelectObject(dc, old);
   return int(size.cx);
+}
+
+int Extent(const Font& font, const std::wstring& text) { return Extent(font.handle, text); }
+
+// The font's face at scale times its size; the font itself at scale 1, and
+// when the larger one cannot be made.
+HFONT HandleAt(const Font& font, int scale) {
+  if (scale <= 1) return font.handle;
+  HFONT& handle = const_cast<Font&>(font).scaled[scale - 2];
+  if (!handle) {
+    LOGFONTW logical{};
+    if (GetObjectW(font.handle, sizeof logical, &logical) == 0) return font.handle;
+    logical.lfHeight *= scale;
+    logical.lfWidth *= scale;
+    handle = CreateFontIndirectW(&logical);
+    if (!handle) return font.handle;
+  }
+  return handle;
 }
 
 }  // namespace
@@ -173,6 +193,8 @@ Font* MakeFontLike(const Font* font, int width) {
 void FreeFont(Font* font) {
   if (!font) return;
   DeleteObject(font->handle);
+  for (HFONT handle : font->scaled)
+    if (handle) DeleteObject(handle);
   delete font;
 }
 
@@ -203,14 +225,19 @@ int DrawTextAt(Dc* dc, int x, int y, const std::string& text) {
   int width = Extent(font, wide);
   Bitmap* surface = dc->bitmap;
   if (!surface || wide.empty()) return width;
-  int pad = font.overhang;
-  int boxW = width + 2 * pad, boxH = font.lineHeight + pad;
+  // The text takes the room it takes at scale 1; its ink is drawn by the
+  // font at the surface's scale, in physical pixels.
+  int n = surface->scale;
+  HFONT handle = HandleAt(font, n);
+  if (handle == font.handle) n = 1;
+  int pad = font.overhang * n;
+  int boxW = (n == 1 ? width : std::max(width * n, Extent(handle, wide))) + 2 * pad, boxH = font.lineHeight * n + pad;
   Scratch& scratch = ScratchOf(boxW, boxH);
   if (!scratch.bits || scratch.width < boxW || scratch.height < boxH) return width;
   for (int row = 0; row < boxH; ++row)
     std::memset(scratch.bits + std::size_t(row) * std::size_t(scratch.width), 0, std::size_t(boxW) * sizeof(Pixel));
   HDC textDc = TextDc();
-  HGDIOBJ old = SelectObject(textDc, font.handle);
+  HGDIOBJ old = SelectObject(textDc, handle);
   TextOutW(textDc, pad, 0, wide.c_str(), int(wide.size()));
   SelectObject(textDc, old);
   GdiFlush();
@@ -224,7 +251,7 @@ int DrawTextAt(Dc* dc, int x, int y, const std::string& text) {
           (unsigned char)std::max({(p >> 16) & 255u, (p >> 8) & 255u, p & 255u});
     }
   }
-  LayCoverage(surface, x - pad, y, coverage.data(), boxW, boxH, dc->textColour);
+  LayCoverage(surface, x * surface->scale - pad, y * surface->scale, coverage.data(), boxW, boxH, dc->textColour);
   return width;
 }
 

@@ -72,7 +72,7 @@ void FreezeDesktopUnder(Window* window) {
   int screenW = DisplayWidth(display, desktop.screen), screenH = DisplayHeight(display, desktop.screen);
   int left = std::max(r.left, 0), top = std::max(r.top, 0);
   int right = std::min(r.right, screenW), bottom = std::min(r.bottom, screenH);
-  window->drawn = OneBlock({0, 0, surface.width, surface.height});
+  window->drawn = OneBlock({0, 0, surface.PixelWidth(), surface.PixelHeight()});
   if (right <= left || bottom <= top) return;
   const Visual* visual = desktop.visual;
   auto channel = [](unsigned long value, unsigned long mask) {

@@ -126,7 +126,7 @@ void DestroyPopup(Window* window) {
 
 void MovePopup(Window* window, int x, int y, int width, int height) {
   if (common::MovePopupSurface(window, x, y, width, height).moved)
-    window->drawn = OneBlock({0, 0, window->surface.width, window->surface.height});
+    window->drawn = OneBlock({0, 0, window->surface.PixelWidth(), window->surface.PixelHeight()});
 }
 
 void ShowPopup(Window* window, bool show) { common::SetPopupShown(window, show); }

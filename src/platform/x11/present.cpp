@@ -22,16 +22,6 @@ using plat::Rect;
 bool Empty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
 
 
-// Blocks the game drew on (game pixels) as blocks of the surface's pixels.
-plat::Blocks InSurfacePixels(plat::Blocks blocks) {
-  int n = TheDesktop().scale;
-  for (int i = 0; i < blocks.count && n != 1; ++i) {
-    Rect& r = blocks.rect[i];
-    r = {r.left * n, r.top * n, r.right * n, r.bottom * n};
-  }
-  return blocks;
-}
-
 // One graphics context for all our windows: they share depth and root.
 GC TheGc(::Window any) {
   static GC gc = nullptr;
@@ -408,7 +398,6 @@ bool Present(plat::Window* window) {
   plat::Blocks drawn = window->drawn;
   for (plat::Dc* dc : window->dcsOut) plat::AddBlocks(&drawn, TakeDrawn(dc));
   window->drawn = {};
-  drawn = InSurfacePixels(drawn);
   bool changed = false, whole = false;
   const Rect& was = window->placedFor;
   bool resized = width != was.right - was.left || height != was.bottom - was.top;

@@ -20,7 +20,7 @@ namespace plat {
 struct Window : common::PopupCore {
   ::Window xid = 0;
   std::vector<Dc*> dcsOut; // window contexts handed out and not released
-  plat::Blocks drawn;      // where the surface may differ from what was sent
+  plat::Blocks drawn;      // where the surface may differ from what was sent (its own pixels)
   // What the X server has. The X window covers only the box round the
   // surface's opaque pixels: a moving ball is a small window whose shape
   // stays the same, however large the rectangle the game moves.

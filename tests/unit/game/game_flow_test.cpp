@@ -1,6 +1,5 @@
 // The rules: verdicts by game type, game ends, the shots of CONSECUTIVE
 // SHOTS and 2 PLAYER, and the start of a game.
-#include "game/game_clock.h"
 #include "game/game_flow.h"
 
 #include <string>
@@ -267,31 +266,13 @@ TEST_F(GameFlow, BasketNotYetJudgedIsJudgedByTheFrameCheck) {
   EXPECT_EQ(Session.basketMade, 0);
 }
 
-TEST_F(GameFlow, ContinuingAfterTheGameOverKeepsOnlyTheStreakGame) {
+TEST_F(GameFlow, AfterTheGameOverOnlyTheStreakGameGoesOn) {
   for (int gameType : {kTwoMinClock, kGameTo21, kConsecutiveShots, kTwoPlayer}) {
     Session.gameType = gameType;
     EndGame();
-    ContinueAfterGameOver();
+    ChooseGameAfterGameOver();
     EXPECT_EQ(Session.gameType, gameType == kConsecutiveShots ? kConsecutiveShots : kFreePlay);
-    EXPECT_EQ(Menu.active, 0);
   }
-}
-
-// The clock of a new game starts at its GO!, not at the last second that
-// some earlier game or free play counted.
-TEST_F(GameFlow, NewGameClockCountsItsFirstSecondAfterOneSecond) {
-  Session.gameType = kTwoMinClock;
-  Session.lastSecondTick = plat::TickCount();
-  plat::SleepMs(5000);  // the menus before the game
-  StartNewGame();
-  TickClock(plat::TickCount());
-  EXPECT_EQ(Session.clockSeconds, 0);
-  plat::SleepMs(999);
-  TickClock(plat::TickCount());
-  EXPECT_EQ(Session.clockSeconds, 0);
-  plat::SleepMs(1);
-  TickClock(plat::TickCount());
-  EXPECT_EQ(Session.clockSeconds, 1);
 }
 
 TEST_F(GameFlow, NewGameStartsWithZeroScoresAndDefaultSettings) {
@@ -309,7 +290,7 @@ TEST_F(GameFlow, NewGameStartsWithZeroScoresAndDefaultSettings) {
   Court.zoneTopY = 100;
   Court.threePointX = 550;
   Physics.maxThrowSpeed = 2000;
-  StartNewGame();
+  ResetForNewGame();
   EXPECT_EQ(Players.p1Score + Players.p2Score + Session.clockSeconds, 0);
   EXPECT_EQ(Session.newHighScore + Session.inZone + Session.shotPending + Session.basketMade + Session.missed, 0);
   EXPECT_EQ(Physics.gravity, Physics.gravityDefault);

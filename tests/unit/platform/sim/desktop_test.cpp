@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "contract/drain_messages.h"
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "platform/sim/sim.h"
@@ -24,20 +25,7 @@ class Desktop : public ::testing::Test {
     received.clear();
     plat::RegisterWindowClass(RecordingProc, "BALL");
   }
-  // Takes and dispatches every waiting message; returns their ids.
-  std::vector<std::uint32_t> Drain() {
-    std::vector<std::uint32_t> ids;
-    plat::Message message;
-    for (int i = 0; i < 100 && plat::PeekMsg(&message); ++i) {
-      if (!plat::TakeMsg(&message)) {
-        ids.push_back(plat::MsgQuit);
-        break;
-      }
-      ids.push_back(message.id);
-      plat::DispatchMsg(message);
-    }
-    return ids;
-  }
+  static std::vector<std::uint32_t> Drain() { return DrainMessages(); }
   static void Paint(plat::Window* window, int x, int y, int w, int h, plat::Colour colour) {
     plat::Dc* dc = plat::GetWindowDc(window);
     plat::FillBox(dc, x, y, x + w, y + h, colour);

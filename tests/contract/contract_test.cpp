@@ -1,0 +1,209 @@
+// The platform's contract, one suite for every backend: what see-through
+// pixels show, what a move keeps, when paints come, where input goes and how
+// the clock waits. The game relies on each of these on every desktop.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "desktop_probe.h"
+#include "drain_messages.h"
+#include "platform/messages.h"
+#include "platform/services.h"
+#include "platform/window.h"
+
+namespace {
+
+constexpr plat::Colour kRed{220, 20, 30}, kBlue{20, 40, 210};
+
+std::vector<plat::Message> seen;
+bool leavePending = false;  // the procedure answers paints without validating
+
+std::intptr_t Record(plat::Window* window, std::uint32_t id, std::uintptr_t wParam, std::intptr_t lParam) {
+  // Moves depend on where the real pointer happens to be: they and the
+  // cursor requests before them are not part of any case.
+  if (id == plat::MsgMouseMove && !seen.empty() && seen.back().id == plat::MsgSetCursor) seen.pop_back();
+  if (id != plat::MsgMouseMove) seen.push_back({window, id, wParam, lParam});
+  if (id == plat::MsgPaint && leavePending) return 0;
+  return plat::DefaultProcessing(window, id, wParam, lParam);
+}
+
+std::vector<std::uint32_t> Drain() { return DrainMessages(false); }
+
+// What the game did reaches the screen, and what the desktop sent comes in.
+void Settle() {
+  plat::SleepMs(probe::kSettleMs);
+  Drain();
+}
+
+// A shown window at (x, y), opaque in its leftmost `painted` columns.
+plat::Window* Block(int x, int y, int w, int h, plat::Colour colour, int painted) {
+  plat::Window* window = plat::CreatePopup("Contract", x, y, w, h, true);
+  plat::Dc* dc = plat::GetWindowDc(window);
+  plat::FillBox(dc, 0, 0, painted, h, colour);
+  plat::ReleaseWindowDc(window, dc);
+  plat::ShowPopup(window, true);
+  return window;
+}
+
+class Contract : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(probe::Start()) << "no desktop for " << probe::kBackend;
+    ASSERT_TRUE(plat::RegisterWindowClass(Record, "BALL"));
+    leavePending = false;
+  }
+  void TearDown() override {
+    for (plat::Window* window : made) plat::DestroyPopup(window);
+    Drain();
+    seen.clear();
+  }
+  plat::Window* Keep(plat::Window* window) {
+    made.push_back(window);
+    return window;
+  }
+  std::vector<plat::Window*> made;
+};
+
+TEST_F(Contract, SeeThroughPixelsShowWhatIsBeneath) {
+  const plat::Pixel desktop = probe::ScreenPixel(105, 110);
+  Keep(Block(80, 80, 120, 80, kBlue, 120));
+  plat::Window* window = Keep(Block(100, 100, 60, 40, kRed, 30));
+  plat::FocusPopup(window);
+  Settle();
+  EXPECT_EQ(probe::ScreenPixel(105, 110), plat::OpaquePixel(kRed));
+  EXPECT_EQ(probe::ScreenPixel(145, 110), plat::OpaquePixel(kBlue));
+  plat::ShowPopup(window, false);
+  Settle();
+  EXPECT_EQ(probe::ScreenPixel(105, 110), plat::OpaquePixel(kBlue));
+  EXPECT_FALSE(plat::IsPopupShown(window));
+
+  // The frozen desktop is the desktop without any window of the game.
+  plat::Window* frozen = Keep(plat::CreatePopup("Frozen", 90, 90, 80, 60, false));
+  plat::FreezeDesktopUnder(frozen);
+  plat::Dc* dc = plat::GetWindowDc(frozen);
+  EXPECT_EQ(plat::GetPixel(dc, 15, 20), desktop);
+  plat::ReleaseWindowDc(frozen, dc);
+}
+
+TEST_F(Contract, MoveKeepsTheOverlapAndANewSizeAsksForAPaint) {
+  Keep(Block(80, 80, 120, 80, kBlue, 120));
+  plat::Window* window = Keep(Block(100, 100, 60, 40, kRed, 30));
+  plat::FocusPopup(window);
+  Settle();
+  plat::MovePopup(window, 120, 100, 60, 40);
+  EXPECT_FALSE(plat::HasPendingRepaint(window));
+  EXPECT_EQ(plat::PopupRect(window).left, 120);
+  Settle();
+  EXPECT_EQ(probe::ScreenPixel(125, 110), plat::OpaquePixel(kRed));   // kept where it was on the screen
+  EXPECT_EQ(probe::ScreenPixel(135, 110), plat::OpaquePixel(kBlue));  // new to the window: see-through
+  EXPECT_EQ(probe::ScreenPixel(105, 110), plat::OpaquePixel(kBlue));  // left behind
+  // Shrunk to nothing and back, it is all see-through and wants a paint.
+  plat::MovePopup(window, 120, 100, 0, 0);
+  plat::MovePopup(window, 120, 100, 60, 40);
+  EXPECT_TRUE(plat::HasPendingRepaint(window));
+  Settle();
+  EXPECT_EQ(probe::ScreenPixel(125, 110), plat::OpaquePixel(kBlue));
+}
+
+TEST_F(Contract, PendingRegionGivesOnePaintPerInvalidation) {
+  plat::Window* window = Keep(plat::CreatePopup("Contract", 100, 100, 20, 20, true));
+  EXPECT_FALSE(plat::HasPendingRepaint(window));
+  plat::ShowPopup(window, true);
+  EXPECT_TRUE(plat::HasPendingRepaint(window));
+  EXPECT_EQ(Drain(), std::vector<std::uint32_t>{plat::MsgPaint});  // the default processing validates
+  EXPECT_FALSE(plat::HasPendingRepaint(window));
+
+  plat::InvalidatePopup(window, {5, 5, 5, 9});  // an empty rectangle
+  EXPECT_FALSE(plat::HasPendingRepaint(window));
+  // A procedure that leaves the region pending is not asked again until
+  // the next invalidation.
+  leavePending = true;
+  plat::InvalidatePopup(window, {0, 0, 5, 5});
+  EXPECT_EQ(Drain(), std::vector<std::uint32_t>{plat::MsgPaint});
+  EXPECT_TRUE(plat::HasPendingRepaint(window));
+  EXPECT_TRUE(Drain().empty());
+  // A hidden window gets its paint once it shows.
+  plat::ShowPopup(window, false);
+  plat::InvalidatePopup(window, {0, 0, 5, 5});
+  EXPECT_TRUE(Drain().empty());
+  leavePending = false;
+  plat::ShowPopup(window, true);
+  EXPECT_EQ(Drain(), std::vector<std::uint32_t>{plat::MsgPaint});
+
+  // Posted messages come first, then a posted quit with its code, then the paint.
+  plat::InvalidatePopup(window, {0, 0, 5, 5});
+  plat::PostQuit(3);
+  plat::PostMsg(window, plat::MsgKeyDown, plat::KeyM, 0);
+  plat::Message message;
+  ASSERT_TRUE(plat::PeekMsg(&message));
+  EXPECT_EQ(message.id, std::uint32_t(plat::MsgKeyDown));
+  ASSERT_TRUE(plat::TakeMsg(&message));
+  ASSERT_FALSE(plat::TakeMsg(&message));
+  EXPECT_EQ(message.wParam, 3u);
+  ASSERT_TRUE(plat::TakeMsg(&message));
+  EXPECT_EQ(message.id, std::uint32_t(plat::MsgPaint));
+  EXPECT_EQ(message.window, window);
+  plat::DispatchMsg(message);
+}
+
+TEST_F(Contract, InputGoesToItsWindowAndKeysToTheFocus) {
+  plat::Window* ball = Keep(Block(100, 100, 40, 40, kRed, 40));
+  plat::Window* net = Keep(Block(200, 100, 40, 40, kBlue, 40));
+  Settle();
+  seen.clear();
+  using V = std::vector<std::uint32_t>;
+  auto ids = [] {
+    V result;
+    for (const plat::Message& s : seen) result.push_back(s.id);
+    seen.clear();
+    return result;
+  };
+
+  // A click gives its window the focus; each mouse message asks for the
+  // cursor first and carries the buttons and the client position.
+  probe::Click(ball, 5, 7);
+  Settle();
+  ASSERT_EQ(seen.size(), 5u);
+  EXPECT_EQ(seen[2].window, ball);
+  EXPECT_EQ(seen[2].wParam & plat::kLeftButton, plat::kLeftButton);
+  EXPECT_EQ(seen[2].lParam, plat::PackPosition(5, 7));
+  EXPECT_EQ(seen[4].wParam & plat::kLeftButton, 0u);
+  EXPECT_EQ(ids(), (V{plat::MsgSetFocus, plat::MsgSetCursor, plat::MsgLeftDown, plat::MsgSetCursor, plat::MsgLeftUp}));
+  EXPECT_EQ(plat::FocusedPopup(), ball);
+
+  probe::PressKey(ball, plat::KeyLeft);
+  Settle();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].window, ball);
+  EXPECT_EQ(seen[0].wParam, std::uintptr_t(plat::KeyLeft));
+  EXPECT_EQ(ids(), V{plat::MsgKeyDown});
+
+  // The focus moves: the old window hears of it first.
+  probe::Click(net, 30, 30);
+  Settle();
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_EQ(seen[0].window, ball);
+  EXPECT_EQ(seen[1].window, net);
+  EXPECT_EQ(ids(), (V{plat::MsgKillFocus, plat::MsgSetFocus, plat::MsgSetCursor, plat::MsgLeftDown,
+                      plat::MsgSetCursor, plat::MsgLeftUp}));
+  EXPECT_EQ(plat::FocusedPopup(), net);
+}
+
+TEST_F(Contract, ClockWaitsAtLeastAsLongAsAskedAndNoLongerThanAMessage) {
+  std::uint32_t start = plat::TickCount();
+  plat::SleepMs(30);
+  EXPECT_GE(plat::TickCount() - start, 30u);
+  std::uint32_t due = plat::TickCount() + 25;
+  plat::WaitUntilTick(due);
+  EXPECT_GE(std::int32_t(plat::TickCount() - due), 0);
+  // A message that waits ends a wait at once.
+  plat::Window* window = Keep(plat::CreatePopup("Contract", 100, 100, 20, 20, true));
+  plat::PostMsg(window, plat::MsgKeyDown, plat::KeyM, 0);
+  start = plat::TickCount();
+  plat::WaitForMessage(3000);
+  EXPECT_LT(plat::TickCount() - start, 1500u);
+  EXPECT_EQ(Drain(), std::vector<std::uint32_t>{plat::MsgKeyDown});
+}
+
+}  // namespace
