@@ -15,19 +15,26 @@ need_tools xdotool import xmessage
 start_desktop "$compositor"
 export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
 
-# The court left of the net picture, below the help panel. The screen has no
-# task bar: the work area is the whole 1024 x 768.
-court="0 112 862 768"
+# The court below the help panel, the net picture (862,191)-(1024,563) left
+# out: a ball may come to rest under it. The screen has no task bar: the work
+# area is the whole 1024 x 768.
+court="0 112 1024 768"
+# The blobs on the court, one "PIXELS LEFT TOP RIGHT BOTTOM" line each.
+court_blobs() {
+  "$tools/shot_check" "$work/shot.png" balls $court | awk 'NR > 1 && !($4 > 862 && $3 < 563 && $5 > 191)'
+}
 # Whether the court shows exactly one ball, and nothing else: one blob, no
 # larger than the ball's 51-pixel square. Two screenshots in a row must agree.
 one_ball() {
-  local blobs pixels left top right bottom
+  local blobs count pixels left top right bottom
   for _ in 1 2; do
     shot_file
-    blobs="$("$tools/shot_check" "$work/shot.png" balls $court)"
-    seen="$(echo $blobs)"
-    [ "$(head -1 <<<"$blobs")" = 1 ] || return 1
-    read -r pixels left top right bottom <<<"$(sed -n 2p <<<"$blobs")"
+    blobs="$(court_blobs)"
+    count=0
+    [ -n "$blobs" ] && count=$(wc -l <<<"$blobs")
+    seen="$count blobs: $(echo $blobs)"
+    [ "$count" = 1 ] || return 1
+    read -r pixels left top right bottom <<<"$blobs"
     [ "$pixels" -ge 1000 ] && [ $((right - left)) -le 51 ] && [ $((bottom - top)) -le 51 ] || return 1
     ball_x=$(((left + right) / 2)) ball_y=$(((top + bottom) / 2)) ball_top=$top
     sleep 0.1
