@@ -20,7 +20,8 @@ set -u
 build="$1"
 program="${2:-$build/dunkadoo}"
 tools="$build/tests/x11"
-probe="$(find "$build" -name x11_probe -type f | head -1)"
+probe="$build/bench/x11_probe"
+[ -x "$probe" ] || probe="$(find "$build" -name x11_probe -type f | head -1)"
 sizes="${SIZES:-1024x768 1920x1080 3840x2160}"
 compositors="${COMPOSITORS:-none picom}"
 scales="${SCALES:-1}"
@@ -174,6 +175,7 @@ play() {
   [ "$1" = desktop ] && [ "$case" = "$first_case" ] && memory_floor "$game" >"$work/floor"
   beside_x=""
   if [ "$1" = desktop ]; then
+    net_rects="$("$probe" shape "Dunkadoo Net")"
     "$probe" mover 15 &
     local mover=$!
     pids+=("$mover")
@@ -239,6 +241,7 @@ for compositor in $compositors; do
       "bare ticker $ticker_cpu, $ticker_x" "$(ratio "${desktop_rest_game:-0}" "$ticker_cpu"), $(ratio "${desktop_rest_x:-0}" "$ticker_x")"
     row "$case" "mover's X server beside the resting game" "${desktop_beside_x:-}" "mover alone $mover_x" \
       "$(ratio "${desktop_beside_x:-0}" "$mover_x")"
+    row "$case" "net window's outline: rectangles" "${net_rects:-}" "one rectangle" "${net_rects:--}"
     row "$case" "full screen flying: game" "${full_fly_game:-}" "mover $mover_game" "$(ratio "${full_fly_game:-0}" "$mover_game")"
     row "$case" "full screen flying: X server" "${full_fly_x:-}" "mover $mover_x" "$(ratio "${full_fly_x:-0}" "$mover_x")"
     row "$case" "full screen at rest: game" "${full_rest_game:-}" "waker $waker_cpu" "$(ratio "${full_rest_game:-0}" "$waker_cpu")"

@@ -23,6 +23,10 @@
 //   x11_probe still SECONDS             waits, at most SECONDS, until the
 //                                      lower left of the screen stays the
 //                                      same for 1.2 s; prints the s waited
+//   x11_probe shape TITLE               the number of rectangles of the
+//                                      bounding shape of the window called
+//                                      TITLE, as the X server holds it (what
+//                                      it clips every other window against)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
@@ -288,6 +292,18 @@ int Ticker(Display* display, int stepMs) {
   }
 }
 
+// The server keeps a shape as y-x banded rectangles; its count is what
+// every clip computation around the window walks through.
+int ShapeRectangles(Display* display, const char* title) {
+  ::Window window = FindByName(display, DefaultRootWindow(display), title);
+  if (!window) return std::puts("none"), 1;
+  int count = 0, ordering = 0;
+  XRectangle* rects = XShapeGetRectangles(display, window, ShapeBounding, &count, &ordering);
+  if (rects) XFree(rects);
+  std::printf("%d\n", count);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -301,5 +317,6 @@ int main(int argc, char** argv) {
   if (std::strcmp(argv[1], "ticker") == 0) return Ticker(display, std::atoi(argv[2]));
   if (std::strcmp(argv[1], "play") == 0 && argc >= 5) return Play(display, std::atoi(argv[2]), std::atoi(argv[3]), argv + 4);
   if (std::strcmp(argv[1], "still") == 0) return Still(display, std::atof(argv[2]));
+  if (std::strcmp(argv[1], "shape") == 0) return ShapeRectangles(display, argv[2]);
   return 2;
 }

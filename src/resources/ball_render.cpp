@@ -9,7 +9,9 @@
 namespace res {
 namespace {
 
-constexpr int kSamples = 3;  // per pixel and axis
+// Samples per physical pixel and axis: three at scale 1, two where the
+// pixels are finer (still four or more per game pixel and axis).
+int SamplesAt(int scale) { return scale == 1 ? 3 : 2; }
 const Vec3 kLight = Normalize({-0.45f, -0.6f, 0.66f});
 const Vec3 kHalfway = Normalize(kLight + Vec3{0, 0, 1});
 
@@ -67,19 +69,19 @@ Rgb ShadeAt(const Turn& turn, float u, float v) {
 
 // Mean colour of the samples of the pixel square at (x0, y0) with side cell
 // (all in units of the ball's radius), and how many samples hit the ball.
-Rgb SamplePixel(const Turn& turn, float x0, float y0, float cell, bool clampToRim, float* hits) {
+Rgb SamplePixel(const Turn& turn, float x0, float y0, float cell, int samples, bool clampToRim, float* hits) {
   Rgb sum{};
   int inside = 0, taken = 0;
-  for (int sy = 0; sy < kSamples; ++sy)
-    for (int sx = 0; sx < kSamples; ++sx) {
-      float u = x0 + (sx + 0.5f) * cell / kSamples, v = y0 + (sy + 0.5f) * cell / kSamples;
+  for (int sy = 0; sy < samples; ++sy)
+    for (int sx = 0; sx < samples; ++sx) {
+      float u = x0 + (sx + 0.5f) * cell / samples, v = y0 + (sy + 0.5f) * cell / samples;
       bool hit = u * u + v * v <= 1;
       inside += hit;
       if (!hit && !clampToRim) continue;
       sum = sum + ShadeAt(turn, u, v);
       ++taken;
     }
-  *hits = float(inside) / (kSamples * kSamples);
+  *hits = float(inside) / (samples * samples);
   return taken ? sum * (1.0f / taken) : Rgb{};
 }
 
@@ -89,13 +91,14 @@ void PaintBall(Canvas& canvas, float cx, float cy, float radius, BallKind kind, 
   Turn turn = MakeTurn(kind, angle);
   // Cast at every physical pixel: the same ball in the canvas's own pixels.
   const float n = float(canvas.scale);
+  const int samples = SamplesAt(canvas.scale);
   cx *= n, cy *= n, radius *= n;
   int x0 = int(std::floor(cx - radius)), x1 = int(std::ceil(cx + radius));
   int y0 = int(std::floor(cy - radius)), y1 = int(std::ceil(cy + radius));
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) {
       float hits = 0;
-      Rgb colour = SamplePixel(turn, (x - cx) / radius, (y - cy) / radius, 1 / radius, false, &hits);
+      Rgb colour = SamplePixel(turn, (x - cx) / radius, (y - cy) / radius, 1 / radius, samples, false, &hits);
       if (hits > 0) Paint(canvas, x, y, colour, hits);
     }
 }
@@ -107,6 +110,7 @@ bool InBallDisc(int x, int y, int size) {
 
 plat::Bitmap* MakeBallStrip(BallKind kind, int size) {
   plat::Bitmap* strip = plat::MakeBitmap(13 * size, size);
+  const int samples = SamplesAt(strip->scale);
   size *= strip->scale;  // cells of physical pixels from here on
   float radius = size / 2.0f;
   for (int cell = 0; cell < 13; ++cell) {
@@ -119,7 +123,7 @@ plat::Bitmap* MakeBallStrip(BallKind kind, int size) {
             colour = {255, 255, 255};
           } else {
             float hits = 0;
-            Rgb shade = SamplePixel(turn, (x - radius) / radius, (y - radius) / radius, 1 / radius, true, &hits);
+            Rgb shade = SamplePixel(turn, (x - radius) / radius, (y - radius) / radius, 1 / radius, samples, true, &hits);
             colour = ToColour(shade);
             // Inside the disc nothing may be black: black is "no ball" to the mask.
             colour.r = std::max(colour.r, 6);

@@ -92,14 +92,16 @@ plat::Bitmap* ToBitmap(const Canvas& canvas, Edges edges) {
   return bitmap;
 }
 
-void PlaceBitmap(plat::Bitmap& into, const plat::Bitmap& block, int x, int y) {
+void PlaceCanvas(Canvas& into, const Canvas& block, int x, int y) {
   const int n = into.scale;
-  x *= n, y *= n;
   for (int row = 0; row < block.PixelHeight(); ++row)
     for (int col = 0; col < block.PixelWidth(); ++col) {
-      int tx = x + col, ty = y + row;
-      if (tx >= 0 && ty >= 0 && tx < into.PixelWidth() && ty < into.PixelHeight())
-        into.PixelAt(tx, ty) = block.PixelAt(col, row);
+      int tx = x * n + col, ty = y * n + row;
+      if (tx < 0 || ty < 0 || tx >= into.PixelWidth() || ty >= into.PixelHeight()) continue;
+      std::size_t from = std::size_t(row) * std::size_t(block.PixelWidth()) + std::size_t(col);
+      std::size_t to = std::size_t(ty) * std::size_t(into.PixelWidth()) + std::size_t(tx);
+      into.colour[to] = block.colour[from];
+      into.cover[to] = block.cover[from];
     }
 }
 

@@ -66,8 +66,8 @@ enum class Edges {
             // the rest keep their colour, only slightly darkened
 };
 plat::Bitmap* ToBitmap(const Canvas& canvas, Edges edges);
-// Copies a finished picture block into a bigger picture of the same scale at
-// (x, y), in game pixels.
-void PlaceBitmap(plat::Bitmap& into, const plat::Bitmap& block, int x, int y);
+// Copies a canvas into a bigger one of the same scale with its top-left
+// corner at (x, y), in game pixels.
+void PlaceCanvas(Canvas& into, const Canvas& block, int x, int y);
 
 }  // namespace res

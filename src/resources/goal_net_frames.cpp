@@ -5,16 +5,10 @@
 namespace res {
 
 plat::Bitmap* MakeGoalNetFrames() {
-  plat::Bitmap* strip = plat::MakeBitmap(kMeshWidth * kMeshFrames, kMeshHeight);
-  for (plat::Pixel& p : strip->pixels) p = plat::kOpaque;
-  for (int frame = 0; frame < kMeshFrames; ++frame) {
-    Canvas cell = MakeCanvas(kMeshWidth, kMeshHeight);
-    DrawMesh(cell, frame, kMeshLeft, kMeshTop, kMeshTop, kMeshTop + kMeshHeight);
-    plat::Bitmap* picture = ToBitmap(cell, Edges::Cutout);
-    PlaceBitmap(*strip, *picture, frame * kMeshWidth, 0);
-    plat::FreeBitmap(picture);
-  }
-  return strip;
+  Canvas strip = MakeCanvas(kMeshWidth * kMeshFrames, kMeshHeight);
+  for (int frame = 0; frame < kMeshFrames; ++frame)
+    PlaceCanvas(strip, MeshFrame(frame, strip.scale), frame * kMeshWidth, 0);
+  return ToBitmap(strip, Edges::Cutout);
 }
 
 }  // namespace res

@@ -1,21 +1,29 @@
-// The net's mesh hanging under the rim, at rest and in the seven swish
-// frames of a basket. The net picture and the goal frames draw the same mesh,
-// so frame 0 matches the picture exactly.
+// The net's geometry shared by the net picture and the goal frames, and the
+// mesh hanging under the rim, at rest and in the seven swish frames of a
+// basket. Both pictures draw the same mesh, so frame 0 matches the picture
+// exactly.
 #pragma once
 
 #include "resources/canvas.h"
 
 namespace res {
 
-// The rim in net-picture coordinates: an ellipse seen from slightly above,
-// its ends at the rim points x 47 and 127 on row 234.
-constexpr float kRimCentreX = 87, kRimCentreY = 233.8f, kRimRadiusX = 40.5f, kRimRadiusY = 2.6f;
+// The rim in net-picture coordinates: a ring seen from a little below, its
+// ends at the rim points x 47 and 127 on row 234.
+constexpr float kRimCentreX = 87, kRimCentreY = 234, kRimRadiusX = 40.5f, kRimRadiusY = 2.3f;
 // Where the goal frames sit in the net picture.
 constexpr int kMeshLeft = 40, kMeshTop = 238, kMeshWidth = 95, kMeshHeight = 79, kMeshFrames = 8;
 
-// Strokes the mesh of the frame (0 = at rest) with the net picture's point
-// (originX, originY) at the canvas's top-left, only on rows y0 <= y < y1 of
-// the net picture.
-void DrawMesh(Canvas& canvas, int frame, int originX, int originY, int y0, int y1);
+// Paints the mesh of the frame (0 = at rest) on a canvas of the goal frames'
+// area (kMeshWidth x kMeshHeight, its corner at kMeshLeft, kMeshTop of the
+// net picture). Its outline is made of bands of whole rows that share the
+// same opaque runs, so a window shaped by it needs few rectangles.
+void DrawMesh(Canvas& cell, int frame);
+// The goal frames' area with the mesh of the frame painted, at the scale:
+// the one source of both pictures' mesh.
+Canvas MeshFrame(int frame, int scale);
+// The near cords where they hang from the rim, above the goal frames' area:
+// seen through the ring between its near and far halves.
+void DrawCordTops(Canvas& net);
 
 }  // namespace res

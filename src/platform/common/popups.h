@@ -1,8 +1,9 @@
 // The bookkeeping of the game's popup windows, the same on every backend:
 // each backend's window record derives from PopupCore and its desktop record
 // from DesktopCore, and adds what only it needs (its native window, what it
-// has presented). The window calls that are the same everywhere are defined
-// in popups.cpp; the backends define the rest with the helpers below.
+// has presented). The calls that are the same everywhere are defined in
+// popups.cpp (windows) and dispatch.cpp (messages); the backends define the
+// rest with the helpers below.
 #pragma once
 
 #include <string>

@@ -275,8 +275,7 @@ void ReadEvents() {
     for (plat::Window* window : desktop.windows) {
       if (!window->exposedByOthers) continue;
       window->exposedByOthers = false;
-      window->pending = true;
-      window->paintSent = false;
+      common::MarkPending(window);
     }
   }
   ReapChildren();

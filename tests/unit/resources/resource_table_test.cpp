@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "resources/pictures.h"
 #include "resources/resources.h"
 
 namespace {
@@ -115,42 +116,94 @@ TEST(ResourceTable, BallMaskIsAWhiteDiscTouchingTheCellEdges) {
   }
 }
 
-TEST(ResourceTable, NetMeshUnderTheRimIsGoalFrameZero) {
-  const plat::Bitmap& net = *res::FindPicture("NET");
-  const plat::Bitmap& frames = *res::FindPicture("NET1");
-  for (int y = 0; y < 79; ++y)
-    for (int x = 0; x < 95; ++x) ASSERT_EQ(net.PixelAt(40 + x, 238 + y), frames.PixelAt(x, y)) << x << ", " << y;
-  // Below the mesh the goal animation's area shows only what lies behind the net.
-  for (int y = 238 + 79; y < 238 + 125; ++y)
-    for (int x = 40; x < 135; ++x) ASSERT_TRUE(IsBlack(net.PixelAt(x, y))) << x << ", " << y;
-  // Every frame has mesh in it, and the swish frames differ from the rest frame.
-  for (int frame = 1; frame < 8; ++frame) {
-    int differing = 0;
-    for (int y = 0; y < 79; ++y)
-      for (int x = 0; x < 95; ++x) differing += frames.PixelAt(x, y) != frames.PixelAt(frame * 95 + x, y);
-    EXPECT_GT(differing, 50) << "frame " << frame;
+// The net and its goal frames drawn afresh at a drawing scale.
+struct NetPictures {
+  explicit NetPictures(int scale) : scale(scale) {
+    plat::SetDrawScale(scale);
+    frames = res::MakeGoalNetFrames();
+    net = res::MakeNetPicture();
+    plat::SetDrawScale(1);
+  }
+  ~NetPictures() {
+    plat::FreeBitmap(net);
+    plat::FreeBitmap(frames);
+  }
+  int scale;
+  plat::Bitmap* net = nullptr;
+  plat::Bitmap* frames = nullptr;
+};
+
+TEST(ResourceTable, NetMeshUnderTheRimIsGoalFrameZeroAtEveryScale) {
+  for (int scale : {1, 2, 3}) {
+    SCOPED_TRACE("scale " + std::to_string(scale));
+    NetPictures pictures(scale);
+    const plat::Bitmap &net = *pictures.net, &frames = *pictures.frames;
+    ASSERT_EQ(net.width, 162);
+    ASSERT_EQ(net.height, 372);
+    ASSERT_EQ(net.scale, scale);
+    ASSERT_EQ(frames.width, 760);
+    ASSERT_EQ(frames.scale, scale);
+    ASSERT_EQ(net.pixels.size(), std::size_t(162 * 372 * scale * scale));
+    for (int y = 0; y < 79 * scale; ++y)
+      for (int x = 0; x < 95 * scale; ++x)
+        ASSERT_EQ(net.PixelAt(40 * scale + x, 238 * scale + y), frames.PixelAt(x, y)) << x << ", " << y;
+    // Below the mesh the goal animation's area shows only what lies behind the net.
+    for (int y = (238 + 79) * scale; y < (238 + 125) * scale; ++y)
+      for (int x = 40 * scale; x < 135 * scale; ++x) ASSERT_TRUE(IsBlack(net.PixelAt(x, y))) << x << ", " << y;
+    // Every frame has mesh in it, and the swish frames differ from the rest frame.
+    for (int frame = 1; frame < 8; ++frame) {
+      int differing = 0;
+      for (int y = 0; y < 79 * scale; ++y)
+        for (int x = 0; x < 95 * scale; ++x) differing += frames.PixelAt(x, y) != frames.PixelAt(frame * 95 * scale + x, y);
+      EXPECT_GT(differing, 50 * scale * scale) << "frame " << frame;
+    }
   }
 }
 
 TEST(ResourceTable, NetHasAnOrangeRimBetweenTheRimPointsAndADarkScoreboard) {
-  const plat::Bitmap& net = *res::FindPicture("NET");
   auto orange = [](plat::Pixel p) {
     int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
     return r > 150 && r > g + 40 && g > b;
   };
-  for (int x : {49, 60, 87, 110, 125}) {
-    bool found = false;
-    for (int y = 230; y <= 237; ++y) found = found || orange(net.PixelAt(x, y));
-    EXPECT_TRUE(found) << "rim at x " << x;
+  for (int scale : {1, 2}) {
+    SCOPED_TRACE("scale " + std::to_string(scale));
+    NetPictures pictures(scale);
+    const plat::Bitmap& net = *pictures.net;
+    // Any physical pixel of a game pixel's column between two game rows.
+    auto orangeIn = [&](int x, int top, int bottom) {
+      for (int py = top * scale; py < bottom * scale; ++py)
+        for (int px = x * scale; px < (x + 1) * scale; ++px)
+          if (orange(net.PixelAt(px, py))) return true;
+      return false;
+    };
+    for (int x : {48, 60, 87, 110, 126}) EXPECT_TRUE(orangeIn(x, 230, 238)) << "rim at x " << x;
+    for (int x : {10, 43, 140}) EXPECT_FALSE(orangeIn(x, 226, 238)) << "no rim beyond its ends, x " << x;
+    // The name strip, the clock and the ticker sit on an opaque, dark face.
+    for (auto [x, y] : {std::pair{10, 10}, std::pair{60, 30}, std::pair{80, 62}}) {
+      plat::Pixel p = net.PixelAt(x * scale, y * scale);
+      EXPECT_FALSE(IsBlack(p)) << x << ", " << y;
+      EXPECT_LT(((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255), 60) << x << ", " << y;
+    }
   }
-  for (int x : {20, 150})
-    for (int y = 226; y <= 237; ++y) EXPECT_FALSE(orange(net.PixelAt(x - 10, y))) << "no rim beyond its ends";
-  // The name strip, the clock and the ticker sit on an opaque, dark face.
-  for (auto [x, y] : {std::pair{10, 10}, std::pair{60, 30}, std::pair{80, 62}}) {
-    plat::Pixel p = net.PixelAt(x, y);
-    EXPECT_FALSE(IsBlack(p)) << x << ", " << y;
-    EXPECT_LT(((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255), 60) << x << ", " << y;
-  }
+}
+
+// At scale 2 the rim's and the mesh's edges fall inside game pixels: a
+// picture drawn at scale 1 and blown up would have none.
+TEST(ResourceTable, NetAtScaleTwoHasEdgesFinerThanAGamePixel) {
+  NetPictures pictures(2);
+  const plat::Bitmap& net = *pictures.net;
+  auto mixedBlocks = [&](int left, int top, int right, int bottom) {
+    int mixed = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) {
+        int black = 0;
+        for (int i = 0; i < 4; ++i) black += IsBlack(net.PixelAt(2 * x + i % 2, 2 * y + i / 2));
+        mixed += black > 0 && black < 4;
+      }
+    return mixed;
+  };
+  EXPECT_GT(mixedBlocks(44, 228, 130, 238), 40) << "the rim";
+  EXPECT_GT(mixedBlocks(40, 238, 135, 317), 100) << "the mesh";
 }
 
 TEST(ResourceTable, DigitsAreTenDistinctCellsAboveABlackBand) {
