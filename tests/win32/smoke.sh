@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Smoke test of dunkadoo.exe under Wine: it starts, shows the title, takes a
 # click on the title's ball into play, and quits with exit code 0 on Escape;
-# then a second start leaves the one game, and Alt+F4 keeps a changed option.
+# then a second start leaves the one game, and Alt+F4 keeps a changed option;
+# at 192 dpi (the registry's LogPixels) the title is twice as large.
 # Needs DISPLAY (an X server), WINEPREFIX, xdotool and ImageMagick. Every
 # step is bounded in time.
 set -u
@@ -33,6 +34,12 @@ wait_for() {
 }
 
 read -r width height < <(xdotool getdisplaygeometry) || fail "no X display"
+import -window root "$shots/bare.png" 2>/dev/null || fail "no screenshot of the bare desktop"
+# The box of what a screenshot shows besides the bare desktop: "W H X Y".
+drawn_box() {
+  convert "$shots/bare.png" "$1" -compose difference -composite -colorspace gray -threshold 0 -format '%@' info: |
+    tr 'x+' '  '
+}
 # Without a task bar the work area is the screen; the title stands in its middle.
 left=$((width / 2 - 273)) top=$((height / 2 - 90))
 
@@ -67,6 +74,7 @@ play() {
 
 start
 cp "$shots/now.png" "$shots/title.png"
+read -r title_w title_h title_x title_y <<<"$(drawn_box "$shots/title.png")"
 play
 pixel 0 0 >/dev/null
 cp "$shots/now.png" "$shots/play.png"
@@ -98,5 +106,34 @@ wait_exit
 [ $code = 0 ] || fail "exit code $code after Alt+F4"
 field="$(dd if="$options" bs=1 skip=110 count=5 2>/dev/null)"
 [ "$field" = 00000 ] || fail "Alt+F4 lost the changed option: help panel field '$field'"
+
+# At 192 dpi the game draws itself at twice the resolution: the title window,
+# 546 x 181 game pixels centred on the work area, is twice as wide and high
+# on the screen, and so is what is drawn in it. A screen too small for it
+# leaves this out.
+dpi_key='HKCU\Control Panel\Desktop'
+big=""
+if [ "$width" -ge 1200 ] && [ "$height" -ge 800 ]; then
+  timeout 60 wine reg add "$dpi_key" /v LogPixels /t REG_DWORD /d 192 /f >/dev/null 2>&1
+  timeout 60 wineserver -w
+  left=$((width / 2 - 546)) top=$((height / 2 - 181))
+  timeout 120 wine "$exe" &
+  pid=$!
+  if wait_for 40 $((left + 722)) $((top + 72)) '[ $r -gt 230 ] && [ $g -gt 230 ] && [ $b -gt 200 ]'; then
+    cp "$shots/now.png" "$shots/title-192dpi.png"
+    read -r big_w big_h big_x big_y <<<"$(drawn_box "$shots/title-192dpi.png")"
+    near() { [ $(($1 - $2)) -le 2 ] && [ $(($2 - $1)) -le 2 ]; }
+    near "$big_w" $((2 * title_w)) && near "$big_h" $((2 * title_h)) ||
+      { timeout 60 wine reg add "$dpi_key" /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+        fail "at 192 dpi the title is ${big_w}x$big_h, at 96 dpi ${title_w}x$title_h"; }
+    big="; at 192 dpi the title is ${big_w}x$big_h, twice ${title_w}x$title_h"
+  fi
+  timeout 60 wine "$exe" --quit
+  wait_exit
+  timeout 60 wine reg add "$dpi_key" /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+  timeout 60 wineserver -w
+  [ -n "$big" ] || fail "no title at 192 dpi"
+  [ $code = 0 ] || fail "exit code $code after --quit at 192 dpi"
+fi
 pid=""
-echo "smoke: passed (title, click into play, Escape quits with 0; a second start shows the hidden game and leaves one; Alt+F4 keeps a changed option; shots in $shots)"
+echo "smoke: passed (title, click into play, Escape quits with 0; a second start shows the hidden game and leaves one; Alt+F4 keeps a changed option$big; shots in $shots)"

@@ -72,21 +72,6 @@ wait_for_drawing >/dev/null
 click_play
 check_one_ball "the first serve"
 
-# A 2 MIN CLOCK game: GO! on its instructions; the checks below play in it,
-# and its game-over panel's OK comes at the end.
-wait_for_one_ball_at_rest
-xdotool mousemove $ball_x $ball_y click 3
-wait_for_panel 160 300 && click_panel 80 28 # GAMES
-wait_for_panel 175 175 && click_panel 80 28 # STANDARD
-wait_for_panel 220 175 && click_panel 80 28 # 2 MIN CLOCK
-wait_for_panel 240 180 && click_panel 60 150 # OK under the player's name
-if wait_for_panel 285 110; then
-  click_panel 140 50
-  check_one_ball "GO!"
-else
-  fail "the instructions never showed: $shown"
-fi
-
 # M serves the ball anew; the help panel comes and goes with it.
 help="10 10 310 110"
 for i in 1 2 3; do
@@ -158,6 +143,22 @@ read -r after _ <<<"$(shot $rim)"
 [ "$after" = "$before" ] && pass "a release on the rim leaves no ball there" ||
   fail "rim release: $before pixels of the net there before, $after after"
 check_one_ball "the serve after the rim release"
+
+# A 2 MIN CLOCK game, last, so that the checks above play in free play
+# however slowly a loaded machine runs them: GO! on its instructions, then
+# its game-over panel's OK.
+wait_for_one_ball_at_rest
+xdotool mousemove $ball_x $ball_y click 3
+wait_for_panel 160 300 && click_panel 80 28 # GAMES
+wait_for_panel 175 175 && click_panel 80 28 # STANDARD
+wait_for_panel 220 175 && click_panel 80 28 # 2 MIN CLOCK
+wait_for_panel 240 180 && click_panel 60 150 # OK under the player's name
+if wait_for_panel 285 110; then
+  click_panel 140 50
+  check_one_ball "GO!"
+else
+  fail "the instructions never showed: $shown"
+fi
 
 # The clock runs out two minutes after GO!.
 for _ in $(seq 30); do wait_for_panel 280 150 && break; done

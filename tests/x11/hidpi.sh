@@ -40,13 +40,15 @@ wait_for_ball() {
   done
   return 1
 }
-# Waits until two screenshots show the ball in the same place; sets ball_x,
-# ball_y to its centre and ball_box to its box.
+# Waits until three screenshots in a row show the ball in the same place (two
+# may catch it at the top of a bounce); sets ball_x, ball_y to its centre and
+# ball_box to its box.
 wait_for_rest() {
-  local previous="" count left top right bottom
+  local previous="" same=0 count left top right bottom
   for _ in $(seq 100); do
     read -r count left top right bottom <<<"$(shot $court)"
-    if [ "$count" -gt 0 ] && [ "$previous" = "$left $top" ]; then
+    if [ "$count" -gt 0 ] && [ "$previous" = "$left $top" ]; then same=$((same + 1)); else same=0; fi
+    if [ $same = 2 ]; then
       ball_x=$(((left + right) / 2)) ball_y=$(((top + bottom) / 2)) ball_box="$left $top $right $bottom"
       return 0
     fi
