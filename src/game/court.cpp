@@ -1,18 +1,8 @@
 #include "game/court.h"
 
+#include "resources/net_geometry.h"
 #include "state/court.h"
 #include "state/windows.h"
-
-namespace {
-
-// Where the rim points lie in the net picture: x from its left edge, height
-// below its top edge.
-struct RimSpot {
-  int x, depth;
-};
-constexpr RimSpot kFrontRim{47, 234}, kBackRim{127, 234}, kBackboardCorner{144, 228};
-
-}  // namespace
 
 plat::Rect NetHome() {
   const int left = Court.workRight - Court.netWidth;
@@ -28,9 +18,10 @@ void MoveNetWindowHome() {
 void PlaceRimPoints() {
   const plat::Rect net = NetHome();
   const int left = net.left, top = Court.workBottom - net.top;  // top as a height
-  const RimSpot spots[] = {kFrontRim, kBackRim, kBackboardCorner};
+  // Picture rows count down from its top edge; rim points are heights.
+  const res::NetSpot spots[] = {res::kFrontRimEnd, res::kBackRimEnd, res::kBackboardCorner};
   for (int n = 1; n <= 3; ++n) {
     Court.rimPoint[n][0] = left + spots[n - 1].x;
-    Court.rimPoint[n][1] = top - spots[n - 1].depth;
+    Court.rimPoint[n][1] = top - spots[n - 1].y;
   }
 }

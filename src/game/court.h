@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/window.h"
+#include "resources/net_geometry.h"
 
 // NET HEIGHT by default: the net picture's bottom edge this many pixels above
 // the work area's bottom.
@@ -14,7 +15,7 @@ constexpr int kNetBaseDefault = 205;
 struct NetPatch {
   int x, y, width, height;
 };
-constexpr NetPatch kNetPatch{40, 238, 95, 125};
+constexpr NetPatch kNetPatch{res::kMeshLeft, res::kMeshTop, res::kMeshWidth, 125};
 
 // The net picture's screen rectangle: its right edge on the work area's,
 // its bottom edge Court.netBase above the work area's bottom.

@@ -2,6 +2,8 @@
 
 namespace {
 
+// One line of a page per line here, as the page shows them.
+// clang-format off
 constexpr PageLine kHelpPlayLines[] = {
     {5, "Dunkadoo is a Basketball shooting"},
     {19, "game designed around a real life"},
@@ -120,6 +122,7 @@ constexpr PageLine kHelpShotZoneLines[] = {
     {131, "points equal to the line you"},
     {145, "were behind."},
 };
+// clang-format on
 
 template <int N>
 constexpr PageText Text(const PageLine (&lines)[N]) {

@@ -5,14 +5,14 @@
 #pragma once
 
 #include "resources/canvas.h"
+#include "resources/net_geometry.h"
 
 namespace res {
 
 // The rim in net-picture coordinates: a ring seen from a little below, its
-// ends at the rim points x 47 and 127 on row 234.
-constexpr float kRimCentreX = 87, kRimCentreY = 234, kRimRadiusX = 40.5f, kRimRadiusY = 2.3f;
-// Where the goal frames sit in the net picture.
-constexpr int kMeshLeft = 40, kMeshTop = 238, kMeshWidth = 95, kMeshHeight = 79, kMeshFrames = 8;
+// ends on the rim points' pixels.
+constexpr float kRimCentreX = (kFrontRimEnd.x + kBackRimEnd.x) / 2.0f, kRimCentreY = kFrontRimEnd.y,
+                kRimRadiusX = (kBackRimEnd.x - kFrontRimEnd.x) / 2.0f + 0.5f, kRimRadiusY = 2.3f;
 
 // Paints the mesh of the frame (0 = at rest) on a canvas of the goal frames'
 // area (kMeshWidth x kMeshHeight, its corner at kMeshLeft, kMeshTop of the

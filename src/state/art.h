@@ -3,6 +3,7 @@
 
 #include "platform/draw.h"
 
+// clang-format off
 struct ArtRecord {
   // Composition of the ball
   plat::Dc* frameDC = nullptr;     plat::Bitmap* frameBitmap = nullptr;     // 500 x 500 buffer
@@ -42,4 +43,5 @@ struct ArtRecord {
   plat::Font* fontLarge = nullptr; plat::Font* fontMedium = nullptr;
   plat::Font* fontSmall = nullptr; plat::Font* fontMenu = nullptr;
 };
+// clang-format on
 extern ArtRecord Art;

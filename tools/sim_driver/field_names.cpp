@@ -69,6 +69,7 @@ FieldRef RefTo(T& field) {
   return {entry.type, entry.address, entry.textSize};
 }
 
+// clang-format off
 const FieldEntry kFields[] = {
     FIELD(Display, fullScreen), FIELD(Display, hidden), FIELD(Display, netRepairPending),
     FIELD(Display, netRepairTick), FIELD(Display, netRepairDelay), FIELD(Display, netScreenX),
@@ -143,6 +144,7 @@ const FieldEntry kFields[] = {
 
     FIELD(Persist, text), FIELD(Persist, number), FIELD(Persist, real),
 };
+// clang-format on
 
 #undef FIELD
 

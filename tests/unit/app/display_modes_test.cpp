@@ -20,14 +20,7 @@ using display_test::DisplayFixture;
 
 class DisplayModes : public DisplayFixture {
  protected:
-  // Takes and dispatches the waiting messages, as the main loop does.
-  void Drain(int most = 20) {
-    plat::Message message;
-    for (int i = 0; i < most && plat::PeekMsg(&message); ++i) {
-      if (!plat::TakeMsg(&message)) return;
-      plat::DispatchMsg(message);
-    }
-  }
+  static void Drain(int most = 20) { DispatchWaiting(most); }
   // Net pixels that are not the net picture where its mask is white and
   // the wallpaper elsewhere.
   int WrongNetPixels(int left, int top) {

@@ -21,13 +21,7 @@ TEST(HideKey, MatchesEitherCaseOfALetterOnly) {
 
 class TitleAndKeys : public DisplayFixture {
  protected:
-  void Drain(int most = 20) {
-    plat::Message message;
-    for (int i = 0; i < most && plat::PeekMsg(&message); ++i) {
-      if (!plat::TakeMsg(&message)) return;
-      plat::DispatchMsg(message);
-    }
-  }
+  static void Drain(int most = 20) { DispatchWaiting(most); }
 };
 
 TEST_F(TitleAndKeys, TitleStandsInTheMiddleOverTheDesktopAndEntersMenuMode) {

@@ -2,6 +2,7 @@
 // open one screen and send it messages as the window procedure would.
 #pragma once
 
+#include "fixtures/dispatch_waiting.h"
 #include "fixtures/started_game.h"
 #include "menu/menu_dispatch.h"
 #include "platform/messages.h"
@@ -36,13 +37,7 @@ class MenuFixture : public StartedGame {
     Send(plat::MsgPaint);
   }
   // Takes every waiting message through the window procedure.
-  static void Drain(int most = 50) {
-    plat::Message message;
-    for (int i = 0; i < most && plat::PeekMsg(&message); ++i) {
-      if (!plat::TakeMsg(&message)) return;
-      plat::DispatchMsg(message);
-    }
-  }
+  static void Drain(int most = 50) { DispatchWaiting(most); }
   // A pixel of the ball window as the screen shows it.
   static plat::Pixel PanelPixel(int x, int y) {
     plat::Rect r = plat::PopupRect(Windows.ball);

@@ -30,7 +30,9 @@ TEST(AppIcon, EverySizeIsAnOrangeBallWithASoftEdge) {
       for (int x = 0; x < size; ++x) {
         Rgba p = At(icon, x, y);
         const float dx = x + 0.5f - size / 2.0f, dy = y + 0.5f - size / 2.0f;
-        if (std::hypot(dx, dy) > size / 2.0f + 0.5f) EXPECT_EQ(p.a, 0) << x << "," << y;
+        if (std::hypot(dx, dy) > size / 2.0f + 0.5f) {
+          EXPECT_EQ(p.a, 0) << x << "," << y;
+        }
         if (p.a > 0 && p.a < 255) ++soft;
         if (p.a == 255) r += p.r, g += p.g, b += p.b;
       }
