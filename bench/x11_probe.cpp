@@ -315,7 +315,8 @@ int main(int argc, char** argv) {
   if (std::strcmp(argv[1], "frames") == 0 && argc == 4) return Frames(display, argv[2], std::atof(argv[3]));
   if (std::strcmp(argv[1], "mover") == 0) return Mover(display, std::atoi(argv[2]));
   if (std::strcmp(argv[1], "ticker") == 0) return Ticker(display, std::atoi(argv[2]));
-  if (std::strcmp(argv[1], "play") == 0 && argc >= 5) return Play(display, std::atoi(argv[2]), std::atoi(argv[3]), argv + 4);
+  if (std::strcmp(argv[1], "play") == 0 && argc >= 5)
+    return Play(display, std::atoi(argv[2]), std::atoi(argv[3]), argv + 4);
   if (std::strcmp(argv[1], "still") == 0) return Still(display, std::atof(argv[2]));
   if (std::strcmp(argv[1], "shape") == 0) return ShapeRectangles(display, argv[2]);
   return 2;

@@ -8,8 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   plat::Bitmap* bitmap = DecodeBmp(data, size);
   if (bitmap != nullptr) {
-    const bool sane = bitmap->width > 0 && bitmap->height > 0 && bitmap->width <= 16384 &&
-                      bitmap->height <= 16384 &&
+    const bool sane = bitmap->width > 0 && bitmap->height > 0 && bitmap->width <= 16384 && bitmap->height <= 16384 &&
                       bitmap->pixels.size() == std::size_t(bitmap->width) * std::size_t(bitmap->height);
     if (!sane) __builtin_trap();
     for (plat::Pixel p : bitmap->pixels)

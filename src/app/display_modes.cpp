@@ -32,9 +32,7 @@ void ServeFromMiddle() {
   Ball.segmentSeconds = Ball.arcSeconds = 0;
 }
 
-void LaunchServe() {
-  LaunchBall(float(Ball.windowX), float(Court.workBottom - Ball.windowY), -400.0f, 500.0f);
-}
+void LaunchServe() { LaunchBall(float(Ball.windowX), float(Court.workBottom - Ball.windowY), -400.0f, 500.0f); }
 
 // Copies what the window shows at (x, y) into the saved background under the ball.
 void SaveBallBackground(plat::Window* window, int x, int y) {
@@ -47,7 +45,8 @@ void SaveBallBackground(plat::Window* window, int x, int y) {
 // at (x, y), into the patch the goal animation restores from.
 void SaveNetPatch(plat::Window* window, int x, int y) {
   plat::Dc* dc = plat::GetWindowDc(window);
-  plat::Blit(Art.workDC, 0, 0, kNetPatch.width, kNetPatch.height, dc, x + kNetPatch.x, y + kNetPatch.y, plat::Rop::Copy);
+  plat::Blit(Art.workDC, 0, 0, kNetPatch.width, kNetPatch.height, dc, x + kNetPatch.x, y + kNetPatch.y,
+             plat::Rop::Copy);
   plat::ReleaseWindowDc(window, dc);
 }
 

@@ -16,8 +16,6 @@
 #include "platform/services.h"
 #include "platform/window.h"
 #include "resources/resources.h"
-#include "storage/high_score_file.h"
-#include "storage/options_file.h"
 #include "state/art.h"
 #include "state/ball.h"
 #include "state/court.h"
@@ -29,6 +27,8 @@
 #include "state/settings.h"
 #include "state/throw.h"
 #include "state/windows.h"
+#include "storage/high_score_file.h"
+#include "storage/options_file.h"
 
 namespace {
 
@@ -63,7 +63,8 @@ int CreateGameWindows() {
     plat::ShowErrorBox("Error 1!", "Dunkadoo");
     return 0;
   }
-  Windows.ball = plat::CreatePopup("Dunkadoo", Ball.windowX, Ball.windowY, kCreatedWindowSize, kCreatedWindowSize, true);
+  Windows.ball =
+      plat::CreatePopup("Dunkadoo", Ball.windowX, Ball.windowY, kCreatedWindowSize, kCreatedWindowSize, true);
   plat::ShowPopup(Windows.ball, true);
   plat::FocusPopup(Windows.ball);  // a newly shown main window is the active one
   Windows.net = plat::CreatePopup("Dunkadoo Net", 0, 0, kCreatedWindowSize, kCreatedWindowSize, false);

@@ -35,18 +35,14 @@ std::intptr_t BallWindowMessage(plat::Window* window, std::uint32_t message, std
   // nor opens the menu. The hide key serves the ball anew.
   if (Display.hidden == 1 && IsMouseMessage(message)) return 0;
   switch (message) {
-    case plat::MsgCreate:
-      return 0;
+    case plat::MsgCreate: return 0;
     case plat::MsgPaint:
       // Only the full-screen display repaints; otherwise the region stays
       // pending for the game frame to find.
       RepaintFullScreen();
       return 0;
-    case plat::MsgEraseBackground:
-      return 1;  // never erased: the window shows what lies under it
-    case plat::MsgSetCursor:
-      plat::SetPointerShape("DUNKADOO");
-      return 0;
+    case plat::MsgEraseBackground: return 1;  // never erased: the window shows what lies under it
+    case plat::MsgSetCursor: plat::SetPointerShape("DUNKADOO"); return 0;
     case plat::MsgKeyDown:
       if (IsQuitKey(wParam)) {
         QuitGame();
@@ -55,31 +51,24 @@ std::intptr_t BallWindowMessage(plat::Window* window, std::uint32_t message, std
         plat::InvalidatePopup(Windows.ball, kHelpPanelArea);
       }
       break;
-    case plat::MsgChar:
-      ToggleHidden(static_cast<char>(wParam & 0xFF));
-      return 0;
+    case plat::MsgChar: ToggleHidden(static_cast<char>(wParam & 0xFF)); return 0;
     case plat::MsgMouseMove:
       // A move that reports the left button up ends a drag, wherever the
       // button-up message went.
       if ((wParam & plat::kLeftButton) == 0 && Throw.dragging == 1) ReleaseBall();
       return 0;
-    case plat::MsgLeftDown:
-      GrabBall();
-      return 0;
+    case plat::MsgLeftDown: GrabBall(); return 0;
     case plat::MsgLeftUp:
       // The throw leaves at once, with the speed of the last drag samples;
       // a full-screen press that missed the ball holds nothing to let go.
       if (Display.fullScreen == 0 || Throw.dragging == 1) ReleaseBall();
       return 0;
-    case plat::MsgRightDown:
-      OpenMenuFromPlay(false);
-      return 0;
+    case plat::MsgRightDown: OpenMenuFromPlay(false); return 0;
     case plat::MsgDestroy:
       ReleaseArt();
       plat::PostQuit(0);
       return 0;
-    default:
-      break;
+    default: break;
   }
   return plat::DefaultProcessing(window, message, wParam, lParam);
 }
@@ -87,12 +76,9 @@ std::intptr_t BallWindowMessage(plat::Window* window, std::uint32_t message, std
 std::intptr_t NetWindowMessage(plat::Window* window, std::uint32_t message, std::uintptr_t wParam,
                                std::intptr_t lParam) {
   switch (message) {
-    case plat::MsgCreate:
-      return 0;
-    case plat::MsgPaint:
-      return 0;  // repaired by the game frame
-    case plat::MsgEraseBackground:
-      return 1;
+    case plat::MsgCreate: return 0;
+    case plat::MsgPaint: return 0;  // repaired by the game frame
+    case plat::MsgEraseBackground: return 1;
     case plat::MsgKeyDown:
       if (IsQuitKey(wParam)) QuitGame();
       break;
@@ -101,11 +87,8 @@ std::intptr_t NetWindowMessage(plat::Window* window, std::uint32_t message, std:
       plat::FocusPopup(Windows.net);
       plat::FocusPopup(Windows.ball);
       return 0;
-    case plat::MsgRightDown:
-      OpenMenuFromPlay(true);
-      return 0;
-    default:
-      break;
+    case plat::MsgRightDown: OpenMenuFromPlay(true); return 0;
+    default: break;
   }
   return plat::DefaultProcessing(window, message, wParam, lParam);
 }
@@ -126,8 +109,7 @@ void OpenMenuFromPlay(bool fromNetWindow) {
   if (fromNetWindow) plat::FocusPopup(Windows.ball);
 }
 
-std::intptr_t GameWindowProc(plat::Window* window, std::uint32_t message, std::uintptr_t wParam,
-                             std::intptr_t lParam) {
+std::intptr_t GameWindowProc(plat::Window* window, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
   // Every way of closing the game keeps the options: the quit keys and QUIT
   // post this close, and the desktop sends it for its own close requests.
   if (message == plat::MsgClose && window == Windows.ball) SaveOptions();

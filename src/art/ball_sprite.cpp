@@ -25,8 +25,8 @@ void CopySpriteCells() {
 }  // namespace
 
 const char* BallStripName(int ballKind) {
-  static const char* const kStrips[9] = {"BALLS", "SOCCER", "MARBLE", "BEACH", "BASEBALL",
-                                         "TENNIS", "EYE", "EARTH", "HAPPY"};
+  static const char* const kStrips[9] = {"BALLS",  "SOCCER", "MARBLE", "BEACH", "BASEBALL",
+                                         "TENNIS", "EYE",    "EARTH",  "HAPPY"};
   return ballKind >= 0 && ballKind < 9 ? kStrips[ballKind] : kStrips[0];
 }
 

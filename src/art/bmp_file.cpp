@@ -107,8 +107,7 @@ bool ReadLayout(const Byte* data, std::size_t size, Layout* out) {
   if (planes != 1) return false;
   out->topDown = height < 0;
   if (height < 0) height = -height;
-  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || width * height > kMaxPixels)
-    return false;
+  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || width * height > kMaxPixels) return false;
   out->width = width;
   out->height = height;
 
@@ -128,8 +127,7 @@ bool ReadLayout(const Byte* data, std::size_t size, Layout* out) {
     case kAlphaBitfields:
       if (os2 || (bits != 16 && bits != 32)) return false;
       break;
-    default:
-      return false;
+    default: return false;
   }
   out->compression = compression;
 
@@ -148,8 +146,7 @@ bool ReadLayout(const Byte* data, std::size_t size, Layout* out) {
       if (masks[0] == 0 && masks[1] == 0 && masks[2] == 0) return false;
       if (bits == 16 && ((masks[0] | masks[1] | masks[2]) >> 16) != 0) return false;
     }
-    if (!MakeChannel(masks[0], &out->red) || !MakeChannel(masks[1], &out->green) ||
-        !MakeChannel(masks[2], &out->blue))
+    if (!MakeChannel(masks[0], &out->red) || !MakeChannel(masks[1], &out->green) || !MakeChannel(masks[2], &out->blue))
       return false;
     // Whatever lies before the pixels (an optional palette, a gap) is skipped.
     if (pixelOffset < paletteStart) return false;
@@ -215,8 +212,8 @@ plat::Bitmap* DecodeRows(const Byte* data, std::size_t size, const Layout& layou
           value = U32(src);
           src += 4;
         }
-        dst[x] = plat::OpaquePixel({ChannelValue(value, layout.red), ChannelValue(value, layout.green),
-                                    ChannelValue(value, layout.blue)});
+        dst[x] = plat::OpaquePixel(
+            {ChannelValue(value, layout.red), ChannelValue(value, layout.green), ChannelValue(value, layout.blue)});
       }
     }
   }
@@ -256,8 +253,7 @@ plat::Bitmap* DecodeRle(const Byte* data, std::size_t size, const Layout& layout
     if (count > 0) {
       if (y >= height || x + int(count) > width) break;
       bool good = true;
-      for (unsigned i = 0; i < count && good; ++i)
-        good = put(four ? (i % 2 == 0 ? value >> 4 : value & 15u) : value);
+      for (unsigned i = 0; i < count && good; ++i) good = put(four ? (i % 2 == 0 ? value >> 4 : value & 15u) : value);
       if (!good) break;
     } else if (value == 0) {
       x = 0;

@@ -66,7 +66,8 @@ void PlaceShotZone(float slider) {
   Court.zoneX = int(slider);
   // A work area 550 pixels wide puts the default at 0: the zone keeps its
   // default height rather than dividing by it.
-  const int height = Court.zoneDefault != 0.0f ? int(slider * float(kDefaultHeight) / Court.zoneDefault) : kDefaultHeight;
+  const int height =
+      Court.zoneDefault != 0.0f ? int(slider * float(kDefaultHeight) / Court.zoneDefault) : kDefaultHeight;
   Court.zoneTopY = std::max(Court.workBottom - height, 0);
   Court.threePointX = Court.zoneX - kThreePointGap;
 }

@@ -19,9 +19,9 @@ extern TickerState DesktopTicker;
 extern TickerState FullScreenTicker;
 
 // Message numbers that the game forces onto the ticker.
-constexpr int kTickerHighScoresHint = 5;   // when play resumes
-constexpr int kTickerNiceShot = 12;        // a clean three-pointer
-constexpr int kTickerOneAway = 13;         // a streak one below the record
+constexpr int kTickerHighScoresHint = 5;  // when play resumes
+constexpr int kTickerNiceShot = 12;       // a clean three-pointer
+constexpr int kTickerOneAway = 13;        // a streak one below the record
 
 // One step in the form of the display in force. message 0 goes on with the
 // current text (called every game frame); any other number interrupts it

@@ -22,15 +22,15 @@ constexpr int kPreviewX = 105, kPreviewY = 160;
 constexpr int kSpinCells = 12;
 
 constexpr BallKindPlay kFreePlayKinds[kBallKinds] = {
-    {51, 1.0f},   // basketball
-    {51, 1.0f},   // soccer
-    {51, 1.0f},   // marble
-    {62, 0.5f},   // beach
-    {25, 0.9f},   // baseball
-    {31, 0.8f},   // tennis
-    {51, 1.0f},   // eye
-    {51, 2.0f},   // earth
-    {51, 1.0f},   // happy
+    {51, 1.0f},  // basketball
+    {51, 1.0f},  // soccer
+    {51, 1.0f},  // marble
+    {62, 0.5f},  // beach
+    {25, 0.9f},  // baseball
+    {31, 0.8f},  // tennis
+    {51, 1.0f},  // eye
+    {51, 2.0f},  // earth
+    {51, 1.0f},  // happy
 };
 
 // The kind's strip into the strip context. The basketball is loaded afresh,
@@ -121,7 +121,6 @@ bool HandleBallSelectMessage(std::uint32_t message, std::uintptr_t, std::intptr_
       StoreClick(lParam);
       ClickBallSelect(Menu.clickX, Menu.clickY);
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }

@@ -74,9 +74,7 @@ void DrawGameOver() {
 
 bool HandleGameOverMessage(std::uint32_t message, std::uintptr_t, std::intptr_t lParam) {
   switch (message) {
-    case plat::MsgSetCursor:
-      plat::SetPointerShape(nullptr);
-      return true;
+    case plat::MsgSetCursor: plat::SetPointerShape(nullptr); return true;
     case plat::MsgPaint:
       DrawGameOver();
       FinishPaint();
@@ -85,7 +83,6 @@ bool HandleGameOverMessage(std::uint32_t message, std::uintptr_t, std::intptr_t 
       StoreClick(lParam);
       ClickGameOver(Menu.clickY);
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }

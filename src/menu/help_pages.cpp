@@ -27,7 +27,8 @@ void DrawAboutPage() {
   DrawFontText(10, 10, kMenuBlack, "Dunkadoo", 35, 900, false);
   DrawFontText(176, 20, kVersionColour, "v", kTextHeight, kTextWeight, false);
   DrawFontText(179, 20, kVersionColour, VersionText(Settings.fileVersion), kTextHeight, kTextWeight, false);
-  for (int i = 0; i < 3; ++i) DrawFontText(10, 50 + 14 * i, kMenuBlack, kPublisherLines[i], kTextHeight, kTextWeight, false);
+  for (int i = 0; i < 3; ++i)
+    DrawFontText(10, 50 + 14 * i, kMenuBlack, kPublisherLines[i], kTextHeight, kTextWeight, false);
 }
 
 void PaintSetPages() {

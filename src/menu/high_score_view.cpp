@@ -12,9 +12,9 @@
 #include "state/art.h"
 #include "state/court.h"
 #include "state/high_scores.h"
-#include "storage/high_score_file.h"
 #include "state/menu.h"
 #include "state/windows.h"
+#include "storage/high_score_file.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ constexpr int kConfirmX = 150, kConfirmY = 160;
 // The roll strip: its bottom row is window row 349; at most 150 rows grow.
 constexpr int kStripLeft = 5, kStripWidth = 490, kStripBottom = 350, kStripRows = 150;
 constexpr int kLastOffset = 450;
-constexpr int kScoreLeft = 385;  // the scores and times start here
+constexpr int kScoreLeft = 385;                   // the scores and times start here
 constexpr plat::Colour kOvalIdle{100, 100, 100};  // the categories not shown
 constexpr plat::Colour kHeading{176, 30, 55};
 constexpr std::uint32_t kPressMs = 200;
@@ -61,10 +61,9 @@ struct Star {
   plat::Colour colour;
 };
 constexpr Star kStars[] = {
-    {10, 10, {200, 200, 255}},  {60, 20, {150, 150, 255}},   {20, 80, {150, 200, 255}},
-    {150, 10, {150, 150, 255}}, {300, 60, {155, 155, 255}},  {470, 60, {150, 150, 255}},
-    {400, 10, {125, 125, 255}}, {450, 20, {200, 200, 255}},  {10, 380, {150, 150, 255}},
-    {50, 390, {125, 125, 255}}, {100, 385, {200, 200, 255}}, {410, 380, {150, 150, 255}},
+    {10, 10, {200, 200, 255}},   {60, 20, {150, 150, 255}},   {20, 80, {150, 200, 255}},   {150, 10, {150, 150, 255}},
+    {300, 60, {155, 155, 255}},  {470, 60, {150, 150, 255}},  {400, 10, {125, 125, 255}},  {450, 20, {200, 200, 255}},
+    {10, 380, {150, 150, 255}},  {50, 390, {125, 125, 255}},  {100, 385, {200, 200, 255}}, {410, 380, {150, 150, 255}},
     {450, 390, {125, 125, 255}}, {470, 385, {200, 200, 255}},
 };
 
@@ -90,7 +89,8 @@ void BuildListPicture() {
     // A long name is set narrower rather than run into the score.
     DrawTextWithin(Art.canvasDC, Art.fontLarge, 10, y, entry.name, kScoreLeft);
     if (category == 2) {
-      for (const RowPiece& piece : GameTo21TimePieces(entry.score)) plat::DrawTextAt(Art.canvasDC, piece.x, y, piece.text);
+      for (const RowPiece& piece : GameTo21TimePieces(entry.score))
+        plat::DrawTextAt(Art.canvasDC, piece.x, y, piece.text);
     } else {
       plat::DrawTextAt(Art.canvasDC, 390, y, std::to_string(entry.score));
     }
@@ -177,7 +177,8 @@ void DrawHighScores() {
   for (const auto& lines : kOvalCaptions) {
     for (const PanelText& line : lines) DrawCaption(line.x, line.y, line.colour, line.text, kOvalCaptionHeight);
   }
-  for (const RectButton& button : {kOkButton, kResetButton, kTransferButton}) DrawButton(Art.buttonRect2, button, false);
+  for (const RectButton& button : {kOkButton, kResetButton, kTransferButton})
+    DrawButton(Art.buttonRect2, button, false);
   DrawPicture(85, 100, 330, 90, HighScoreHeading(), 0, 0, plat::Rop::Copy);
   const int category = Menu.highScoreCategory;
   if (category >= 1 && category <= 3) {
@@ -230,7 +231,6 @@ bool HandleHighScoreMessage(std::uint32_t message, std::uintptr_t, std::intptr_t
       StoreClick(lParam);
       ClickHighScores(Menu.clickX, Menu.clickY);
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }

@@ -74,7 +74,6 @@ bool HandleInstructionsMessage(std::uint32_t message, std::uintptr_t, std::intpt
       StoreClick(lParam);
       ClickInstructions(Menu.clickY);
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }

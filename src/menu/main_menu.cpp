@@ -13,8 +13,8 @@ namespace {
 constexpr int kWidth = 160, kHeight = 300;
 // HIGH SCORES and HELP share the edge y = 170, which belongs to neither.
 constexpr MenuRow kRows[] = {
-    {0, "GAMES", 10, 45},        {1, "OPTIONS", 50, 85}, {2, "INTERNET", 90, 125}, {3, "HIGH SCORES", 130, 170},
-    {4, "HELP", 170, 210},       {5, "QUIT", 210, 245},  {6, "RESUME", 250, 285},
+    {0, "GAMES", 10, 45},  {1, "OPTIONS", 50, 85}, {2, "INTERNET", 90, 125}, {3, "HIGH SCORES", 130, 170},
+    {4, "HELP", 170, 210}, {5, "QUIT", 210, 245},  {6, "RESUME", 250, 285},
 };
 constexpr int kRowCount = 7;
 
@@ -57,20 +57,13 @@ void DrawMainMenu() {
 
 bool HandleMainMenuMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
   switch (message) {
-    case plat::MsgPaint:
-      DrawMainMenu();
-      return true;
-    case plat::MsgSetCursor:
-      plat::SetPointerShape(nullptr);
-      return true;
-    case plat::MsgLeftUp:
-      ClickRowMenu(lParam, kRows, kRowCount, RunRow);
-      return true;
+    case plat::MsgPaint: DrawMainMenu(); return true;
+    case plat::MsgSetCursor: plat::SetPointerShape(nullptr); return true;
+    case plat::MsgLeftUp: ClickRowMenu(lParam, kRows, kRowCount, RunRow); return true;
     case plat::MsgKeyDown:
       if (wParam != plat::KeyEscape && wParam != plat::KeyF12) return false;
       ResumePlay();
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }

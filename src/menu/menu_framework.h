@@ -84,10 +84,10 @@ void PressRowButton(int x, int y);
 
 // A rectangular button's face (normal or pressed) with its caption.
 struct RectButton {
-  int x, y;                  // face's top-left corner
+  int x, y;  // face's top-left corner
   const char* caption;
   int captionX, captionY;
-  int captionHeight = 16;    // 14 on the customize screen
+  int captionHeight = 16;  // 14 on the customize screen
 };
 // The normal (left half) or pressed (right half) 85 x 30 face of a
 // two-faced button picture with the caption over it.

@@ -27,9 +27,7 @@ constexpr std::uint32_t kFocusDelayMs = 100;
 constexpr std::uint32_t kCancelMs = 100;
 constexpr std::uint32_t kPressMs = 200;
 
-plat::Colour EditColour() {
-  return {Players.editColour[0], Players.editColour[1], Players.editColour[2]};
-}
+plat::Colour EditColour() { return {Players.editColour[0], Players.editColour[1], Players.editColour[2]}; }
 
 void PlaceCaret() { plat::MoveCaret(kCaretLeft + Players.editCursor * Players.editCharWidth, kCaretTop); }
 
@@ -87,15 +85,9 @@ void Apply(NameEdit edit) {
       DrawNameField();
       PlaceCaret();
       break;
-    case NameEdit::PlaceCaret:
-      PlaceCaret();
-      break;
-    case NameEdit::Accept:
-      AcceptName();
-      break;
-    case NameEdit::Cancel:
-      CancelEntry();
-      break;
+    case NameEdit::PlaceCaret: PlaceCaret(); break;
+    case NameEdit::Accept: AcceptName(); break;
+    case NameEdit::Cancel: CancelEntry(); break;
   }
 }
 
@@ -121,16 +113,14 @@ void GainFocus() {
 NameEdit NameEntryKey(int virtualKey) {
   switch (virtualKey) {
     case plat::KeyDelete:
-    case plat::KeyPageUp:
-      return DeleteBack();
+    case plat::KeyPageUp: return DeleteBack();
     case plat::KeyLeft:
       if (Players.editCursor > 0) --Players.editCursor;
       return NameEdit::PlaceCaret;
     case plat::KeyRight:
       if (Players.editCursor < kLastCursor) ++Players.editCursor;
       return NameEdit::PlaceCaret;
-    default:
-      return NameEdit::PlaceCaret;
+    default: return NameEdit::PlaceCaret;
   }
 }
 
@@ -203,22 +193,14 @@ void DrawNameColourBox() {
 
 bool HandleNameEntryMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
   switch (message) {
-    case plat::MsgSetFocus:
-      GainFocus();
-      return true;
-    case plat::MsgKillFocus:
-      DropCaret();
-      return true;
+    case plat::MsgSetFocus: GainFocus(); return true;
+    case plat::MsgKillFocus: DropCaret(); return true;
     case plat::MsgPaint:
       DrawNameEntry();
       FinishPaint();
       return true;
-    case plat::MsgKeyDown:
-      Apply(NameEntryKey(int(wParam)));
-      return true;
-    case plat::MsgChar:
-      Apply(NameEntryChar(wParam));
-      return true;
+    case plat::MsgKeyDown: Apply(NameEntryKey(int(wParam))); return true;
+    case plat::MsgChar: Apply(NameEntryChar(wParam)); return true;
     case plat::MsgMouseMove:
       if (!LeftButtonAlone(wParam)) return false;
       StoreClick(lParam);
@@ -228,7 +210,6 @@ bool HandleNameEntryMessage(std::uint32_t message, std::uintptr_t wParam, std::i
       StoreClick(lParam);
       if (StrictlyBetween(200, Menu.clickY, 240)) AcceptName();
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }

@@ -31,7 +31,9 @@ const HighScoreEntry* LeaderOfGame(int gameType) {
   }
 }
 
-std::string TextOf(const char* field, std::size_t size) { return std::string(field, std::find(field, field + size, '\0')); }
+std::string TextOf(const char* field, std::size_t size) {
+  return std::string(field, std::find(field, field + size, '\0'));
+}
 
 void PressOk() {
   Menu.instructions = 1;

@@ -117,12 +117,8 @@ OptionRefusal FlipOption(OptionSwitch option) {
   int& freeze = Settings.freezeBackground;
   int& zone = Settings.showShotZone;
   switch (option) {
-    case OptionSwitch::Sound:
-      Settings.soundEffects = Settings.soundEffects != 0 ? 0 : 1;
-      break;
-    case OptionSwitch::PromptForName:
-      Settings.promptForName = Settings.promptForName != 0 ? 0 : 1;
-      break;
+    case OptionSwitch::Sound: Settings.soundEffects = Settings.soundEffects != 0 ? 0 : 1; break;
+    case OptionSwitch::PromptForName: Settings.promptForName = Settings.promptForName != 0 ? 0 : 1; break;
     case OptionSwitch::BackgroundPicture:
       if (picture != 0) {
         picture = 0;
@@ -162,9 +158,7 @@ bool AcceptHideKey(std::uintptr_t code) {
   return true;
 }
 
-float SensitivityAtSliderX(int x) {
-  return SliderValue(x, Settings.mouseSensitivityMin, Settings.mouseSensitivityMax);
-}
+float SensitivityAtSliderX(int x) { return SliderValue(x, Settings.mouseSensitivityMin, Settings.mouseSensitivityMax); }
 
 int SensitivityKnobX(float sensitivity) {
   return kSliderX + SliderKnob(sensitivity, Settings.mouseSensitivityMin, Settings.mouseSensitivityMax);
@@ -179,8 +173,8 @@ void DrawOptionsMenu() {
   for (const SwitchRow& row : kSwitchRows) DrawSwitchRow(row);
   DrawHideKey(10, 170, {0, 25, 0});
   DrawMenuText(40, 170, kMenuBlack, "SET HIDE KEY");
-  DrawSlider(kSliderX, 200, SliderKnob(Settings.mouseSensitivity, Settings.mouseSensitivityMin,
-                                       Settings.mouseSensitivityMax));
+  DrawSlider(kSliderX, 200,
+             SliderKnob(Settings.mouseSensitivity, Settings.mouseSensitivityMin, Settings.mouseSensitivityMax));
   DrawMenuText(145, 197, kMenuBlack, "MOUSE");
   DrawMenuText(145, 209, kMenuBlack, "SENSITIVITY");
   DrawMenuText(40, 230, kMenuBlack, "SELECT BALL");
@@ -196,9 +190,7 @@ bool HandleOptionsMessage(std::uint32_t message, std::uintptr_t wParam, std::int
       if (Menu.hideKeyPrompt == 1) DrawHideKeyPrompt();
       FinishPaint();
       return true;
-    case plat::MsgChar:
-      AcceptHideKey(wParam);
-      return true;
+    case plat::MsgChar: AcceptHideKey(wParam); return true;
     case plat::MsgMouseMove:
       if (!LeftButtonAlone(wParam)) return false;
       StoreClick(lParam);
@@ -208,7 +200,6 @@ bool HandleOptionsMessage(std::uint32_t message, std::uintptr_t wParam, std::int
       StoreClick(lParam);
       ClickOptions(Menu.clickY);
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }

@@ -1,8 +1,8 @@
 #include "menu/player_names.h"
 
-#include "menu/name_entry.h"
 #include "menu/menu_framework.h"
 #include "menu/menu_text.h"
+#include "menu/name_entry.h"
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "platform/window.h"
@@ -65,7 +65,6 @@ bool HandlePlayerNamesMessage(std::uint32_t message, std::uintptr_t, std::intptr
       StoreClick(lParam);
       ClickPlayerNames(Menu.clickX, Menu.clickY);
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }

@@ -86,7 +86,6 @@ bool HandleScoreLimitMessage(std::uint32_t message, std::uintptr_t wParam, std::
       StoreClick(lParam);
       ClickScoreLimit(Menu.clickY);
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }

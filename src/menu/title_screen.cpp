@@ -34,9 +34,7 @@ bool HandleTitleMessage(std::uint32_t message, std::uintptr_t wParam, std::intpt
       CollapsePanel();
       ShowTitle();
       return true;
-    case plat::MsgSetCursor:
-      plat::SetPointerShape(nullptr);
-      return true;
+    case plat::MsgSetCursor: plat::SetPointerShape(nullptr); return true;
     case plat::MsgLeftUp:
       Menu.mouseX = plat::PositionX(lParam);
       Menu.mouseY = plat::PositionY(lParam);
@@ -52,7 +50,6 @@ bool HandleTitleMessage(std::uint32_t message, std::uintptr_t wParam, std::intpt
       LeaveTitle();
       plat::PostMsg(Windows.net, plat::MsgPaint, 0, 0);
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }

@@ -45,9 +45,7 @@ float SlowingRestitution() { return 0.35f + float(RandomNumber() % 20) / 100.0f;
 // Gravity grows with the work area's width, and so do the settle and stop
 // speeds: with fixed ones, one frame of a wide screen's gravity stays above
 // them and the ball hops on the floor for a minute before it rests.
-float SpeedScale() {
-  return Physics.pixelsPerMetre > 0.0f ? Physics.pixelsPerMetre / kReferencePixelsPerMetre : 1.0f;
-}
+float SpeedScale() { return Physics.pixelsPerMetre > 0.0f ? Physics.pixelsPerMetre / kReferencePixelsPerMetre : 1.0f; }
 
 // The truncated magnitude of a speed, for the comparisons with the limits.
 float WholeSpeed(float speed) { return float(std::abs(Truncated(speed))); }
@@ -94,8 +92,7 @@ void StepHorizontal(float segmentSeconds, std::uint32_t now) {
 // Near the net the ball may meet the rim or the backboard.
 bool IsNearNet() {
   return Ball.x + float(Ball.size) > float(Court.workRight - Court.netWidth - 20) &&
-         Ball.h - float(Ball.size) < float(Court.netBase + Court.netHeight + 20) &&
-         Ball.h > float(Court.netBase - 20);
+         Ball.h - float(Ball.size) < float(Court.netBase + Court.netHeight + 20) && Ball.h > float(Court.netBase - 20);
 }
 
 }  // namespace

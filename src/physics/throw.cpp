@@ -37,8 +37,7 @@ bool IsDraggedNearNet(int x, int y) {
   int topHeight = Court.workBottom - y;
   int bottomHeight = topHeight - Ball.size;
   return x + Ball.size > Court.workRight - Court.netWidth - kDragNetMargin &&
-         bottomHeight < Court.netBase + Court.netHeight + kDragNetMargin &&
-         topHeight > Court.netBase - kDragNetMargin;
+         bottomHeight < Court.netBase + Court.netHeight + kDragNetMargin && topHeight > Court.netBase - kDragNetMargin;
 }
 
 // The first rim point strictly inside the ball square at (x, y), or 0.
@@ -99,8 +98,8 @@ void GrabBall() {
   }
   int cx = 0, cy = 0;
   plat::GetPointerPos(&cx, &cy);
-  bool onBall = Ball.windowX - kGrabMargin < cx && cx < Ball.windowX + Ball.size &&
-                Ball.windowY - kGrabMargin < cy && cy < Ball.windowY + Ball.size;
+  bool onBall = Ball.windowX - kGrabMargin < cx && cx < Ball.windowX + Ball.size && Ball.windowY - kGrabMargin < cy &&
+                cy < Ball.windowY + Ball.size;
   if (onBall) {
     Throw.dragging = 1;
     Ball.atRest = 0;

@@ -38,9 +38,9 @@ constexpr Pixel RgbOf(Pixel p) { return p & 0x00FFFFFFu; }
 // game at the same size, only sharper. Every drawing call below takes game
 // pixels; PixelAt and pixels are the physical pixels themselves.
 struct Bitmap {
-  int width = 0;   // game pixels
+  int width = 0;  // game pixels
   int height = 0;
-  int scale = 1;   // physical pixels per game pixel, each way
+  int scale = 1;              // physical pixels per game pixel, each way
   std::vector<Pixel> pixels;  // PixelWidth() x PixelHeight(), row-major, top row first
   int PixelWidth() const { return width * scale; }
   int PixelHeight() const { return height * scale; }
@@ -55,10 +55,10 @@ struct Bitmap {
 void SetDrawScale(int scale);
 int DrawScale();
 
-Bitmap* MakeBitmap(int width, int height);  // game pixels, at DrawScale(); sizes below 0 are taken as 0
+Bitmap* MakeBitmap(int width, int height);             // game pixels, at DrawScale(); sizes below 0 are taken as 0
 Bitmap* MakeBitmap(int width, int height, int scale);  // at the given scale (clamped to 1..3)
 Bitmap* CopyBitmap(const Bitmap& source);
-void FreeBitmap(Bitmap* bitmap);            // null is allowed
+void FreeBitmap(Bitmap* bitmap);  // null is allowed
 
 // A font: face, character height in pixels, average character width
 // (0 = the face's own), weight (400 normal, 700 bold), underline.

@@ -18,14 +18,14 @@ enum MessageId : std::uint32_t {
   MsgSetCursor,        // sent before every mouse message
   MsgSetFocus,
   MsgKillFocus,
-  MsgKeyDown,   // wParam: virtual-key code
-  MsgChar,      // wParam: Latin-1 character code
+  MsgKeyDown,    // wParam: virtual-key code
+  MsgChar,       // wParam: Latin-1 character code
   MsgMouseMove,  // wParam: button and modifier bits; lParam: packed client position
   MsgLeftDown,
   MsgLeftUp,
   MsgRightDown,
   MsgRightUp,
-  MsgQuit,  // ends the main loop; wParam: the exit code
+  MsgQuit,          // ends the main loop; wParam: the exit code
   MsgBringForward,  // another start of the program asks this one to the front
 };
 

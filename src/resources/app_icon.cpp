@@ -26,16 +26,17 @@ Canvas SmallBall(int size) {
   auto solid = [](Rgb colour) { return [colour](float, float) { return colour; }; };
   // A seam ends a pixel inside the rim, which is drawn over it.
   auto seam = [&](auto distance) {
-    FillShape(c, 0, 0, size, size, [&](float x, float y) { return std::max(distance(x, y), disc(x, y) + 1); },
-              solid(kSeam));
+    FillShape(
+        c, 0, 0, size, size, [&](float x, float y) { return std::max(distance(x, y), disc(x, y) + 1); }, solid(kSeam));
   };
   seam([&](float, float y) { return std::fabs(y - line) - 0.5f; });
   seam([&](float x, float) { return std::fabs(x - line) - 0.5f; });
   const float bow = radius * 0.95f, reach = radius * 0.47f;
   seam([&](float x, float y) { return std::fabs(CircleDistance(x, y, line - reach - bow, line, bow)) - 0.55f; });
   seam([&](float x, float y) { return std::fabs(CircleDistance(x, y, line + reach + bow, line, bow)) - 0.55f; });
-  FillShape(c, 0, 0, size, size, [&](float x, float y) { return std::fabs(disc(x, y) + 0.6f) - 0.6f; },
-            solid(kSeam * 1.4f), 0.9f);
+  FillShape(
+      c, 0, 0, size, size, [&](float x, float y) { return std::fabs(disc(x, y) + 0.6f) - 0.6f; }, solid(kSeam * 1.4f),
+      0.9f);
   return c;
 }
 

@@ -123,7 +123,8 @@ plat::Bitmap* MakeBallStrip(BallKind kind, int size) {
             colour = {255, 255, 255};
           } else {
             float hits = 0;
-            Rgb shade = SamplePixel(turn, (x - radius) / radius, (y - radius) / radius, 1 / radius, samples, true, &hits);
+            Rgb shade =
+                SamplePixel(turn, (x - radius) / radius, (y - radius) / radius, 1 / radius, samples, true, &hits);
             colour = ToColour(shade);
             // Inside the disc nothing may be black: black is "no ball" to the mask.
             colour.r = std::max(colour.r, 6);

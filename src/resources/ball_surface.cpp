@@ -20,8 +20,7 @@ SurfacePoint Basketball(Vec3 p) {
   float grain = Noise3(p * 38.0f) * 0.5f + Noise3(p * 71.0f) * 0.5f;
   leather = leather * (0.93f + 0.09f * grain);
   // Two great circles and the two curved seams that bow in towards the poles.
-  float seam = std::max({Line(p.x, 0.03f), Line(p.y, 0.03f),
-                         Line(std::fabs(p.x) - 0.60f + 0.34f * p.y * p.y, 0.03f)});
+  float seam = std::max({Line(p.x, 0.03f), Line(p.y, 0.03f), Line(std::fabs(p.x) - 0.60f + 0.34f * p.y * p.y, 0.03f)});
   return {Mix(leather, Bytes(28, 16, 10), seam), 0.22f * (1 - seam), 14};
 }
 
@@ -70,10 +69,13 @@ SurfacePoint Soccer(Vec3 p) {
   for (const Vec3& face : shape.faces) {
     float d = Dot(p, face);
     if (d > first) {
-      second = first; f2 = f1;
-      first = d; f1 = face;
+      second = first;
+      f2 = f1;
+      first = d;
+      f1 = face;
     } else if (d > second) {
-      second = d; f2 = face;
+      second = d;
+      f2 = face;
     }
     if (Dot(face, corner) > 0.7f)
       pentagonEdge = std::min(pentagonEdge, (t * Dot(p, corner) - d) / Length(face - corner * t));
@@ -108,8 +110,8 @@ SurfacePoint Beach(Vec3 p) {
   float angle = std::atan2(p.y, p.x) + kPi;
   float gore = angle / (2 * kPi) * 6;
   int index = int(gore) % 6;
-  Rgb gores[6] = {Bytes(226, 38, 40), Bytes(246, 244, 236), Bytes(30, 90, 212),
-                  Bytes(246, 244, 236), Bytes(252, 196, 24), Bytes(246, 244, 236)};
+  Rgb gores[6] = {Bytes(226, 38, 40),   Bytes(246, 244, 236), Bytes(30, 90, 212),
+                  Bytes(246, 244, 236), Bytes(252, 196, 24),  Bytes(246, 244, 236)};
   Rgb colour = gores[index];
   float edge = std::min(gore - std::floor(gore), std::ceil(gore) - gore) * (2 * kPi / 6) * std::sqrt(1 - p.z * p.z);
   colour = Mix(colour, colour * 0.78f, Line(edge, 0.008f, 0.008f));
@@ -154,7 +156,8 @@ SurfacePoint Eye(Vec3 p) {
   const float pupil = 0.19f, iris = 0.43f;
   Rgb sclera = Mix(Bytes(248, 244, 238), Bytes(236, 196, 190), SmoothStep(0.9f, 2.4f, angle));
   // Veins creep in from the back.
-  float vein = angle > 0.7f ? Line(Fractal3(p * 2.6f + Vec3{4, 1, 7}, 3), 0.03f, 0.02f) * SmoothStep(0.7f, 1.6f, angle) : 0;
+  float vein =
+      angle > 0.7f ? Line(Fractal3(p * 2.6f + Vec3{4, 1, 7}, 3), 0.03f, 0.02f) * SmoothStep(0.7f, 1.6f, angle) : 0;
   Rgb colour = Mix(sclera, Bytes(196, 36, 40), vein * 0.85f);
   if (angle > iris + 0.02f) return {colour, 0.85f, 60};
   // Iris: radial fibres, a dark outer ring, lighter near the pupil.
@@ -176,8 +179,8 @@ SurfacePoint Earth(Vec3 p) {
   float land = SmoothStep(0.47f, 0.53f, LandAt(latitude, longitude) + coast);
   float depth = 0.5f + 0.5f * Noise3(p * 3.0f);
   Rgb sea = Mix(Bytes(18, 52, 140), Bytes(30, 96, 180), depth);
-  float dry = SmoothStep(0.1f, 0.5f, Noise3(p * 4.0f + Vec3{3, 3, 3}) * 0.6f + 0.35f -
-                                          std::fabs(std::fabs(latitude) - 24) / 30);
+  float dry = SmoothStep(0.1f, 0.5f,
+                         Noise3(p * 4.0f + Vec3{3, 3, 3}) * 0.6f + 0.35f - std::fabs(std::fabs(latitude) - 24) / 30);
   Rgb ground = Mix(Bytes(52, 128, 50), Bytes(186, 156, 96), Clamp01(dry));
   ground = ground * (0.85f + 0.2f * Noise3(p * 16.0f));
   Rgb colour = Mix(sea, ground, land);

@@ -12,8 +12,8 @@ constexpr int kBallKinds = 9;
 
 struct SurfacePoint {
   Rgb albedo;
-  float shine = 0.2f;      // strength of the highlight
-  float sharpness = 20;    // highlight exponent: higher is smaller and harder
+  float shine = 0.2f;    // strength of the highlight
+  float sharpness = 20;  // highlight exponent: higher is smaller and harder
 };
 
 SurfacePoint BallSurface(BallKind kind, Vec3 p);

@@ -13,14 +13,17 @@ namespace {
 // upper half and a dark outline.
 void PaintFace(Canvas& c, float x0, Rgb top, Rgb bottom, Rgb outline, float gloss) {
   float left = x0 + 1.5f, right = x0 + 83.5f, up = 1.5f, down = 28.5f;
-  FillShape(c, int(x0), 0, int(x0) + 85, 30, [=](float x, float y) { return BoxDistance(x, y, left, up, right, down, 8); },
-            [=](float, float) { return outline; });
-  FillShape(c, int(x0), 0, int(x0) + 85, 30,
-            [=](float x, float y) { return BoxDistance(x, y, left + 1.2f, up + 1.2f, right - 1.2f, down - 1.2f, 7); },
-            [=](float, float y) { return Mix(top, bottom, (y - up) / (down - up)); });
-  FillShape(c, int(x0), 0, int(x0) + 85, 16,
-            [=](float x, float y) { return BoxDistance(x, y, left + 4, up + 2.2f, right - 4, 14, 5); },
-            [=](float, float) { return Bytes(255, 255, 255); }, gloss);
+  FillShape(
+      c, int(x0), 0, int(x0) + 85, 30, [=](float x, float y) { return BoxDistance(x, y, left, up, right, down, 8); },
+      [=](float, float) { return outline; });
+  FillShape(
+      c, int(x0), 0, int(x0) + 85, 30,
+      [=](float x, float y) { return BoxDistance(x, y, left + 1.2f, up + 1.2f, right - 1.2f, down - 1.2f, 7); },
+      [=](float, float y) { return Mix(top, bottom, (y - up) / (down - up)); });
+  FillShape(
+      c, int(x0), 0, int(x0) + 85, 16,
+      [=](float x, float y) { return BoxDistance(x, y, left + 4, up + 2.2f, right - 4, 14, 5); },
+      [=](float, float) { return Bytes(255, 255, 255); }, gloss);
 }
 
 }  // namespace
@@ -29,8 +32,9 @@ plat::Bitmap* MakeRoundButton(bool pressed) {
   Canvas c = MakeCanvas(35, 35);
   Flood(c, kPanelCream);
   // A soft ring of shadow under the ball, then the ball.
-  FillShape(c, 0, 0, 35, 35, [](float x, float y) { return CircleDistance(x, y, 18.2f, 18.8f, 16.2f); },
-            [](float, float) { return Bytes(200, 190, 180); }, 0.6f);
+  FillShape(
+      c, 0, 0, 35, 35, [](float x, float y) { return CircleDistance(x, y, 18.2f, 18.8f, 16.2f); },
+      [](float, float) { return Bytes(200, 190, 180); }, 0.6f);
   float shift = pressed ? 0.8f : 0;
   PaintGlossyDisc(c, 17.3f + shift, 17.3f + shift, 15.6f, pressed ? Bytes(170, 30, 34) : Bytes(224, 40, 44), pressed);
   return ToBitmap(c, Edges::Solid);
@@ -59,18 +63,24 @@ plat::Bitmap* MakeCategoryOvals() {
     float cx = 50 + 100 * lit, cy = 35;
     if (lit) {
       // A glow round the chosen category.
-      FillShape(c, 100, 0, 200, 70, [=](float x, float y) { return EllipseDistance(x, y, cx, cy, 49, 34); },
-                [](float, float) { return Bytes(40, 150, 255); }, 0.45f);
+      FillShape(
+          c, 100, 0, 200, 70, [=](float x, float y) { return EllipseDistance(x, y, cx, cy, 49, 34); },
+          [](float, float) { return Bytes(40, 150, 255); }, 0.45f);
     }
-    FillShape(c, 100 * lit, 0, 100 * lit + 100, 70, [=](float x, float y) { return EllipseDistance(x, y, cx, cy, 46, 31); },
-              [=](float, float) { return lit ? Bytes(120, 220, 255) : Bytes(90, 92, 100); });
-    FillShape(c, 100 * lit, 0, 100 * lit + 100, 70, [=](float x, float y) { return EllipseDistance(x, y, cx, cy, 43.5f, 28.5f); },
-              [=](float, float y) {
-                float t = (y - 6) / 58;
-                return lit ? Mix(Bytes(30, 70, 170), Bytes(8, 18, 70), t) : Mix(Bytes(236, 238, 244), Bytes(168, 172, 184), t);
-              });
-    FillShape(c, 100 * lit, 0, 100 * lit + 100, 36, [=](float x, float y) { return EllipseDistance(x, y, cx, 21, 34, 11); },
-              [](float, float) { return Bytes(255, 255, 255); }, lit ? 0.22f : 0.45f);
+    FillShape(
+        c, 100 * lit, 0, 100 * lit + 100, 70, [=](float x, float y) { return EllipseDistance(x, y, cx, cy, 46, 31); },
+        [=](float, float) { return lit ? Bytes(120, 220, 255) : Bytes(90, 92, 100); });
+    FillShape(
+        c, 100 * lit, 0, 100 * lit + 100, 70,
+        [=](float x, float y) { return EllipseDistance(x, y, cx, cy, 43.5f, 28.5f); },
+        [=](float, float y) {
+          float t = (y - 6) / 58;
+          return lit ? Mix(Bytes(30, 70, 170), Bytes(8, 18, 70), t)
+                     : Mix(Bytes(236, 238, 244), Bytes(168, 172, 184), t);
+        });
+    FillShape(
+        c, 100 * lit, 0, 100 * lit + 100, 36, [=](float x, float y) { return EllipseDistance(x, y, cx, 21, 34, 11); },
+        [](float, float) { return Bytes(255, 255, 255); }, lit ? 0.22f : 0.45f);
   }
   return ToBitmap(c, Edges::Solid);
 }

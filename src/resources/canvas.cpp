@@ -67,8 +67,7 @@ void StrokeLine(Canvas& canvas, float ax, float ay, float bx, float by, float wi
   int x0 = int(std::floor(std::min(ax, bx) - pad)), x1 = int(std::ceil(std::max(ax, bx) + pad));
   int y0 = int(std::floor(std::min(ay, by) - pad)), y1 = int(std::ceil(std::max(ay, by) + pad));
   FillShape(
-      canvas, x0, y0, x1, y1,
-      [&](float px, float py) { return SegmentDistance(px, py, ax, ay, bx, by, width / 2); },
+      canvas, x0, y0, x1, y1, [&](float px, float py) { return SegmentDistance(px, py, ax, ay, bx, by, width / 2); },
       [&](float, float) { return colour; }, opacity);
 }
 

@@ -17,8 +17,8 @@ namespace res {
 struct Canvas {
   int width = 0, height = 0;  // game pixels
   int scale = 1;
-  std::vector<Rgb> colour;    // premultiplied, physical pixels row by row
-  std::vector<float> cover;   // 0 = nothing painted, 1 = solid
+  std::vector<Rgb> colour;   // premultiplied, physical pixels row by row
+  std::vector<float> cover;  // 0 = nothing painted, 1 = solid
   int PixelWidth() const { return width * scale; }
   int PixelHeight() const { return height * scale; }
 };
@@ -61,9 +61,9 @@ void StrokeLine(Canvas& canvas, float ax, float ay, float bx, float by, float wi
 
 // How the finished canvas becomes a picture.
 enum class Edges {
-  Solid,    // every pixel as painted, black where nothing was painted
-  Cutout,   // for masked drawing: faint edge pixels become black ("nothing"),
-            // the rest keep their colour, only slightly darkened
+  Solid,   // every pixel as painted, black where nothing was painted
+  Cutout,  // for masked drawing: faint edge pixels become black ("nothing"),
+           // the rest keep their colour, only slightly darkened
 };
 plat::Bitmap* ToBitmap(const Canvas& canvas, Edges edges);
 // Copies a canvas into a bigger one of the same scale with its top-left

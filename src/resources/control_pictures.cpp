@@ -19,10 +19,12 @@ plat::Bitmap* MakeSliderTrack() {
     StrokeLine(c, x, 15.5f, x, 15.5f + length, 1.0f, Bytes(170, 130, 120));
   }
   // The groove: a dark inset channel with a light lower lip.
-  FillShape(c, 0, 0, 120, 22, [](float x, float y) { return BoxDistance(x, y, 7, 8, 113, 14.5f, 3.2f); },
-            [](float, float) { return Bytes(250, 232, 226); });
-  FillShape(c, 0, 0, 120, 22, [](float x, float y) { return BoxDistance(x, y, 7, 7.5f, 113, 13.5f, 3); },
-            [](float, float y) { return Mix(Bytes(90, 20, 20), Bytes(160, 60, 56), (y - 7.5f) / 6); });
+  FillShape(
+      c, 0, 0, 120, 22, [](float x, float y) { return BoxDistance(x, y, 7, 8, 113, 14.5f, 3.2f); },
+      [](float, float) { return Bytes(250, 232, 226); });
+  FillShape(
+      c, 0, 0, 120, 22, [](float x, float y) { return BoxDistance(x, y, 7, 7.5f, 113, 13.5f, 3); },
+      [](float, float y) { return Mix(Bytes(90, 20, 20), Bytes(160, 60, 56), (y - 7.5f) / 6); });
   return ToBitmap(c, Edges::Solid);
 }
 
@@ -37,8 +39,9 @@ plat::Bitmap* MakeLamps() {
   Flood(c, kPanelCream);
   for (int on = 1; on >= 0; --on) {
     float cx = on ? 6.5f : 19.5f;
-    FillShape(c, int(cx) - 7, 0, int(cx) + 8, 13, [=](float x, float y) { return CircleDistance(x, y, cx, 6.5f, 6.2f); },
-              [](float, float) { return Bytes(70, 74, 70); });
+    FillShape(
+        c, int(cx) - 7, 0, int(cx) + 8, 13, [=](float x, float y) { return CircleDistance(x, y, cx, 6.5f, 6.2f); },
+        [](float, float) { return Bytes(70, 74, 70); });
     PaintGlossyDisc(c, cx, 6.5f, 5.0f, on ? Bytes(60, 230, 70) : Bytes(40, 60, 42), !on);
   }
   return ToBitmap(c, Edges::Solid);
@@ -48,12 +51,15 @@ plat::Bitmap* MakeKeyIcon() {
   Canvas c = MakeCanvas(20, 18);
   Flood(c, kPanelCream);
   // A keyboard key: dark sides, a light top face that takes the letter.
-  FillShape(c, 0, 0, 20, 18, [](float x, float y) { return BoxDistance(x, y, 0.5f, 0.5f, 19.5f, 17.5f, 3); },
-            [](float, float) { return Bytes(96, 98, 108); });
-  FillShape(c, 0, 0, 20, 18, [](float x, float y) { return BoxDistance(x, y, 1.5f, 1.5f, 18.5f, 16.5f, 2.5f); },
-            [](float, float y) { return Mix(Bytes(200, 202, 210), Bytes(150, 152, 162), y / 18); });
-  FillShape(c, 0, 0, 20, 18, [](float x, float y) { return BoxDistance(x, y, 3, 2, 17, 13.5f, 2); },
-            [](float, float y) { return Mix(Bytes(252, 252, 255), Bytes(222, 224, 232), y / 14); });
+  FillShape(
+      c, 0, 0, 20, 18, [](float x, float y) { return BoxDistance(x, y, 0.5f, 0.5f, 19.5f, 17.5f, 3); },
+      [](float, float) { return Bytes(96, 98, 108); });
+  FillShape(
+      c, 0, 0, 20, 18, [](float x, float y) { return BoxDistance(x, y, 1.5f, 1.5f, 18.5f, 16.5f, 2.5f); },
+      [](float, float y) { return Mix(Bytes(200, 202, 210), Bytes(150, 152, 162), y / 18); });
+  FillShape(
+      c, 0, 0, 20, 18, [](float x, float y) { return BoxDistance(x, y, 3, 2, 17, 13.5f, 2); },
+      [](float, float y) { return Mix(Bytes(252, 252, 255), Bytes(222, 224, 232), y / 14); });
   return ToBitmap(c, Edges::Solid);
 }
 
@@ -74,13 +80,16 @@ plat::Bitmap* MakeArrows() {
       return std::min(shaft, head);
     };
     int x0 = right ? 50 : 0;
-    FillShape(c, x0, 0, x0 + 50, 27, [&](float x, float y) { return distance(x - 0.8f, y - 1.0f); },
-              [](float, float) { return Bytes(200, 180, 170); }, 0.7f);
+    FillShape(
+        c, x0, 0, x0 + 50, 27, [&](float x, float y) { return distance(x - 0.8f, y - 1.0f); },
+        [](float, float) { return Bytes(200, 180, 170); }, 0.7f);
     FillShape(c, x0, 0, x0 + 50, 27, distance, [](float, float) { return Bytes(90, 10, 12); });
-    FillShape(c, x0, 0, x0 + 50, 27, [&](float x, float y) { return distance(x, y) + 1.3f; },
-              [](float, float y) { return Mix(Bytes(244, 80, 70), Bytes(170, 20, 24), y / 27); });
-    FillShape(c, x0, 0, x0 + 50, 13, [&](float x, float y) { return std::max(distance(x, y) + 3, y - 12.5f); },
-              [](float, float) { return Bytes(255, 255, 255); }, 0.3f);
+    FillShape(
+        c, x0, 0, x0 + 50, 27, [&](float x, float y) { return distance(x, y) + 1.3f; },
+        [](float, float y) { return Mix(Bytes(244, 80, 70), Bytes(170, 20, 24), y / 27); });
+    FillShape(
+        c, x0, 0, x0 + 50, 13, [&](float x, float y) { return std::max(distance(x, y) + 3, y - 12.5f); },
+        [](float, float) { return Bytes(255, 255, 255); }, 0.3f);
   }
   return ToBitmap(c, Edges::Solid);
 }

@@ -55,12 +55,9 @@ plat::Bitmap* DrawHand(const std::vector<Part>& parts, bool shade) {
 CursorArt MakeOpenHandCursor() {
   // Four spread fingers, the thumb out to the left, the palm below.
   std::vector<Part> parts = {
-      {Part::Box, 7.5f, 13, 26.5f, 28.5f, 5},
-      {Part::Capsule, 9.5f, 5.5f, 10.5f, 16, 2.5f},
-      {Part::Capsule, 15.0f, 2.8f, 15.3f, 16, 2.5f},
-      {Part::Capsule, 20.4f, 4.0f, 20.2f, 16, 2.5f},
-      {Part::Capsule, 25.4f, 8.5f, 24.4f, 17, 2.3f},
-      {Part::Capsule, 2.8f, 14.5f, 8.5f, 21.5f, 2.5f},
+      {Part::Box, 7.5f, 13, 26.5f, 28.5f, 5},        {Part::Capsule, 9.5f, 5.5f, 10.5f, 16, 2.5f},
+      {Part::Capsule, 15.0f, 2.8f, 15.3f, 16, 2.5f}, {Part::Capsule, 20.4f, 4.0f, 20.2f, 16, 2.5f},
+      {Part::Capsule, 25.4f, 8.5f, 24.4f, 17, 2.3f}, {Part::Capsule, 2.8f, 14.5f, 8.5f, 21.5f, 2.5f},
   };
   return {DrawHand(parts, false), 0, 0};
 }
@@ -69,12 +66,9 @@ CursorArt MakePointingHandCursor() {
   // The index finger points up with its tip at the hot spot; the other
   // fingers are curled against the palm, the thumb rests on the left.
   std::vector<Part> parts = {
-      {Part::Box, 8.5f, 14.5f, 27.5f, 30.5f, 5},
-      {Part::Capsule, 12.5f, 3.6f, 12.5f, 17, 2.7f},
-      {Part::Box, 15.6f, 12.6f, 20.0f, 20, 2.1f},
-      {Part::Box, 19.6f, 13.6f, 24.0f, 21, 2.1f},
-      {Part::Box, 23.6f, 15.0f, 27.8f, 22, 2.0f},
-      {Part::Capsule, 4.2f, 16.5f, 9.5f, 22.5f, 2.5f},
+      {Part::Box, 8.5f, 14.5f, 27.5f, 30.5f, 5},  {Part::Capsule, 12.5f, 3.6f, 12.5f, 17, 2.7f},
+      {Part::Box, 15.6f, 12.6f, 20.0f, 20, 2.1f}, {Part::Box, 19.6f, 13.6f, 24.0f, 21, 2.1f},
+      {Part::Box, 23.6f, 15.0f, 27.8f, 22, 2.0f}, {Part::Capsule, 4.2f, 16.5f, 9.5f, 22.5f, 2.5f},
   };
   return {DrawHand(parts, true), 12, 1};
 }

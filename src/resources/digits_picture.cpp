@@ -13,8 +13,8 @@ struct Segment {
   float x0, y0, x1, y1;
 };
 const Segment kSegments[7] = {
-    {4.6f, 2.4f, 11.6f, 2.4f},   // a: top
-    {12.6f, 3.6f, 12.1f, 9.9f},  // b: upper right
+    {4.6f, 2.4f, 11.6f, 2.4f},     // a: top
+    {12.6f, 3.6f, 12.1f, 9.9f},    // b: upper right
     {12.0f, 12.1f, 11.5f, 18.4f},  // c: lower right
     {3.4f, 19.6f, 10.4f, 19.6f},   // d: bottom
     {2.5f, 12.1f, 2.0f, 18.4f},    // e: lower left

@@ -15,7 +15,8 @@ plat::Bitmap* MakeHighScoreHeading() {
   int x = (330 - letters.width) / 2, y = (87 - letters.height) / 2;
   Lettering glow = Widen(letters, 5);
   Lettering outline = Widen(letters, 2.2f);
-  PaintLettering(c, glow, x, y, [](float, float) { return Bytes(170, 20, 30); }, 0.55f);
+  PaintLettering(
+      c, glow, x, y, [](float, float) { return Bytes(170, 20, 30); }, 0.55f);
   PaintLettering(c, outline, x, y, [](float, float) { return Bytes(90, 6, 10); });
   float top = float(y + 6), bottom = float(y + letters.height - 6);
   PaintLettering(c, letters, x, y, [=](float, float py) {
@@ -44,21 +45,23 @@ plat::Bitmap* MakeLights() {
         float cx = 80 * cell + bx;
         bool lit = (fromTip + 2 * chevron + step) % 4 == 0;
         if (lit) {
-          FillShape(c, int(cx) - 12, int(by) - 12, int(cx) + 13, int(by) + 13,
-                    [=](float x, float y) { return CircleDistance(x, y, cx, by, 8.5f); },
-                    [=](float x, float y) {
-                      float d = std::hypot(x - cx, y - by) / 8.5f;
-                      return Bytes(255, 150, 40) * (0.9f * (1 - d) * (1 - d));
-                    });
+          FillShape(
+              c, int(cx) - 12, int(by) - 12, int(cx) + 13, int(by) + 13,
+              [=](float x, float y) { return CircleDistance(x, y, cx, by, 8.5f); },
+              [=](float x, float y) {
+                float d = std::hypot(x - cx, y - by) / 8.5f;
+                return Bytes(255, 150, 40) * (0.9f * (1 - d) * (1 - d));
+              });
         }
-        FillShape(c, int(cx) - 6, int(by) - 6, int(cx) + 7, int(by) + 7,
-                  [=](float x, float y) { return CircleDistance(x, y, cx, by, 4.4f); },
-                  [=](float x, float y) {
-                    float d = std::hypot(x - cx + 1.2f, y - by + 1.2f) / 4.4f;
-                    Rgb core = lit ? Bytes(255, 255, 220) : Bytes(120, 84, 30);
-                    Rgb edge = lit ? Bytes(255, 200, 60) : Bytes(60, 38, 14);
-                    return Mix(core, edge, Clamp01(d));
-                  });
+        FillShape(
+            c, int(cx) - 6, int(by) - 6, int(cx) + 7, int(by) + 7,
+            [=](float x, float y) { return CircleDistance(x, y, cx, by, 4.4f); },
+            [=](float x, float y) {
+              float d = std::hypot(x - cx + 1.2f, y - by + 1.2f) / 4.4f;
+              Rgb core = lit ? Bytes(255, 255, 220) : Bytes(120, 84, 30);
+              Rgb edge = lit ? Bytes(255, 200, 60) : Bytes(60, 38, 14);
+              return Mix(core, edge, Clamp01(d));
+            });
       }
   }
   return ToBitmap(c, Edges::Solid);

@@ -28,26 +28,25 @@ const float kRestRadius[kRings] = {39.5f, 35, 31, 27.5f, 24.5f, 22};
 constexpr float kShadowShare = 0.5f;
 
 struct Swish {
-  float stretch;    // length factor
-  float bulgeY;     // where the ball widens the net, below the rim (0: nowhere)
+  float stretch;  // length factor
+  float bulgeY;   // where the ball widens the net, below the rim (0: nowhere)
   float bulgeRadius;
-  float flare;      // extra radius at the bottom
-  float twist;      // turn of the bottom ring, radians
-  float sway;       // sideways shift of the bottom, px
+  float flare;  // extra radius at the bottom
+  float twist;  // turn of the bottom ring, radians
+  float sway;   // sideways shift of the bottom, px
 };
 
 const Swish kSwish[kMeshFrames] = {
-    {1.00f, 0, 0, 0, 0, 0},           {1.04f, 30, 28, 0, 0, 0},
-    {1.09f, 38, 28, 1, 0.04f, 0},     {1.15f, 46, 28, 2, 0.07f, 1},
-    {1.21f, 54, 27, 3, 0.10f, 1},     {1.25f, 62, 26, 5, 0.13f, 0},
-    {1.11f, 72, 25, 7, 0.17f, -1},    {0.88f, 0, 0, 9, 0.22f, -2},
+    {1.00f, 0, 0, 0, 0, 0},        {1.04f, 30, 28, 0, 0, 0},     {1.09f, 38, 28, 1, 0.04f, 0},
+    {1.15f, 46, 28, 2, 0.07f, 1},  {1.21f, 54, 27, 3, 0.10f, 1}, {1.25f, 62, 26, 5, 0.13f, 0},
+    {1.11f, 72, 25, 7, 0.17f, -1}, {0.88f, 0, 0, 9, 0.22f, -2},
 };
 
 struct Ring {
-  float y;       // centre row, net-picture coordinates
+  float y;  // centre row, net-picture coordinates
   float radius;
   float centreX;
-  float turn;    // added to every cord's angle
+  float turn;  // added to every cord's angle
 };
 
 std::vector<Ring> RingsOf(int frame) {
@@ -160,12 +159,12 @@ void DrawMesh(Canvas& cell, int frame) {
       while (gap + 2 < kRings && y > rings[gap + 1].y) ++gap;
       const Ring &upper = rings[gap], &lower = rings[gap + 1];
       float t = Clamp01((y - upper.y) / (lower.y - upper.y));
-      Ring here{y, upper.radius + (lower.radius - upper.radius) * t, upper.centreX + (lower.centreX - upper.centreX) * t,
-                upper.turn + (lower.turn - upper.turn) * t};
+      Ring here{y, upper.radius + (lower.radius - upper.radius) * t,
+                upper.centreX + (lower.centreX - upper.centreX) * t, upper.turn + (lower.turn - upper.turn) * t};
       float nearCord = 0, farCord = 0;
       for (int cord = 0; cord < kCords; ++cord) {
-        float c = Coverage(SegmentDistance(x, y, CordX(upper, cord), upper.y, CordX(lower, cord), lower.y, kCordWidth / 2),
-                           scale);
+        float c = Coverage(
+            SegmentDistance(x, y, CordX(upper, cord), upper.y, CordX(lower, cord), lower.y, kCordWidth / 2), scale);
         float& side = CordDepth(here, cord) > 0 ? nearCord : farCord;
         side = std::max(side, c);
       }
@@ -176,7 +175,8 @@ void DrawMesh(Canvas& cell, int frame) {
         RingSpan(rings[i], &left, &right);
         for (int cord = 0; cord < kCords; ++cord)
           if (CordDepth(rings[i], cord) > 0)
-            knot = std::max(knot, Coverage(CircleDistance(x, y, CordX(rings[i], cord), rings[i].y, kKnotRadius), scale));
+            knot =
+                std::max(knot, Coverage(CircleDistance(x, y, CordX(rings[i], cord), rings[i].y, kKnotRadius), scale));
         // Between two knots the string sags a little.
         float sag = 0;
         for (int cord = 0; cord + 1 < kCords; ++cord) {
@@ -214,9 +214,12 @@ void DrawCordTops(Canvas& net) {
     float u = (bottomX - kRimCentreX) / kRimRadiusX;
     float topY = kRimCentreY - kRimRadiusY * std::sqrt(std::max(0.0f, 1 - u * u));
     float shade = Light(bottomX, rings[0]) * 0.8f;
-    FillShape(net, int(bottomX) - 2, int(topY) - 1, int(bottomX) + 3, kMeshTop,
-             [=](float x, float y) { return SegmentDistance(x, y, bottomX, topY, bottomX, kMeshTop + 1.0f, kCordWidth / 2); },
-             [=](float, float) { return Bytes(252, 250, 242) * shade; });
+    FillShape(
+        net, int(bottomX) - 2, int(topY) - 1, int(bottomX) + 3, kMeshTop,
+        [=](float x, float y) {
+          return SegmentDistance(x, y, bottomX, topY, bottomX, kMeshTop + 1.0f, kCordWidth / 2);
+        },
+        [=](float, float) { return Bytes(252, 250, 242) * shade; });
   }
 }
 

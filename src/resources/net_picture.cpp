@@ -27,7 +27,8 @@ Rgb Steel(float t) { return Mix(Bytes(156, 162, 174), Bytes(50, 54, 64), Clamp01
 // FillShape over a box given with fractional edges.
 template <class Distance, class Colour>
 void Fill(Canvas& c, float x0, float y0, float x1, float y1, Distance distance, Colour fill, float opacity = 1) {
-  FillShape(c, int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1)), int(std::ceil(y1)), distance, fill, opacity);
+  FillShape(c, int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1)), int(std::ceil(y1)), distance, fill,
+            opacity);
 }
 
 // A box's distance.
@@ -59,16 +60,18 @@ void Scoreboard(Canvas& c) {
   Fill(c, 3, 2, 159, 72, Box(3.5f, 2.5f, 158.5f, 69.5f, 1.5f), Flat(kFace));
   // The clock's colon.
   for (float y : {27.5f, 35.5f})
-    Fill(c, 76, 24, 86, 40, [y](float x, float py) { return CircleDistance(x, py, 80.5f, y, 1.6f); },
-             Flat(Bytes(255, 90, 40)));
+    Fill(
+        c, 76, 24, 86, 40, [y](float x, float py) { return CircleDistance(x, py, 80.5f, y, 1.6f); },
+        Flat(Bytes(255, 90, 40)));
   // Frames round the score windows and the ticker.
   for (auto box : {std::array<float, 4>{8, 32, 44, 57}, std::array<float, 4>{118, 32, 154, 57},
                    std::array<float, 4>{4, 54, 156, 70}})
-    Fill(c, box[0] - 1, box[1] - 1, box[2] + 1, box[3] + 1,
-             [box](float x, float y) {
-               return std::fabs(BoxDistance(x, y, box[0] + 0.5f, box[1] + 0.5f, box[2] - 0.5f, box[3] - 0.5f, 1.5f)) - 0.5f;
-             },
-             [](float, float y) { return Mix(Bytes(92, 96, 110), Bytes(54, 58, 70), Clamp01((y - 32) / 38)); });
+    Fill(
+        c, box[0] - 1, box[1] - 1, box[2] + 1, box[3] + 1,
+        [box](float x, float y) {
+          return std::fabs(BoxDistance(x, y, box[0] + 0.5f, box[1] + 0.5f, box[2] - 0.5f, box[3] - 0.5f, 1.5f)) - 0.5f;
+        },
+        [](float, float y) { return Mix(Bytes(92, 96, 110), Bytes(54, 58, 70), Clamp01((y - 32) / 38)); });
   // Small labels over the scores.
   auto label = [&](const char* text, int centre) {
     Lettering letters = Letter("Liberation Sans", 9, 700, text, 0);
@@ -78,8 +81,9 @@ void Scoreboard(Canvas& c) {
   label("GUEST", 136);
   // Bolts in the casing's corners.
   for (float x : {3.5f, 158.5f})
-    Fill(c, x - 2, 0, x + 2, 4, [x](float px, float py) { return CircleDistance(px, py, x, 1.8f, 0.9f); },
-             Flat(Bytes(206, 210, 220)));
+    Fill(
+        c, x - 2, 0, x + 2, 4, [x](float px, float py) { return CircleDistance(px, py, x, 1.8f, 0.9f); },
+        Flat(Bytes(206, 210, 220)));
 }
 
 constexpr float kPoleLeft = 148, kPoleRight = 160;
@@ -97,18 +101,19 @@ void Column(Canvas& c) {
   // Collars where the arms are clamped on.
   for (float y : kArmRows)
     Fill(c, kPoleLeft - 2, y - 1, kPoleRight + 2, y + 9, Box(kPoleLeft - 1, y, kPoleRight + 1, y + 8, 0.6f),
-             [=](float x, float py) {
-               float shine = 0;
-               float lit = Cylinder(x, centre, radius + 1, &shine);
-               float groove = std::fabs(py - (y + 4)) < 0.6f ? 0.7f : 1.0f;
-               return (Steel(0.85f - 0.7f * lit) + Bytes(255, 255, 255) * (0.5f * shine)) * groove;
-             });
+         [=](float x, float py) {
+           float shine = 0;
+           float lit = Cylinder(x, centre, radius + 1, &shine);
+           float groove = std::fabs(py - (y + 4)) < 0.6f ? 0.7f : 1.0f;
+           return (Steel(0.85f - 0.7f * lit) + Bytes(255, 255, 255) * (0.5f * shine)) * groove;
+         });
   // The plate that fixes it to the wall.
   Fill(c, kPoleLeft - 5, 356, kWidth, kHeight, Box(kPoleLeft - 4, 357, 162, 372, 1),
-           [](float x, float y) { return Steel(0.25f + (y - 357) / 24 + (x - 144) / 80); });
+       [](float x, float y) { return Steel(0.25f + (y - 357) / 24 + (x - 144) / 80); });
   for (float y : {360.5f, 368.5f})
-    Fill(c, kPoleLeft - 4, y - 2, kPoleLeft, y + 2, [y](float x, float py) { return CircleDistance(x, py, 146, y, 1.1f); },
-             Flat(Bytes(88, 92, 104)));
+    Fill(
+        c, kPoleLeft - 4, y - 2, kPoleLeft, y + 2,
+        [y](float x, float py) { return CircleDistance(x, py, 146, y, 1.1f); }, Flat(Bytes(88, 92, 104)));
 }
 
 // The board's face as the player sees it: a tall quadrilateral whose near
@@ -133,35 +138,42 @@ float FaceDistance(float x, float y, float inset, float right = kFaceRight) {
 
 void Backboard(Canvas& c) {
   // Its thickness: the glass's green edge on the near side.
-  Fill(c, kFaceRight - 1, 104, kSideRight + 1, 231,
-           [](float x, float y) { return std::max(FaceDistance(x, y, 0, kSideRight), kFaceRight - 0.5f - x); },
-           [](float, float y) { return Mix(Bytes(150, 196, 186), Bytes(70, 118, 112), (y - 108) / 120); });
+  Fill(
+      c, kFaceRight - 1, 104, kSideRight + 1, 231,
+      [](float x, float y) { return std::max(FaceDistance(x, y, 0, kSideRight), kFaceRight - 0.5f - x); },
+      [](float, float y) { return Mix(Bytes(150, 196, 186), Bytes(70, 118, 112), (y - 108) / 120); });
   // The frame, then the glass inside it.
-  Fill(c, kFaceLeft - 1, 104, kFaceRight + 1, 231, [](float x, float y) { return FaceDistance(x, y, 0); },
-           [](float x, float y) {
-             float v = FaceV(x, y);
-             return Mix(Bytes(96, 102, 116), Bytes(44, 48, 58), Clamp01(std::min(v, 1 - v) * 30));
-           });
+  Fill(
+      c, kFaceLeft - 1, 104, kFaceRight + 1, 231, [](float x, float y) { return FaceDistance(x, y, 0); },
+      [](float x, float y) {
+        float v = FaceV(x, y);
+        return Mix(Bytes(96, 102, 116), Bytes(44, 48, 58), Clamp01(std::min(v, 1 - v) * 30));
+      });
   auto glass = [](float x, float y) {
     float u = FaceU(x), v = FaceV(x, y);
     Rgb sky = Mix(Bytes(226, 236, 244), Bytes(170, 188, 204), v);
     Rgb c = Mix(sky, sky * Bytes(236, 246, 255), u);
     return c;
   };
-  Fill(c, kFaceLeft, 106, kFaceRight, 230, [](float x, float y) { return FaceDistance(x, y, 1.7f); }, glass);
+  Fill(
+      c, kFaceLeft, 106, kFaceRight, 230, [](float x, float y) { return FaceDistance(x, y, 1.7f); }, glass);
   // The arms and the rim's back plate, seen through the glass.
   for (float y : kArmRows)
-    Fill(c, kFaceLeft, y, kFaceRight + 1, y + 8,
-             [y](float x, float py) { return std::max(BoxDistance(x, py, 137, y + 1.5f, 150, y + 6.5f, 0.5f), FaceDistance(x, py, 1.7f)); },
-             [y](float, float py) { return Mix(Bytes(120, 128, 144), Bytes(70, 76, 92), (py - y) / 7); }, 0.55f);
+    Fill(
+        c, kFaceLeft, y, kFaceRight + 1, y + 8,
+        [y](float x, float py) {
+          return std::max(BoxDistance(x, py, 137, y + 1.5f, 150, y + 6.5f, 0.5f), FaceDistance(x, py, 1.7f));
+        },
+        [y](float, float py) { return Mix(Bytes(120, 128, 144), Bytes(70, 76, 92), (py - y) / 7); }, 0.55f);
   // Two soft reflections run across the glass.
   for (float offset : {0.0f, 38.0f})
-    Fill(c, kFaceLeft, 106, kFaceRight, 230,
-             [offset](float x, float y) {
-               float across = std::fabs((y - 130 - offset) + 1.6f * (x - kFaceLeft)) / 1.9f - 2.5f;
-               return std::max(across, FaceDistance(x, y, 1.7f));
-             },
-             Flat(Bytes(250, 252, 255)), 0.35f);
+    Fill(
+        c, kFaceLeft, 106, kFaceRight, 230,
+        [offset](float x, float y) {
+          float across = std::fabs((y - 130 - offset) + 1.6f * (x - kFaceLeft)) / 1.9f - 2.5f;
+          return std::max(across, FaceDistance(x, y, 1.7f));
+        },
+        Flat(Bytes(250, 252, 255)), 0.35f);
   // The shooter's square, foreshortened like the face.
   auto square = [](float x, float y) {
     float u = FaceU(x), v = FaceV(x, y);
@@ -176,12 +188,13 @@ void Backboard(Canvas& c) {
   Fill(c, kFaceLeft, 140, kFaceRight, 200, square, Flat(Bytes(208, 40, 34)));
   // The rim's bracket: a plate bolted on the glass and the arm down to the rim.
   Fill(c, 128, 208, 141, 231, Box(129.5f, 210, 139.5f, 229, 1),
-           [](float x, float) { return Steel(0.2f + (x - 129) / 16); });
+       [](float x, float) { return Steel(0.2f + (x - 129) / 16); });
   for (float y : {213.0f, 225.0f})
-    Fill(c, 130, y - 2, 140, y + 2, [y](float x, float py) { return CircleDistance(x, py, 134.5f, y, 0.9f); },
-             Flat(Bytes(226, 230, 236)));
+    Fill(
+        c, 130, y - 2, 140, y + 2, [y](float x, float py) { return CircleDistance(x, py, 134.5f, y, 0.9f); },
+        Flat(Bytes(226, 230, 236)));
   Fill(c, 124, 226, 138, kMeshTop, Box(125.5f, 228.5f, 136, 237.2f, 1),
-           [](float, float y) { return Mix(Bytes(236, 110, 34), Bytes(130, 48, 12), Clamp01((y - 229) / 8)); });
+       [](float, float y) { return Mix(Bytes(236, 110, 34), Bytes(130, 48, 12), Clamp01((y - 229) / 8)); });
 }
 
 // Distance to one half of the rim's ring (the near half is the upper one,
@@ -204,8 +217,8 @@ float RimHalfDistance(float x, float y, bool nearHalf) {
 // Half of the rim's ring, a round tube lit from above.
 void RimHalf(Canvas& c, bool nearHalf) {
   constexpr float kTube = 1.3f;
-  Fill(c, 
-      40, 228, 134, kMeshTop, [nearHalf](float x, float y) { return RimHalfDistance(x, y, nearHalf) - kTube; },
+  Fill(
+      c, 40, 228, 134, kMeshTop, [nearHalf](float x, float y) { return RimHalfDistance(x, y, nearHalf) - kTube; },
       [nearHalf](float x, float y) {
         float arc = kRimCentreY + (nearHalf ? -1 : 1) * kRimRadiusY *
                                       std::sqrt(std::max(0.0f, 1 - std::pow((x - kRimCentreX) / kRimRadiusX, 2.0f)));

@@ -17,12 +17,21 @@ plat::Bitmap* MakeTitle() {
   // Plate: red rims darkening outwards, then the cream face.
   const Rgb rims[3] = {Bytes(120, 24, 24), Bytes(200, 24, 24), Bytes(240, 60, 40)};
   for (int i = 0; i < 3; ++i)
-    FillShape(c, 180, 18, 546, 166,
-              [=](float x, float y) { return BoxDistance(x, y, plateLeft + i * 1.6f, plateTop + i * 1.6f, plateRight - i * 1.6f, plateBottom - i * 1.6f, 14 - i * 1.6f); },
-              [=](float, float) { return rims[i]; });
-  FillShape(c, 180, 18, 546, 166,
-            [=](float x, float y) { return BoxDistance(x, y, plateLeft + 5, plateTop + 5, plateRight - 5, plateBottom - 5, 9); },
-            [=](float, float y) { return Mix(kPanelCream, Bytes(246, 236, 214), (y - plateTop) / (plateBottom - plateTop)); });
+    FillShape(
+        c, 180, 18, 546, 166,
+        [=](float x, float y) {
+          return BoxDistance(x, y, plateLeft + i * 1.6f, plateTop + i * 1.6f, plateRight - i * 1.6f,
+                             plateBottom - i * 1.6f, 14 - i * 1.6f);
+        },
+        [=](float, float) { return rims[i]; });
+  FillShape(
+      c, 180, 18, 546, 166,
+      [=](float x, float y) {
+        return BoxDistance(x, y, plateLeft + 5, plateTop + 5, plateRight - 5, plateBottom - 5, 9);
+      },
+      [=](float, float y) {
+        return Mix(kPanelCream, Bytes(246, 236, 214), (y - plateTop) / (plateBottom - plateTop));
+      });
   // Speed streaks trailing the ball.
   for (int i = 0; i < 3; ++i) {
     float y = 84 + i * 22.0f, x0 = 18 + i * 12.0f;
@@ -34,7 +43,8 @@ plat::Bitmap* MakeTitle() {
   while (name.width > 320 && height > 30) name = Letter("DejaVu Sans", --height, 700, "Dunkadoo", 4);
   int nx = 216 + (320 - name.width) / 2, ny = 52;
   Lettering outline = Widen(name, 3.0f);
-  PaintLettering(c, outline, nx + 4, ny + 4, [](float, float) { return Bytes(150, 120, 100); }, 0.45f);
+  PaintLettering(
+      c, outline, nx + 4, ny + 4, [](float, float) { return Bytes(150, 120, 100); }, 0.45f);
   PaintLettering(c, outline, nx, ny, [](float, float) { return Bytes(70, 18, 6); });
   float top = float(ny + 14), bottom = float(ny + name.height - 18);
   PaintLettering(c, name, nx, ny, [=](float, float y) {
@@ -46,8 +56,9 @@ plat::Bitmap* MakeTitle() {
   Lettering hint = Letter("Liberation Sans", 15, 700, "click the ball to play", 0);
   PaintLettering(c, hint, 538 - 14 - hint.width, 136, [](float, float) { return Bytes(150, 30, 30); });
   // The ball, with a dark rim line so it stands out on any desktop.
-  FillShape(c, 80, 48, 218, 182, [](float x, float y) { return CircleDistance(x, y, 148, 114.5f, 61.5f); },
-            [](float, float) { return Bytes(50, 20, 8); });
+  FillShape(
+      c, 80, 48, 218, 182, [](float x, float y) { return CircleDistance(x, y, 148, 114.5f, 61.5f); },
+      [](float, float) { return Bytes(50, 20, 8); });
   PaintBall(c, 148, 114.5f, 60, BallKind::Basketball, 0.5f);
   return ToBitmap(c, Edges::Cutout);
 }

@@ -13,8 +13,6 @@ constexpr float kGameVersion = 3.07f;
 // still reads 3.07. Values with no digits (negative, huge, not a number)
 // are written as 0.
 inline std::string VersionText(float version) {
-  auto digit = [](float value) {
-    return char('0' + (value >= 0.0f && value < 2147483520.0f ? int(value) % 10 : 0));
-  };
+  auto digit = [](float value) { return char('0' + (value >= 0.0f && value < 2147483520.0f ? int(value) % 10 : 0)); };
   return {' ', digit(version), '.', digit(version * 10.0f), digit(version * 100.0f + 0.5f)};
 }

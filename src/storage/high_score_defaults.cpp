@@ -17,9 +17,8 @@ struct DefaultEntry {
 constexpr int kNamedEntries = 5;
 
 const DefaultEntry kClock[kNamedEntries] = {
-    {"Rim Rocket          ", 41, {255, 55, 55}},  {"Swish Machine", 31, {255, 55, 255}},
-    {"Rookie", 23, {155, 155, 55}},               {"Brick Layer", 14, {255, 55, 55}},
-    {"Net Ghost", 11, {155, 155, 155}},
+    {"Rim Rocket          ", 41, {255, 55, 55}}, {"Swish Machine", 31, {255, 55, 255}}, {"Rookie", 23, {155, 155, 55}},
+    {"Brick Layer", 14, {255, 55, 55}},          {"Net Ghost", 11, {155, 155, 155}},
 };
 const DefaultEntry kTo21[kNamedEntries] = {
     {"Fast Break          ", 56, {55, 255, 55}}, {"Hoop Hound", 66, {255, 255, 55}},

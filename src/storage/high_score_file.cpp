@@ -6,9 +6,7 @@
 
 namespace {
 
-bool WriteHighScoreFile() {
-  return RewriteFileStart(GameFilePath(kHighScoreFileName), EncodeHighScores(HighScores));
-}
+bool WriteHighScoreFile() { return RewriteFileStart(GameFilePath(kHighScoreFileName), EncodeHighScores(HighScores)); }
 
 }  // namespace
 

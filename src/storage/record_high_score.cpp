@@ -10,9 +10,7 @@
 namespace {
 
 // GAME TO 21 counts seconds: fewer is better.
-bool Beats(int result, int score, bool lowerIsBetter) {
-  return lowerIsBetter ? result < score : result > score;
-}
+bool Beats(int result, int score, bool lowerIsBetter) { return lowerIsBetter ? result < score : result > score; }
 
 }  // namespace
 

@@ -185,8 +185,8 @@ TEST_F(Contract, InputGoesToItsWindowAndKeysToTheFocus) {
   ASSERT_GE(seen.size(), 2u);
   EXPECT_EQ(seen[0].window, ball);
   EXPECT_EQ(seen[1].window, net);
-  EXPECT_EQ(ids(), (V{plat::MsgKillFocus, plat::MsgSetFocus, plat::MsgSetCursor, plat::MsgLeftDown,
-                      plat::MsgSetCursor, plat::MsgLeftUp}));
+  EXPECT_EQ(ids(), (V{plat::MsgKillFocus, plat::MsgSetFocus, plat::MsgSetCursor, plat::MsgLeftDown, plat::MsgSetCursor,
+                      plat::MsgLeftUp}));
   EXPECT_EQ(plat::FocusedPopup(), net);
 }
 

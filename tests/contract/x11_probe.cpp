@@ -62,7 +62,9 @@ void Click(plat::Window* window, int x, int y) {
 
 void PressKey(plat::Window* window, int virtualKey) {
   x11::Desktop& desktop = x11::TheDesktop();
-  KeySym keysym = virtualKey == plat::KeyLeft ? XK_Left : virtualKey == plat::KeyEscape ? XK_Escape : KeySym(virtualKey);
+  KeySym keysym = virtualKey == plat::KeyLeft     ? XK_Left
+                  : virtualKey == plat::KeyEscape ? XK_Escape
+                                                  : KeySym(virtualKey);
   XEvent event{};
   XKeyEvent& key = event.xkey;
   key.type = KeyPress;

@@ -123,8 +123,8 @@ TEST_F(Win32Backend, SystemInputBecomesTheGamesMessages) {
   std::vector<std::uint32_t> ids;
   for (const plat::Message& s : seen) ids.push_back(s.id);
   // The key's own character comes last: the system posts it when the key is read.
-  std::vector<std::uint32_t> expected{plat::MsgSetFocus, plat::MsgSetCursor, plat::MsgLeftDown, plat::MsgKeyDown,
-                                      plat::MsgChar, plat::MsgChar};
+  std::vector<std::uint32_t> expected{plat::MsgSetFocus, plat::MsgSetCursor, plat::MsgLeftDown,
+                                      plat::MsgKeyDown,  plat::MsgChar,      plat::MsgChar};
   ASSERT_EQ(ids, expected);
   EXPECT_EQ(seen[2].wParam, plat::kLeftButton | plat::kShiftKey);
   EXPECT_EQ(seen[2].lParam, plat::PackPosition(5, 7));

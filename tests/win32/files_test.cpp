@@ -24,7 +24,10 @@ TEST(Win32Files, RewriteIsBinaryKeepsTheTailAndLeavesNoTemporaryFile) {
   fs::create_directories(folder);
   std::string path = (folder / "Options.dat").string();
   // Line ends and the old end-of-file byte must pass unchanged.
-  const std::string head("ab\ncd\r\n\x1a" "ef\0gh", 13);
+  const std::string head(
+      "ab\ncd\r\n\x1a"
+      "ef\0gh",
+      13);
   ASSERT_TRUE(RewriteFileStart(path, head));
   EXPECT_EQ(Contents(path), head);
   ASSERT_TRUE(RewriteFileStart(path, "XY"));

@@ -19,9 +19,10 @@ int main() {
   int screen = DefaultScreen(display);
   ::Window root = RootWindow(display, screen);
   int width = DisplayWidth(display, screen), height = DisplayHeight(display, screen);
-  Pixmap pixmap = XCreatePixmap(display, root, unsigned(width), unsigned(height), unsigned(DefaultDepth(display, screen)));
-  XImage* image = XCreateImage(display, DefaultVisual(display, screen), unsigned(DefaultDepth(display, screen)), ZPixmap,
-                               0, nullptr, unsigned(width), unsigned(height), 32, 0);
+  Pixmap pixmap =
+      XCreatePixmap(display, root, unsigned(width), unsigned(height), unsigned(DefaultDepth(display, screen)));
+  XImage* image = XCreateImage(display, DefaultVisual(display, screen), unsigned(DefaultDepth(display, screen)),
+                               ZPixmap, 0, nullptr, unsigned(width), unsigned(height), 32, 0);
   image->data = static_cast<char*>(std::malloc(std::size_t(image->bytes_per_line) * std::size_t(height)));
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) XPutPixel(image, x, y, WallpaperRgb(x, y));

@@ -109,10 +109,10 @@ int main(int argc, char** argv) {
     bool masked;
   };
   const Item items[] = {
-      {"NET", true},      {"NETMASK", false},   {"NET1", true},      {"NET1MASK", false}, {"DIGITS", false},
-      {"TITLE", true},    {"TITLMASK", false},  {"MESSAGE1", false}, {"BUTTON1", false},  {"BUTTON2", false},
+      {"NET", true},       {"NETMASK", false},  {"NET1", true},      {"NET1MASK", false}, {"DIGITS", false},
+      {"TITLE", true},     {"TITLMASK", false}, {"MESSAGE1", false}, {"BUTTON1", false},  {"BUTTON2", false},
       {"BUTTONRT", false}, {"BUTTONR2", false}, {"BUTTONOV", false}, {"HS", false},       {"LIGHTS", false},
-      {"SLIDER", false},  {"SMBALL", true},     {"SMBALLM", false},  {"SMLIGHT", false},  {"KEY", false},
+      {"SLIDER", false},   {"SMBALL", true},    {"SMBALLM", false},  {"SMLIGHT", false},  {"KEY", false},
       {"ARROW", false},
   };
   int x = 20, rowHeight = 0;

@@ -42,8 +42,8 @@ Bytes EncodePng(const res::IconImage& icon) {
   }
   png_set_write_fn(png, &out, Append, nullptr);
   png_set_compression_level(png, 9);
-  png_set_IHDR(png, info, png_uint_32(icon.size), png_uint_32(icon.size), 8, PNG_COLOR_TYPE_RGBA,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, png_uint_32(icon.size), png_uint_32(icon.size), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   for (int y = 0; y < icon.size; ++y)
     png_write_row(png, const_cast<png_bytep>(&icon.rgba[std::size_t(y) * std::size_t(icon.size) * 4]));

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "app/game_main.h"
+#include "field_names.h"
 #include "platform/messages.h"
 #include "platform/sim/sim.h"
 #include "platform/window.h"
-#include "field_names.h"
 
 namespace {
 
@@ -210,10 +210,14 @@ void Command(const std::string& line) {
     }
   } else if (command == "hold") {
     NeedStarted(command), ExpectWords(words, 2);
-    if (words[1] == "shift") sim::SetModifiers(plat::kShiftKey);
-    else if (words[1] == "ctrl") sim::SetModifiers(plat::kControlKey);
-    else if (words[1] == "none") sim::SetModifiers(0);
-    else Fail("'hold' takes shift, ctrl or none");
+    if (words[1] == "shift")
+      sim::SetModifiers(plat::kShiftKey);
+    else if (words[1] == "ctrl")
+      sim::SetModifiers(plat::kControlKey);
+    else if (words[1] == "none")
+      sim::SetModifiers(0);
+    else
+      Fail("'hold' takes shift, ctrl or none");
   } else if (command == "key") {
     NeedStarted(command), ExpectWords(words, 2);
     sim::PressKey(int(Number(words, 1)));
@@ -230,8 +234,8 @@ void Command(const std::string& line) {
     sim::RequestClose();
   } else if (command == "foreign") {
     NeedStarted(command), ExpectWords(words, 6);
-    sim::AddForeignWindow(int(Number(words, 1)), int(Number(words, 2)), int(Number(words, 3)),
-                          int(Number(words, 4)), std::uint32_t(Number(words, 5)));
+    sim::AddForeignWindow(int(Number(words, 1)), int(Number(words, 2)), int(Number(words, 3)), int(Number(words, 4)),
+                          std::uint32_t(Number(words, 5)));
   } else if (command == "print") {
     for (std::size_t i = 1; i < words.size(); ++i) {
       FieldRef field;

@@ -33,9 +33,7 @@ bool IsMouseMessage(std::uint32_t id) {
   return id == MsgMouseMove || id == MsgLeftDown || id == MsgLeftUp || id == MsgRightDown || id == MsgRightUp;
 }
 
-bool IsInputMessage(std::uint32_t id) {
-  return IsMouseMessage(id) || id == plat::MsgKeyDown || id == plat::MsgChar;
-}
+bool IsInputMessage(std::uint32_t id) { return IsMouseMessage(id) || id == plat::MsgKeyDown || id == plat::MsgChar; }
 
 void Post(MessageQueue& queue, const plat::Message& message, bool activate) {
   queue.messages.push_back({message, activate});

@@ -17,10 +17,10 @@ struct QueuedMessage {
 };
 
 struct MessageQueue {
-  plat::WindowProc proc = nullptr;        // the game's window procedure
-  std::deque<QueuedMessage> messages;     // posted messages and input, in arrival order
-  bool quitPosted = false;                // a quit waits behind every queued message
-  int quitCode = 0;                       // its exit code
+  plat::WindowProc proc = nullptr;     // the game's window procedure
+  std::deque<QueuedMessage> messages;  // posted messages and input, in arrival order
+  bool quitPosted = false;             // a quit waits behind every queued message
+  int quitCode = 0;                    // its exit code
 };
 
 bool IsMouseMessage(std::uint32_t id);

@@ -84,7 +84,8 @@ void ValidatePopup(Window* window) {
 
 void InvalidatePopup(Window* window, Rect clientArea) {
   if (!window || !common::PopupOf(window)->alive) return;
-  if (clientArea.right > clientArea.left && clientArea.bottom > clientArea.top) common::MarkPending(common::PopupOf(window));
+  if (clientArea.right > clientArea.left && clientArea.bottom > clientArea.top)
+    common::MarkPending(common::PopupOf(window));
 }
 
 }  // namespace plat

@@ -19,8 +19,8 @@ namespace common {
 struct PopupCore {
   std::string title;
   bool taskBarEntry = false;
-  bool alive = true;       // false once destroyed: messages already taken may still name it
-  plat::Rect rect;         // game coordinates (the work area's corner is (0, 0))
+  bool alive = true;  // false once destroyed: messages already taken may still name it
+  plat::Rect rect;    // game coordinates (the work area's corner is (0, 0))
   bool shown = false;
   plat::Bitmap surface;    // the window's content, its own size
   bool pending = false;    // a pending repaint region

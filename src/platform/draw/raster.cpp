@@ -38,8 +38,14 @@ void CombineRow(Pixel* __restrict d, const Pixel* __restrict s, int w, Rop rop) 
 
 // Clips the physical rectangle (x, y, w, h) to a surface; false when nothing is left.
 bool ClipTo(const Bitmap& surface, int& x, int& y, int& w, int& h) {
-  if (x < 0) { w += x; x = 0; }
-  if (y < 0) { h += y; y = 0; }
+  if (x < 0) {
+    w += x;
+    x = 0;
+  }
+  if (y < 0) {
+    h += y;
+    y = 0;
+  }
   w = std::min(w, surface.PixelWidth() - x);
   h = std::min(h, surface.PixelHeight() - y);
   return w > 0 && h > 0;
@@ -59,12 +65,28 @@ void Blit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int sy, Ro
   const Bitmap& from = *src->bitmap;
   // Clip in game pixels against the source, moving the destination along,
   // then the reverse; the copy itself is of physical pixels.
-  if (sx < 0) { x -= sx; w += sx; sx = 0; }
-  if (sy < 0) { y -= sy; h += sy; sy = 0; }
+  if (sx < 0) {
+    x -= sx;
+    w += sx;
+    sx = 0;
+  }
+  if (sy < 0) {
+    y -= sy;
+    h += sy;
+    sy = 0;
+  }
   w = std::min(w, from.width - sx);
   h = std::min(h, from.height - sy);
-  if (x < 0) { sx -= x; w += x; x = 0; }
-  if (y < 0) { sy -= y; h += y; y = 0; }
+  if (x < 0) {
+    sx -= x;
+    w += x;
+    x = 0;
+  }
+  if (y < 0) {
+    sy -= y;
+    h += y;
+    y = 0;
+  }
   w = std::min(w, to.width - x);
   h = std::min(h, to.height - y);
   if (w <= 0 || h <= 0) return;
@@ -80,7 +102,8 @@ void Blit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int sy, Ro
     for (int row = 0; row < ph; ++row) CombineRow(&to.PixelAt(px, py + row), &block[std::size_t(row) * pw], pw, rop);
     return;
   }
-  for (int row = 0; row < ph; ++row) CombineRow(&to.PixelAt(px, py + row), &from.PixelAt(sx * m, sy * m + row), pw, rop);
+  for (int row = 0; row < ph; ++row)
+    CombineRow(&to.PixelAt(px, py + row), &from.PixelAt(sx * m, sy * m + row), pw, rop);
 }
 
 void StretchBlit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int sy, int sw, int sh) {
@@ -134,8 +157,7 @@ void OutlineBox(Dc* dc, int left, int top, int right, int bottom, Colour colour)
 void PutPixel(Dc* dc, int x, int y, Colour colour) { FillBox(dc, x, y, x + 1, y + 1, colour); }
 
 Pixel GetPixel(const Dc* dc, int x, int y) {
-  if (!dc || !dc->bitmap || x < 0 || y < 0 || x >= dc->bitmap->width || y >= dc->bitmap->height)
-    return kSeeThrough;
+  if (!dc || !dc->bitmap || x < 0 || y < 0 || x >= dc->bitmap->width || y >= dc->bitmap->height) return kSeeThrough;
   // The game pixel's top-left physical pixel.
   return dc->bitmap->PixelAt(x * dc->bitmap->scale, y * dc->bitmap->scale);
 }

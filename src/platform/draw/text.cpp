@@ -23,7 +23,7 @@ struct Glyph {
   bool ready = false;
   int left = 0, top = 0;  // bitmap offset from the pen at the baseline
   int width = 0, height = 0;
-  int advance = 0;        // pixels
+  int advance = 0;  // pixels
   std::vector<unsigned char> coverage;
 };
 
@@ -89,7 +89,7 @@ std::string FindFontFile(const char* family, bool bold) {
 int PixelsPerEm(FT_Face face, int cell) {
   auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
   long extent = os2 && os2->usWinAscent + os2->usWinDescent > 0 ? long(os2->usWinAscent) + long(os2->usWinDescent)
-                                                                 : long(face->ascender) - long(face->descender);
+                                                                : long(face->ascender) - long(face->descender);
   if (extent <= 0) extent = face->units_per_EM;
   return std::max(1, int(std::lround(double(cell) * face->units_per_EM / double(extent))));
 }

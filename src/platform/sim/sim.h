@@ -16,7 +16,7 @@ struct Config {
   int screenWidth = 1024, screenHeight = 768;
   int workRight = 1024, workBottom = 738;
   std::uint32_t startTick = 1000;
-  std::string home;  // folder of the options and high-score files
+  std::string home;            // folder of the options and high-score files
   std::uint32_t seed = 12345;  // what the game gets for its random seed
   // Physical pixels per game pixel: the sizes above, the input and every
   // position stay in game pixels, the screen has scale x scale pixels for each.
@@ -62,13 +62,13 @@ struct SoundRecord {
 std::vector<SoundRecord> TakeSounds();
 std::vector<std::string> TakeLinks();
 std::string ClipboardText();
-std::string CursorName();          // "DUNKADOO", "HARROW" or "arrow"
+std::string CursorName();  // "DUNKADOO", "HARROW" or "arrow"
 // The sound and cursor names the game asked for that its resources lack
 // (`sound "BUMP"`, `cursor "HAND"`): a real desktop plays nothing for such a
 // sound and shows the arrow for such a cursor, and so does this one, but
 // here the mistake is also kept to be reported.
 std::vector<std::string> TakeUnknownNames();
-std::string FocusName();           // "ball", "net" or "none"
+std::string FocusName();                         // "ball", "net" or "none"
 plat::Window* WindowByTitle(const char* title);  // "Dunkadoo", "Dunkadoo Net"
 bool ErrorBoxShown(std::string* text);
 

@@ -34,8 +34,7 @@ void WaitForMessage(std::uint32_t maxMs) {
   // more, so frames keep the 15 ms rhythm that scripts are written against.
   auto& desktop = TheDesktop();
   Message next;
-  if (!desktop.waitedSincePoll && !common::PeekNext(&next))
-    sim::AdvanceClock(maxMs < 1 ? maxMs : 1);
+  if (!desktop.waitedSincePoll && !common::PeekNext(&next)) sim::AdvanceClock(maxMs < 1 ? maxMs : 1);
   desktop.waitedSincePoll = true;
 }
 
@@ -82,7 +81,8 @@ void SetModifiers(std::uintptr_t bits) { TheDesktop().modifiers = bits & (plat::
 
 void PressKey(int virtualKey) {
   auto& desktop = TheDesktop();
-  if (desktop.focus) common::Post(desktop.queue, plat::Message{desktop.focus, plat::MsgKeyDown, std::uintptr_t(virtualKey), 0});
+  if (desktop.focus)
+    common::Post(desktop.queue, plat::Message{desktop.focus, plat::MsgKeyDown, std::uintptr_t(virtualKey), 0});
 }
 
 void TypeChar(unsigned char code) {

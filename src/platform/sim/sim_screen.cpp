@@ -13,16 +13,27 @@ namespace {
 plat::Pixel Wallpaper(int px, int py) {
   const Config& config = TheDesktop().config;
   const int n = config.scale, x = px / n, y = py / n;
-  if (y >= config.workBottom) return plat::OpaquePixel(y == config.workBottom ? plat::Colour{90, 90, 96} : plat::Colour{34, 34, 40});
+  if (y >= config.workBottom)
+    return plat::OpaquePixel(y == config.workBottom ? plat::Colour{90, 90, 96} : plat::Colour{34, 34, 40});
   int height = config.screenHeight;
   int t = height > 0 ? y * 255 / height : 0;
   int r = 28 + t / 16, g = 58 + t / 4, b = 108 + t / 8;
-  if (((x + y) / 24) % 2 == 0) { r += 6; g += 6; b += 6; }
-  if (px % (64 * n) == 0 || py % (64 * n) == 0) { r += 40; g += 40; b += 40; }
+  if (((x + y) / 24) % 2 == 0) {
+    r += 6;
+    g += 6;
+    b += 6;
+  }
+  if (px % (64 * n) == 0 || py % (64 * n) == 0) {
+    r += 40;
+    g += 40;
+    b += 40;
+  }
   if (x >= 16 && x < 64 && y >= 16 && y < 16 + 5 * 80 && (y - 16) % 80 < 48) {
     int icon = (y - 16) / 80;
     const int colours[5][3] = {{230, 190, 60}, {90, 200, 110}, {220, 90, 90}, {180, 120, 220}, {240, 240, 240}};
-    r = colours[icon][0]; g = colours[icon][1]; b = colours[icon][2];
+    r = colours[icon][0];
+    g = colours[icon][1];
+    b = colours[icon][2];
   }
   return plat::OpaquePixel({r, g, b});
 }

@@ -26,8 +26,8 @@ void AdvanceClock(std::uint32_t ms) {
     }
     for (plat::Window* window : desktop.windows) {
       const plat::Rect& r = window->rect;
-      bool overlaps = window->shown && r.left < it->rect.right && it->rect.left < r.right &&
-                      r.top < it->rect.bottom && it->rect.top < r.bottom;
+      bool overlaps = window->shown && r.left < it->rect.right && it->rect.left < r.right && r.top < it->rect.bottom &&
+                      it->rect.top < r.bottom;
       if (overlaps) common::MarkPending(window);
     }
     it = desktop.foreign.erase(it);

@@ -54,7 +54,8 @@ void FreezeDesktopUnder(Window* window) {
   if (section && memory) {
     HGDIOBJ old = SelectObject(memory, section);
     // Without CAPTUREBLT layered windows are left out of the copy as well.
-    BitBlt(memory, 0, 0, w, h, screen, win32::ToScreenX(window->rect.left), win32::ToScreenY(window->rect.top), SRCCOPY);
+    BitBlt(memory, 0, 0, w, h, screen, win32::ToScreenX(window->rect.left), win32::ToScreenY(window->rect.top),
+           SRCCOPY);
     GdiFlush();
     const auto* from = static_cast<const Pixel*>(bits);
     for (std::size_t i = 0; i < surface.pixels.size(); ++i) surface.pixels[i] = kOpaque | (from[i] & 0x00FFFFFFu);

@@ -77,8 +77,8 @@ std::wstring Wide(const char* text) {
 std::wstring Wide(const std::string& text) { return Wide(text.c_str()); }
 
 bool SameFace(const std::wstring& a, const std::wstring& b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) { return std::towlower(x) == std::towlower(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](wchar_t x, wchar_t y) { return std::towlower(x) == std::towlower(y); });
 }
 
 // The faces to try for a request, best first.
@@ -98,7 +98,8 @@ std::vector<std::wstring> Candidates(const char* face) {
 
 HFONT Create(const std::wstring& face, int height, int width, int weight, bool underline) {
   return CreateFontW(height, width, 0, 0, weight, FALSE, underline ? TRUE : FALSE, FALSE, DEFAULT_CHARSET,
-                     OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+                     OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                     face.c_str());
 }
 
 // The font the first candidate face that GDI really has, or GDI's own pick

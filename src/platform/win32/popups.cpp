@@ -33,9 +33,10 @@ Window* CreatePopup(const char* title, int x, int y, int width, int height, bool
   // Layered: the pixels come from our surface, alpha 0 where see-through,
   // and clicks there reach the window beneath.
   DWORD style = WS_EX_LAYERED | (taskBarEntry ? 0 : WS_EX_TOOLWINDOW);
-  window->hwnd = CreateWindowExW(style, win32::kClassName, win32::Widen(window->title).c_str(), WS_POPUP,
-                                 win32::ToScreenX(x), win32::ToScreenY(y), std::max(window->surface.PixelWidth(), 1),
-                                 std::max(window->surface.PixelHeight(), 1), nullptr, nullptr, desktop.instance, nullptr);
+  window->hwnd =
+      CreateWindowExW(style, win32::kClassName, win32::Widen(window->title).c_str(), WS_POPUP, win32::ToScreenX(x),
+                      win32::ToScreenY(y), std::max(window->surface.PixelWidth(), 1),
+                      std::max(window->surface.PixelHeight(), 1), nullptr, nullptr, desktop.instance, nullptr);
   common::AddPopup(window, false);
   return window;
 }

@@ -23,7 +23,8 @@ void DeclareOwnScaling() {
       reinterpret_cast<void*>(GetProcAddress(user, "SetProcessDpiAwarenessContext")));
   if (setContext && setContext(reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4)))) return;
   if (HMODULE shcore = LoadLibraryW(L"shcore.dll")) {
-    auto set = reinterpret_cast<SetAwareness>(reinterpret_cast<void*>(GetProcAddress(shcore, "SetProcessDpiAwareness")));
+    auto set =
+        reinterpret_cast<SetAwareness>(reinterpret_cast<void*>(GetProcAddress(shcore, "SetProcessDpiAwareness")));
     if (set && SUCCEEDED(set(2))) return;  // per monitor
   }
   SetProcessDPIAware();

@@ -24,11 +24,11 @@ namespace plat {
 // What the game asked for is in the common record.
 struct Window : common::PopupCore {
   HWND hwnd = nullptr;
-  int dcsOut = 0;           // window contexts handed out and not released
-  bool touched = true;      // the surface may differ from what the desktop shows
+  int dcsOut = 0;       // window contexts handed out and not released
+  bool touched = true;  // the surface may differ from what the desktop shows
   // What the desktop has.
-  bool onScreen = false;    // visible with our pixels
-  Rect sentRect;            // geometry of the last pixels sent
+  bool onScreen = false;  // visible with our pixels
+  Rect sentRect;          // geometry of the last pixels sent
   // The pixels as last sent: a top-down 32-bit section, premultiplied
   // (our opaque and see-through pixels already are).
   HDC memDc = nullptr;
@@ -57,8 +57,8 @@ struct Desktop : common::DesktopCore {
   HICON smallIcon = nullptr;
   int originX = 0, originY = 0;  // the work area's corner on the screen
   int scale = 1;                 // screen pixels per game pixel, each way
-  bool focusRequest = false;  // focus must be given to `focus` once it is on the screen
-  HCURSOR cursor = nullptr;  // over our windows; null = the arrow
+  bool focusRequest = false;     // focus must be given to `focus` once it is on the screen
+  HCURSOR cursor = nullptr;      // over our windows; null = the arrow
   Caret caret;
 };
 

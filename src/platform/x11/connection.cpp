@@ -47,8 +47,8 @@ int LostServer(Display*) {
     int format;
     unsigned long count, after;
     unsigned char* data = nullptr;
-    bool ok = XGetWindowProperty(display, from, check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after,
-                                 &data) == Success &&
+    bool ok = XGetWindowProperty(display, from, check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) ==
+                  Success &&
               data && count == 1 && format == 32;
     if (ok) *out = ::Window(reinterpret_cast<unsigned long*>(data)[0]);
     if (data) XFree(data);
@@ -89,8 +89,8 @@ bool ReadWorkArea(Display* display, ::Window root, XRectangle* area) {
     desktopIndex = reinterpret_cast<long*>(data)[0];
   if (data) XFree(data);
   data = nullptr;
-  bool ok = XGetWindowProperty(display, root, AtomNamed("_NET_WORKAREA"), 0, 4 * 64, False, XA_CARDINAL, &type,
-                               &format, &count, &after, &data) == Success &&
+  bool ok = XGetWindowProperty(display, root, AtomNamed("_NET_WORKAREA"), 0, 4 * 64, False, XA_CARDINAL, &type, &format,
+                               &count, &after, &data) == Success &&
             data && format == 32 && count >= 4;
   if (ok) {
     auto* values = reinterpret_cast<long*>(data);
@@ -186,8 +186,8 @@ bool OpenConnection(const char* displayName) {
   std::string manager = "_NET_WM_CM_S" + std::to_string(desktop.screen);
   bool composited = XGetSelectionOwner(display, AtomNamed(manager.c_str())) != None;
   XVisualInfo argb{};
-  if (composited && !desktop.managed && XMatchVisualInfo(display, desktop.screen, 32, TrueColor, &argb) && argb.red_mask == 0xFF0000 &&
-      argb.green_mask == 0xFF00 && argb.blue_mask == 0xFF) {
+  if (composited && !desktop.managed && XMatchVisualInfo(display, desktop.screen, 32, TrueColor, &argb) &&
+      argb.red_mask == 0xFF0000 && argb.green_mask == 0xFF00 && argb.blue_mask == 0xFF) {
     desktop.windowVisual = argb.visual;
     desktop.windowDepth = 32;
     desktop.windowColormap = XCreateColormap(display, desktop.root, argb.visual, AllocNone);

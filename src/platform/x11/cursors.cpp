@@ -48,8 +48,8 @@ struct Caret {
   plat::Window* window = nullptr;
   ::Window xid = 0;
   int x = 0, y = 0, width = 0, height = 0;  // in the surface's pixels
-  bool shown = false;   // wanted
-  bool on = false;      // mapped at this moment of the blink
+  bool shown = false;                       // wanted
+  bool on = false;                          // mapped at this moment of the blink
   std::uint32_t nextBlink = 0;
 };
 
@@ -180,9 +180,9 @@ void CreateCaret(Window* window, int width, int height) {
   attributes.background_pixmap = None;
   caret.width = width * desktop.scale;
   caret.height = height * desktop.scale;
-  caret.xid = XCreateWindow(desktop.display, window->xid, -window->boxX, -window->boxY, unsigned(caret.width),
-                            unsigned(caret.height), 0, CopyFromParent, InputOutput, CopyFromParent, CWBackPixmap,
-                            &attributes);
+  caret.xid =
+      XCreateWindow(desktop.display, window->xid, -window->boxX, -window->boxY, unsigned(caret.width),
+                    unsigned(caret.height), 0, CopyFromParent, InputOutput, CopyFromParent, CWBackPixmap, &attributes);
   caret.window = window;
   caret.x = caret.y = 0;
   caret.shown = caret.on = false;

@@ -47,7 +47,8 @@ void OnButton(const XButtonEvent& event, bool down) {
   std::uintptr_t bits = ButtonBits(event.state);
   std::uintptr_t bit = left ? plat::kLeftButton : plat::kRightButton;
   bits = down ? (bits | bit) : (bits & ~bit);  // the state after this event, as the game expects
-  std::uint32_t id = left ? (down ? plat::MsgLeftDown : plat::MsgLeftUp) : (down ? plat::MsgRightDown : plat::MsgRightUp);
+  std::uint32_t id =
+      left ? (down ? plat::MsgLeftDown : plat::MsgLeftUp) : (down ? plat::MsgRightDown : plat::MsgRightUp);
   Post(window, id, bits, PositionIn(window, event.x_root, event.y_root), down);
 }
 

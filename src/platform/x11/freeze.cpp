@@ -101,8 +101,7 @@ void FreezeDesktopUnder(Window* window) {
     for (int y = 0; y < rows; ++y) {
       Pixel* row = &surface.PixelAt(left - r.left, bandTop + y - r.top);
       if (desktop.rootDirect && image->bits_per_pixel == 32) {
-        const auto* from =
-            reinterpret_cast<const std::uint32_t*>(image->data + std::size_t(y) * image->bytes_per_line);
+        const auto* from = reinterpret_cast<const std::uint32_t*>(image->data + std::size_t(y) * image->bytes_per_line);
         for (int x = 0; x < right - left; ++x) row[x] = kOpaque | (from[x] & 0xFFFFFFu);
       } else {
         for (int x = 0; x < right - left; ++x) {

@@ -151,8 +151,7 @@ Dc* GetWindowDc(Window* window) {
 }
 
 void ReleaseWindowDc(Window* window, Dc* dc) {
-  if (window && dc && std::erase(window->dcsOut, dc) > 0)
-    AddBlocks(&window->drawn, x11::TakeDrawn(dc));
+  if (window && dc && std::erase(window->dcsOut, dc) > 0) AddBlocks(&window->drawn, x11::TakeDrawn(dc));
   FreeDc(dc);
   // Start-up draws the title, then builds the art for a while: until the
   // game first looks at the queue, what it draws goes to the screen at once.

@@ -21,7 +21,6 @@ using plat::Rect;
 
 bool Empty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
 
-
 // One graphics context for all our windows: they share depth and root.
 GC TheGc(::Window any) {
   static GC gc = nullptr;
@@ -148,8 +147,8 @@ bool Place(plat::Window* window) {
 bool Uniform(const plat::Window* window) {
   if (window->shapeEmpty) return true;
   const Bitmap& surface = window->surface;
-  return window->shape.size() == 1 && window->boxX == 0 && window->boxY == 0 && window->shape[0].width == surface.PixelWidth() &&
-         window->shape[0].height == surface.PixelHeight();
+  return window->shape.size() == 1 && window->boxX == 0 && window->boxY == 0 &&
+         window->shape[0].width == surface.PixelWidth() && window->shape[0].height == surface.PixelHeight();
 }
 
 // For a uniform window: whether the drawn blocks keep its outline.
@@ -193,7 +192,8 @@ void KeepCopy(plat::Window* window) {
   copy.height = box.bottom - box.top;
   copy.pixels.resize(std::size_t(copy.width) * std::size_t(copy.height));
   for (int y = 0; y < copy.height; ++y)
-    std::memcpy(&copy.PixelAt(0, y), &window->surface.PixelAt(box.left, box.top + y), std::size_t(copy.width) * sizeof(Pixel));
+    std::memcpy(&copy.PixelAt(0, y), &window->surface.PixelAt(box.left, box.top + y),
+                std::size_t(copy.width) * sizeof(Pixel));
   window->presentedValid = true;
 }
 
@@ -328,8 +328,8 @@ Rect ChangedBlock(const plat::Window* window, const Rect& drawn, bool* marksChan
 // the copy of what the X window shows.
 void CopyBlock(plat::Window* window, const Rect& block) {
   for (int y = block.top; y < block.bottom; ++y)
-    std::memcpy(&window->presented.PixelAt(block.left - window->boxX, y - window->boxY), &window->surface.PixelAt(block.left, y),
-                std::size_t(block.right - block.left) * sizeof(Pixel));
+    std::memcpy(&window->presented.PixelAt(block.left - window->boxX, y - window->boxY),
+                &window->surface.PixelAt(block.left, y), std::size_t(block.right - block.left) * sizeof(Pixel));
 }
 
 // A surface rebuilt at another size keeps its pixels where they were on the

@@ -1,7 +1,7 @@
 // Sound through SDL's audio subsystem: the device opens at the first sound;
 // a device that cannot be opened means silence. A new sound replaces the
-// one playing. The device pauses once it has played out, so an idle game
-// costs nothing here.
+// one playing. Once a sound has played out the device closes and the audio
+// subsystem quits with it, so an idle game keeps no sound thread.
 #include <SDL.h>
 
 #include <map>
@@ -21,8 +21,10 @@ struct Audio {
   SDL_AudioDeviceID device = 0;
   SDL_AudioSpec spec{};
   std::map<std::string, std::vector<Uint8>> converted;  // by sound name, in the device's format
+  SDL_AudioSpec convertedFor{};                         // that format
   bool playing = false;
   std::uint32_t drainedTick = 0;
+  bool sdlUsed = false;  // SDL was used: its leftovers go at exit
 };
 
 Audio& TheAudio() {
@@ -34,6 +36,7 @@ bool OpenAudio() {
   Audio& audio = TheAudio();
   if (audio.tried) return audio.device != 0;
   audio.tried = true;
+  audio.sdlUsed = true;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint("SDL_SHUTDOWN_DBUS_ON_QUIT", "1");  // no leftovers at exit
   if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -43,7 +46,19 @@ bool OpenAudio() {
   want.channels = 2;
   want.samples = 1024;
   audio.device = SDL_OpenAudioDevice(nullptr, 0, &want, &audio.spec, 0);
-  return audio.device != 0;
+  // Without a device the game stays silent; the subsystem's device watch
+  // would only wake for nothing.
+  if (!audio.device) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  // Samples converted for an earlier device that took another format.
+  if (audio.spec.freq != audio.convertedFor.freq || audio.spec.format != audio.convertedFor.format ||
+      audio.spec.channels != audio.convertedFor.channels) {
+    audio.converted.clear();
+    audio.convertedFor = audio.spec;
+  }
+  return true;
 }
 
 // The sound's samples in the device's format, made once per sound.
@@ -87,9 +102,11 @@ void TendSound() {
     return;
   }
   // Let the device's own buffer play out, then close it: even a paused
-  // device keeps a thread feeding silence. The next sound opens it again.
+  // device keeps a thread feeding silence, and the subsystem one watching
+  // for devices. The next sound starts both again (a few ms).
   if (now - audio.drainedTick > 2000) {
     SDL_CloseAudioDevice(audio.device);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     audio.device = 0;
     audio.tried = false;
     audio.playing = false;
@@ -109,7 +126,7 @@ int SoundDueInMs(std::uint32_t now) {
 void CloseSound() {
   Audio& audio = TheAudio();
   if (audio.device) SDL_CloseAudioDevice(audio.device);
-  if (SDL_WasInit(0)) SDL_Quit();
+  if (audio.sdlUsed) SDL_Quit();
   audio = Audio{};
 }
 

@@ -19,8 +19,8 @@ namespace plat {
 // What the game asked for is in the common record.
 struct Window : common::PopupCore {
   ::Window xid = 0;
-  std::vector<Dc*> dcsOut; // window contexts handed out and not released
-  plat::Blocks drawn;      // where the surface may differ from what was sent (its own pixels)
+  std::vector<Dc*> dcsOut;  // window contexts handed out and not released
+  plat::Blocks drawn;       // where the surface may differ from what was sent (its own pixels)
   // What the X server has. The X window covers only the box round the
   // surface's opaque pixels: a moving ball is a small window whose shape
   // stays the same, however large the rectangle the game moves.
@@ -51,7 +51,7 @@ struct Window : common::PopupCore {
   // drawn after (a frozen desktop with no compositor: a window without
   // background shows the screen as it was): placed afresh, only that is sent.
   bool screenShowsSurface = false;
-  plat::Blocks repair;                // surface pixels to send again
+  plat::Blocks repair;  // surface pixels to send again
 };
 
 }  // namespace plat
@@ -62,8 +62,8 @@ struct Desktop : common::DesktopCore {
   Display* display = nullptr;
   int screen = 0;
   ::Window root = 0;
-  Visual* visual = nullptr;   // the screen's: what the root window's pixels mean
-  bool rootDirect = false;    // the root's pixels are 0x00RRGGBB in 32 bits
+  Visual* visual = nullptr;  // the screen's: what the root window's pixels mean
+  bool rootDirect = false;   // the root's pixels are 0x00RRGGBB in 32 bits
   // Our windows': 32-bit ARGB under a compositing manager, so that one that
   // ignores the bounding shape still shows the see-through pixels as such;
   // else the screen's visual.
@@ -84,18 +84,18 @@ struct Desktop : common::DesktopCore {
   int shapeEventBase = 0;
   bool directPixels = false;  // the window visual is [A]RGB in 32 bits: surfaces go out as they are
   bool shm = false;
-  int originX = 0, originY = 0;  // the work area's corner on the X screen
+  int originX = 0, originY = 0;       // the work area's corner on the X screen
   int workWidth = 0, workHeight = 0;  // game pixels
-  int scale = 1;                 // X screen pixels per game pixel, each way
+  int scale = 1;                      // X screen pixels per game pixel, each way
   std::string iconName;
-  ::Window helper = 0;           // unmapped: owns the clipboard
-  ::Cursor cursor = 0;           // over our windows; 0 = the arrow
-  bool focusRequest = false;     // focus must be given to `focus` once it is viewable
+  ::Window helper = 0;        // unmapped: owns the clipboard
+  ::Cursor cursor = 0;        // over our windows; 0 = the arrow
+  bool focusRequest = false;  // focus must be given to `focus` once it is viewable
   // Until this tick another start of the game has asked it forward: it may
   // take the front even before the window manager has given it the focus.
   std::uint32_t forwardUntil = 0;
   bool raiseRequest = false;
-  bool polled = false;           // the game has looked at the queue once
+  bool polled = false;  // the game has looked at the queue once
 };
 
 Desktop& TheDesktop();
@@ -105,8 +105,8 @@ plat::Blocks TakeDrawn(plat::Dc* dc);
 
 // Connection (connection.cpp)
 bool OpenConnection(const char* displayName);  // false: no display
-void CloseConnection();  // at exit: windows, sound and the connection go
-void CloseSound();       // sound.cpp
+void CloseConnection();                        // at exit: windows, sound and the connection go
+void CloseSound();                             // sound.cpp
 Atom AtomNamed(const char* name);
 
 // Presenting (present.cpp): sends every change of the game's windows to the server.
@@ -137,15 +137,15 @@ void OnSelectionRequest(const XSelectionRequestEvent& request);
 void OnSelectionClear();
 
 // Services that need regular attention while waiting.
-void ReapChildren();     // links.cpp
-void TendSound();        // sound.cpp
-int SoundDueInMs(std::uint32_t now);  // -1 when no sound needs tending
-void TendCaret(std::uint32_t now);  // cursors.cpp; returns nothing, blinks
-int CaretDueInMs(std::uint32_t now);  // -1 when no caret blinks
+void ReapChildren();                          // links.cpp
+void TendSound();                             // sound.cpp
+int SoundDueInMs(std::uint32_t now);          // -1 when no sound needs tending
+void TendCaret(std::uint32_t now);            // cursors.cpp; returns nothing, blinks
+int CaretDueInMs(std::uint32_t now);          // -1 when no caret blinks
 void PlaceCaret(const plat::Window* window);  // after the window's X placement changed
-void InstallSignalHandlers();  // signals.cpp
-bool TakeSignal();             // true once after SIGINT, SIGTERM or SIGHUP
-int SignalFd();                // readable when a signal arrived
+void InstallSignalHandlers();                 // signals.cpp
+bool TakeSignal();                            // true once after SIGINT, SIGTERM or SIGHUP
+int SignalFd();                               // readable when a signal arrived
 
 // Whether the game may raise its windows and take the keyboard focus now
 // (events.cpp): while the keyboard is with one of them or with no one, as a

@@ -42,7 +42,8 @@ Clip MakeBeachBallBounce() {
     float wobble = 1.0f + 0.05f * std::sin(2.0f * kPi * 11.0f * t) * std::exp(-t / 0.12f);
     float hz = (150.0f + 75.0f * std::exp(-t / 0.06f)) * wobble;
     float rise = t < 0.006f ? 0.5f - 0.5f * std::cos(kPi * t / 0.006f) : 1.0f;
-    dry[i] += rise * (0.8f * std::exp(-t / 0.085f) * std::sin(phase) + 0.25f * std::exp(-t / 0.045f) * std::sin(overtone));
+    dry[i] +=
+        rise * (0.8f * std::exp(-t / 0.085f) * std::sin(phase) + 0.25f * std::exp(-t / 0.045f) * std::sin(overtone));
     phase += 2.0f * kPi * hz * dt;
     overtone += 2.0f * kPi * 2.37f * hz * dt;
   }

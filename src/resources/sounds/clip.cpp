@@ -23,7 +23,8 @@ void MixInto(Clip& clip, const std::vector<float>& mono, std::size_t at, int cha
   std::size_t frames = FrameCount(clip);
   for (std::size_t i = 0; i < mono.size() && at + i < frames; ++i)
     for (int c = 0; c < clip.channels; ++c)
-      if (channel < 0 || channel == c) clip.samples[(at + i) * std::size_t(clip.channels) + std::size_t(c)] += gain * mono[i];
+      if (channel < 0 || channel == c)
+        clip.samples[(at + i) * std::size_t(clip.channels) + std::size_t(c)] += gain * mono[i];
 }
 
 void FinishClip(Clip& clip, float peak, float fadeInSeconds, float fadeOutSeconds) {

@@ -13,11 +13,11 @@ namespace snd {
 struct CrowdPart {
   const Vowel* vowel;
   int voices;
-  float start, spread;   // voices come in over [start, start + spread]
-  float length;          // of one voice, give or take a fifth
-  float lowHz, highHz;   // range of the voices' pitches
-  float rise, fall;      // pitch glide: up by rise, then down by fall (fractions)
-  float breath;          // share of breath noise in each voice, 0 to 1
+  float start, spread;  // voices come in over [start, start + spread]
+  float length;         // of one voice, give or take a fifth
+  float lowHz, highHz;  // range of the voices' pitches
+  float rise, fall;     // pitch glide: up by rise, then down by fall (fractions)
+  float breath;         // share of breath noise in each voice, 0 to 1
 };
 
 // Adds the part into the channels (one or two), each voice into one of

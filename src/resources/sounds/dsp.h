@@ -14,7 +14,7 @@ struct Rng {
   std::uint32_t state;
 };
 // xorshift32, inline because the crowds draw millions of values.
-inline float Uniform(Rng& rng) {  // [0, 1)
+inline float Uniform(Rng& rng) {                          // [0, 1)
   std::uint32_t x = rng.state ? rng.state : 0x9e3779b9u;  // the state must not be zero
   x ^= x << 13;
   x ^= x >> 17;

@@ -20,8 +20,10 @@ Clip MakeLaugh() {
   std::vector<float> dry(FrameCount(clip), 0.0f);
   Rng rng{0x4a4a4au};
   const Syllable syllables[] = {
-      {0.010f, 0.040f, 0.105f, 300}, {0.185f, 0.035f, 0.105f, 284},
-      {0.355f, 0.035f, 0.110f, 270}, {0.530f, 0.035f, 0.190f, 258},
+      {0.010f, 0.040f, 0.105f, 300},
+      {0.185f, 0.035f, 0.105f, 284},
+      {0.355f, 0.035f, 0.110f, 270},
+      {0.530f, 0.035f, 0.190f, 258},
   };
   float dt = 1.0f / float(clip.rate);
   Formants mouth = MakeFormants(clip.rate, kVowelAh, 1.17f);

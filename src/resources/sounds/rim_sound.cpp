@@ -15,9 +15,8 @@ Clip MakeRimClang() {
   // The hoop's bending modes (ratios 1, 2.83, 5.42, 8.77, 12.9 of a free
   // ring), each split in two by the mounting so that it beats.
   const Mode ring[] = {
-      {560, 0.40f, 0.34f},  {566, 0.30f, 0.30f},  {1585, 0.75f, 0.26f}, {1597, 0.50f, 0.22f},
-      {3035, 0.55f, 0.15f}, {3051, 0.35f, 0.13f}, {4910, 0.35f, 0.08f}, {4936, 0.22f, 0.07f},
-      {7220, 0.18f, 0.04f},
+      {560, 0.40f, 0.34f},  {566, 0.30f, 0.30f},  {1585, 0.75f, 0.26f}, {1597, 0.50f, 0.22f}, {3035, 0.55f, 0.15f},
+      {3051, 0.35f, 0.13f}, {4910, 0.35f, 0.08f}, {4936, 0.22f, 0.07f}, {7220, 0.18f, 0.04f},
   };
   AddModes(dry, clip.rate, 0, ring, 9, 0.6f);
   // The clang: a dense cluster of short-lived partials from the bracket and

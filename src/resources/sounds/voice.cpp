@@ -15,7 +15,6 @@ Formants MakeFormants(int rate, const Vowel& vowel, float scale) {
   return f;
 }
 
-
 void Tune(Glottis& g, float hz, int rate) {
   g.increment = hz / float(rate);
   g.gain = 0.5f * kGlottisClosing / g.increment;  // the closing slope is 2 / closing

@@ -7,7 +7,7 @@
 namespace snd {
 
 struct Vowel {
-  float hz[4];         // formant centres of an adult male voice
+  float hz[4];  // formant centres of an adult male voice
   float bandwidth[4];
 };
 extern const Vowel kVowelAh;   // "ha", "hurrah"

@@ -71,9 +71,7 @@ class DisplayModes : public DisplayFixture {
   }
   // A 4 x 3 BACK.BMP of twelve colours, to see where the stretch puts them.
   static plat::Bitmap* Checker() {
-    return ReadBmpFile(WriteBmp(4, 3, [](int x, int y) {
-      return plat::Colour{40 + 50 * x, 60 + 60 * y, 90};
-    }));
+    return ReadBmpFile(WriteBmp(4, 3, [](int x, int y) { return plat::Colour{40 + 50 * x, 60 + 60 * y, 90}; }));
   }
 };
 
@@ -105,7 +103,7 @@ TEST_F(DisplayModes, LargePictureIsKeptAtTheWorkAreaSize) {
       for (int x = 0; x < 1024; x += 5) {
         int px = int((long long)x * c.w / 1024), py = int((long long)y * c.h / 738);
         if (Ball.windowX - 60 < x && x < Ball.windowX + 120 && Ball.windowY - 60 < y && y < Ball.windowY + 120)
-          continue;  // the served ball
+          continue;                          // the served ball
         if (x >= 862 && y >= 161) continue;  // the net picture
         if (sim::ScreenPixel(x, y) != plat::OpaquePixel(colourAt(px, py))) ++wrong;
       }
@@ -210,9 +208,11 @@ TEST_F(DisplayModes, PictureIsStretchedOverTheWorkAreaWithTheHelpPanelAndTheZone
   EXPECT_EQ(r.right, 1024);
   EXPECT_EQ(r.bottom, 738);
   // 1024 x 738 from 4 x 3: columns of 256, rows of 246, aspect not kept.
-  const struct { int x, y, px, py; } cells[] = {{700, 5, 2, 0}, {768, 245, 3, 0}, {767, 246, 2, 1},
-                                                 {700, 737, 2, 2}, {5, 300, 0, 1}};
-  for (const auto& c : cells) EXPECT_EQ(sim::ScreenPixel(c.x, c.y), Art.backPicture->PixelAt(c.px, c.py)) << c.x << "," << c.y;
+  const struct {
+    int x, y, px, py;
+  } cells[] = {{700, 5, 2, 0}, {768, 245, 3, 0}, {767, 246, 2, 1}, {700, 737, 2, 2}, {5, 300, 0, 1}};
+  for (const auto& c : cells)
+    EXPECT_EQ(sim::ScreenPixel(c.x, c.y), Art.backPicture->PixelAt(c.px, c.py)) << c.x << "," << c.y;
   EXPECT_EQ(sim::ScreenPixel(10, 10), Art.message1->PixelAt(0, 0));
   EXPECT_EQ(sim::ScreenPixel(309, 109), Art.message1->PixelAt(0, 0));
   EXPECT_NE(sim::ScreenPixel(310, 109), Art.message1->PixelAt(0, 0));

@@ -12,8 +12,11 @@ namespace {
 using display_test::DisplayFixture;
 
 TEST(HideKey, MatchesEitherCaseOfALetterOnly) {
-  const struct { char typed, key; bool matches; } cases[] = {
-      {'h', 'h', true}, {'H', 'h', true}, {'h', 'H', true}, {'g', 'h', false}, {'1', '1', true},
+  const struct {
+    char typed, key;
+    bool matches;
+  } cases[] = {
+      {'h', 'h', true},  {'H', 'h', true},  {'h', 'H', true},  {'g', 'h', false}, {'1', '1', true},
       {'!', '1', false}, {'[', '{', false}, {'@', '`', false}, {'z', 'Z', true},
   };
   for (const auto& c : cases) EXPECT_EQ(IsHideKey(c.typed, c.key), c.matches) << c.typed << " for " << c.key;
@@ -41,9 +44,11 @@ TEST_F(TitleAndKeys, TitleStandsInTheMiddleOverTheDesktopAndEntersMenuMode) {
 
 TEST_F(TitleAndKeys, OnlyAClickInsideThePlayAreaLeavesTheTitle) {
   Settings.backgroundPicture = Settings.freezeBackground = 0;
-  const struct { int x, y; bool plays; } clicks[] = {
-      {58, 100, false}, {238, 100, false}, {100, 53, false}, {100, 176, false},
-      {59, 54, true}, {237, 175, true},
+  const struct {
+    int x, y;
+    bool plays;
+  } clicks[] = {
+      {58, 100, false}, {238, 100, false}, {100, 53, false}, {100, 176, false}, {59, 54, true}, {237, 175, true},
   };
   for (const auto& c : clicks) {
     Menu = MenuRecord{};

@@ -18,8 +18,8 @@ struct Point {
 };
 
 // Still, small steps in every direction, a long jump, and back.
-const Point kPath[] = {{300, 300}, {300, 300}, {310, 280}, {295, 290}, {280, 310}, {296, 330},
-                       {420, 200}, {421, 201}, {300, 300}, {300, 299}};
+const Point kPath[] = {{300, 300}, {300, 300}, {310, 280}, {295, 290}, {280, 310},
+                       {296, 330}, {420, 200}, {421, 201}, {300, 300}, {300, 299}};
 
 class BallDrawing : public DisplayFixture {
  protected:
@@ -50,7 +50,10 @@ class BallDrawing : public DisplayFixture {
 };
 
 TEST_F(BallDrawing, UnionCoversBothSquaresWithTheNewOneAtItsOffset) {
-  const struct { Point from, to; int w, h, offsetX, offsetY; } cases[] = {
+  const struct {
+    Point from, to;
+    int w, h, offsetX, offsetY;
+  } cases[] = {
       {{300, 300}, {300, 300}, 51, 51, 0, 0},
       {{300, 300}, {310, 280}, 61, 71, 10, 0},  // 10 right, 20 up: old square at (0, 20)
       {{300, 300}, {290, 320}, 61, 71, 0, 20},

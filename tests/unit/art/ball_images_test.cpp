@@ -77,9 +77,9 @@ TEST_F(BallImages, LoadArtMakesTheBuffersMarkersAndNetObjects) {
   EXPECT_EQ(plat::SelectedBitmap(Art.workDC), Art.netPatch);
   EXPECT_EQ(plat::SelectedBitmap(Art.digitsDC), Art.digits);
   for (int kind = 1; kind < 9; ++kind) EXPECT_NE(Art.kindStrip[kind], nullptr) << kind;
-  for (plat::Bitmap* picture : {Art.button1, Art.button2, Art.arrow, Art.slider, Art.smallBall, Art.smallBallMask,
-                                Art.buttonRect, Art.buttonRect2, Art.buttonOval, Art.highScoreHeading, Art.lights,
-                                Art.smallLight, Art.key, Art.message1})
+  for (plat::Bitmap* picture :
+       {Art.button1, Art.button2, Art.arrow, Art.slider, Art.smallBall, Art.smallBallMask, Art.buttonRect,
+        Art.buttonRect2, Art.buttonOval, Art.highScoreHeading, Art.lights, Art.smallLight, Art.key, Art.message1})
     EXPECT_NE(picture, nullptr);
   // The test's folder has no BACK.BMP.
   EXPECT_EQ(Art.backPicture, nullptr);
@@ -127,7 +127,8 @@ TEST_F(BallImages, RebuildKeepsTheChosenKindThroughASizeChange) {
     // Nearest-pixel stretch of the happy strip.
     for (int y = 0; y < size; ++y)
       for (int x = 0; x < 13 * size; ++x)
-        ASSERT_EQ(StripPixel(x, y), happy.PixelAt(x * 663 / (13 * size), y * 51 / size)) << size << ": " << x << ", " << y;
+        ASSERT_EQ(StripPixel(x, y), happy.PixelAt(x * 663 / (13 * size), y * 51 / size))
+            << size << ": " << x << ", " << y;
   }
   Settings.ballKind = 42;  // outside the table: the basketball
   RebuildBallImages();

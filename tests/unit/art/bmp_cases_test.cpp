@@ -47,9 +47,9 @@ struct Spec {
   int bits = 8;
   std::uint32_t compression = 0;
   bool topDown = false;
-  int colours = 4;                 // palette entries written
+  int colours = 4;                        // palette entries written
   std::vector<std::uint32_t> masks = {};  // written after a 40-byte header, inside a larger one
-  Bytes rle = {};  // pixel data for RLE; otherwise made from the picture
+  Bytes rle = {};                         // pixel data for RLE; otherwise made from the picture
 };
 
 // Packs the picture's rows as a BMP file stores them.
@@ -70,13 +70,15 @@ Bytes PixelRows(const Spec& spec) {
         case 8: dst[x] = std::uint8_t(index); break;
         case 16: {
           // 5-6-5 when masks are given, else 5-5-5.
-          const std::uint32_t v = spec.masks.empty() ? (r >> 3) << 10 | (g >> 3) << 5 | b >> 3
-                                                     : (r >> 3) << 11 | (g >> 2) << 5 | b >> 3;
+          const std::uint32_t v =
+              spec.masks.empty() ? (r >> 3) << 10 | (g >> 3) << 5 | b >> 3 : (r >> 3) << 11 | (g >> 2) << 5 | b >> 3;
           dst[2 * x] = std::uint8_t(v);
           dst[2 * x + 1] = std::uint8_t(v >> 8);
           break;
         }
-        case 24: dst[3 * x] = std::uint8_t(b), dst[3 * x + 1] = std::uint8_t(g), dst[3 * x + 2] = std::uint8_t(r); break;
+        case 24:
+          dst[3 * x] = std::uint8_t(b), dst[3 * x + 1] = std::uint8_t(g), dst[3 * x + 2] = std::uint8_t(r);
+          break;
         case 32:
           // Blue in the top byte when masks are given, to prove they are used.
           if (spec.masks.empty()) {
@@ -102,7 +104,7 @@ Bytes MakeBmp(const Spec& spec) {
   } else {
     Add32(b, kW), Add32(b, std::uint32_t(spec.topDown ? -kH : kH)), Add16(b, 1), Add16(b, std::uint32_t(spec.bits));
     Add32(b, spec.compression);
-    Add32(b, 0);                 // image size: nobody needs it
+    Add32(b, 0);                     // image size: nobody needs it
     Add32(b, 2835), Add32(b, 2835);  // density
     Add32(b, paletted ? std::uint32_t(spec.colours) : 0);
     Add32(b, 0);
@@ -159,7 +161,8 @@ TEST(BmpCases, EveryKindGivesTheSamePicture) {
   Spec rle4;
   rle4.bits = 4, rle4.compression = 2;
   // Last row: 0, then literal 1 2 3, then a run of 1 index 0.
-  rle4.rle = {2, 0x33, 0, 3, 0x21, 0x00, 0, 0, 0, 5, 0x12, 0x30, 0x10, 0, 0, 0, 1, 0x00, 0, 3, 0x12, 0x30, 1, 0x00, 0, 1};
+  rle4.rle = {2, 0x33, 0, 3, 0x21, 0x00, 0, 0,    0,    5, 0x12, 0x30, 0x10,
+              0, 0,    0, 1, 0x00, 0,    3, 0x12, 0x30, 1, 0x00, 0,    1};
   const GoodCase cases[] = {
       {"8-bit", {}},
       {"8-bit top-down", {.topDown = true}},
@@ -181,8 +184,7 @@ TEST(BmpCases, EveryKindGivesTheSamePicture) {
       {"24-bit core header", {.headerSize = 12, .bits = 24}},
       {"32-bit", {.bits = 32}},
       {"32-bit masks", {.bits = 32, .compression = 3, .masks = {0x0000FF00, 0x00FF0000, 0xFF000000}}},
-      {"32-bit alpha masks",
-       {.bits = 32, .compression = 6, .masks = {0x0000FF00, 0x00FF0000, 0xFF000000, 0x000000FF}}},
+      {"32-bit alpha masks", {.bits = 32, .compression = 6, .masks = {0x0000FF00, 0x00FF0000, 0xFF000000, 0x000000FF}}},
       {"RLE8", rle8},
       {"RLE4", rle4},
   };
@@ -264,8 +266,7 @@ TEST(BmpCases, DamagedAndHostileFilesAreRefused) {
       {"pixel offset inside the palette", plain, Set32(kOffBits, 62)},
       {"pixel offset leaves too few rows", plain, Set32(kOffBits, 74)},
       {"palette index out of range", plain, [](Bytes& b) { b[70] = 4; }},
-      {"1-bit index past a 1-entry palette",
-       Spec{.bits = 1, .colours = 1}, [](Bytes&) {}},  // the picture uses index 1
+      {"1-bit index past a 1-entry palette", Spec{.bits = 1, .colours = 1}, [](Bytes&) {}},  // the picture uses index 1
       {"palette larger than its room", plain, Set32(kColoursUsed, 5)},
       {"absurd palette size", plain, Set32(kColoursUsed, 0x12345678)},
       {"two planes", plain, Set16(kPlanes, 2)},
@@ -328,9 +329,7 @@ TEST(BmpCases, HarmlessOddities) {
          b.insert(b.begin() + 70, 8, 0xEE);
          Put32(b, kOffBits, 78);
        }},
-      {"palette entries past 256 skipped",
-       {.colours = 300},
-       [](Bytes&) {}},
+      {"palette entries past 256 skipped", {.colours = 300}, [](Bytes&) {}},
       {"RLE without its end mark after the last row", rle8,
        [](Bytes& b) {
          // End the last row with an end of line instead of the end mark.

@@ -61,14 +61,14 @@ TEST_F(GameFlow, BasketsInFreePlayAndTimedGames) {
     int points;
     bool cheer, praise;
   } cases[] = {
-      {1, kThreeX, kInsideY, 0, 3, true, true},     // clean three-pointer
-      {1, kThreeX, kInsideY, 1, 3, false, false},   // touched the rim or a wall
+      {1, kThreeX, kInsideY, 0, 3, true, true},    // clean three-pointer
+      {1, kThreeX, kInsideY, 1, 3, false, false},  // touched the rim or a wall
       {2, kThreeX, kInsideY, 0, 3, true, true},
-      {0, kThreeX, kInsideY, 0, 3, false, true},    // free play praises without a cheer
+      {0, kThreeX, kInsideY, 0, 3, false, true},  // free play praises without a cheer
       {1, kTwoX, kInsideY, 0, 2, false, false},
-      {0, 376, kInsideY, 0, 2, false, false},       // just right of the three-point line
+      {0, 376, kInsideY, 0, 2, false, false},  // just right of the three-point line
       {0, 375, kInsideY, 0, 3, false, true},
-      {1, kOutsideX, kInsideY, 0, 0, false, false}, // outside the zone: nothing
+      {1, kOutsideX, kInsideY, 0, 0, false, false},  // outside the zone: nothing
       {2, 525, kInsideY, 0, 0, false, false},
       {1, kThreeX, kAboveY, 0, 0, false, false},
       {1, kThreeX, 368, 0, 0, false, false},
@@ -108,8 +108,8 @@ TEST_F(GameFlow, TwoMinuteClockEndsAfter120SecondsWithFiveMoreForAMovingBall) {
     int dragging;
     bool ends;
   } cases[] = {
-      {120, 0.0f, 0, false}, {121, 0.0f, 0, true}, {121, 300.0f, 0, false}, {121, 300.0f, 1, true},
-      {125, -5.0f, 0, false}, {126, 300.0f, 0, true},
+      {120, 0.0f, 0, false},  {121, 0.0f, 0, true},   {121, 300.0f, 0, false},
+      {121, 300.0f, 1, true}, {125, -5.0f, 0, false}, {126, 300.0f, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seconds);
@@ -137,7 +137,7 @@ TEST_F(GameFlow, GameTo21EndsAt21PointsOrAfter1200SecondsAndRecordsTheTime) {
     bool ends, recorded;
     int position;  // in the default table: 56 66 83 98 115, then 600
   } cases[] = {
-      {20, 1200, false, false, 0}, {21, 100, true, true, 4}, {23, 599, true, true, 5},
+      {20, 1200, false, false, 0}, {21, 100, true, true, 4},  {23, 599, true, true, 5},
       {21, 600, true, false, 0},   {5, 1201, true, false, 0},
   };
   for (const Case& c : cases) {

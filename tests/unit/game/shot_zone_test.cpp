@@ -28,7 +28,9 @@ TEST_F(DisplayFixture, ReleasePointsFollowTheLines) {
 }
 
 TEST_F(DisplayFixture, BallInZoneIsStrictOnTheWindowCorner) {
-  const struct { int x, y, in; } cases[] = {
+  const struct {
+    int x, y, in;
+  } cases[] = {
       {473, 369, 1}, {474, 369, 0}, {473, 368, 0}, {0, 700, 1}, {600, 700, 0},
   };
   for (const auto& c : cases) {
@@ -44,10 +46,10 @@ TEST_F(DisplayFixture, MarkersShowOnlyTheLinesUnderTheBall) {
   const plat::Pixel black = plat::OpaquePixel({}), red = plat::OpaquePixel({200, 24, 24}),
                     blue = plat::OpaquePixel({24, 24, 200});
   struct Case {
-    int wx, wy;   // ball window corner
-    int column;   // first column of the vertical strip in the square, or -1
+    int wx, wy;  // ball window corner
+    int column;  // first column of the vertical strip in the square, or -1
     plat::Pixel columnColour;
-    int row;      // first row of the horizontal strip, or -1
+    int row;  // first row of the horizontal strip, or -1
   };
   const Case cases[] = {
       {480, 500, 474 + 46 - 480, red, -1},   // across the right line
@@ -84,16 +86,21 @@ TEST_F(DisplayFixture, PaintedZoneLinesOnTheFullScreenWindow) {
   plat::MovePopup(Windows.ball, 0, 0, Court.workRight, Court.workBottom);
   PaintZone();
   const plat::Pixel red = plat::OpaquePixel({200, 24, 24}), blue = plat::OpaquePixel({24, 24, 200});
-  const struct { int x, y; bool painted; plat::Pixel colour; } cases[] = {
-      {370, 600, true, blue}, {374, 737, true, blue}, {369, 600, false, 0}, {375, 600, false, 0},
-      {370, 413, false, 0},   {520, 500, true, red},  {524, 737, true, red}, {525, 500, false, 0},
-      {0, 414, true, red},    {524, 418, true, red},  {0, 419, false, 0},    {200, 413, false, 0},
-      {525, 416, false, 0},
+  const struct {
+    int x, y;
+    bool painted;
+    plat::Pixel colour;
+  } cases[] = {
+      {370, 600, true, blue}, {374, 737, true, blue}, {369, 600, false, 0}, {375, 600, false, 0}, {370, 413, false, 0},
+      {520, 500, true, red},  {524, 737, true, red},  {525, 500, false, 0}, {0, 414, true, red},  {524, 418, true, red},
+      {0, 419, false, 0},     {200, 413, false, 0},   {525, 416, false, 0},
   };
   for (const auto& c : cases) {
     plat::Pixel seen = sim::ScreenPixel(c.x, c.y);
-    if (c.painted) EXPECT_EQ(seen, c.colour) << c.x << ", " << c.y;
-    else EXPECT_EQ(seen, sim::WallpaperPixel(c.x, c.y)) << c.x << ", " << c.y;
+    if (c.painted)
+      EXPECT_EQ(seen, c.colour) << c.x << ", " << c.y;
+    else
+      EXPECT_EQ(seen, sim::WallpaperPixel(c.x, c.y)) << c.x << ", " << c.y;
   }
 }
 

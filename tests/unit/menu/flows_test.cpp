@@ -8,11 +8,11 @@
 
 #include "fixtures/ball_window_fixture.h"
 #include "menu/menu_dispatch.h"
+#include "platform/services.h"
+#include "platform/sim/sim_desktop.h"
 #include "state/high_scores.h"
 #include "storage/high_score_defaults.h"
 #include "storage/high_score_file.h"
-#include "platform/services.h"
-#include "platform/sim/sim_desktop.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "menu/menu_framework.h"
-#include "resources/resources.h"
 #include "menu_fixture.h"
+#include "resources/resources.h"
 #include "state/ball.h"
 #include "state/court.h"
 
@@ -19,16 +19,16 @@ TEST_F(Framework, PanelOpensBesideTheBallTowardsTheMiddleWithTwoClamps) {
   const struct {
     int ballX, ballY, lastX, lastY, panelX, panelY;
   } cases[] = {
-      {100, 100, 0, 0, 100, 100},      // upper left: at the ball
-      {700, 600, 0, 0, 540, 300},      // lower right: up and left of the ball
-      {100, 600, 0, 0, 100, 300},      // lower left: above
-      {700, 100, 0, 0, 540, 100},      // upper right: to the left
-      {512, 100, 0, 0, 0, 10},         // on the vertical half line: the first corner, clamped
-      {100, 369, 33, 44, 33, 44},      // on the horizontal half line: the last corner stays
-      {100, 3, 0, 0, 100, 10},         // near the top
-      {100, 305, 0, 0, 100, 305},      // nothing keeps it off the bottom
-      {1000, 600, 0, 0, 714, 300},     // right edge: 840 clamped to 714
-      {-40, 500, 0, 0, -40, 200},      // nothing keeps it off the left edge
+      {100, 100, 0, 0, 100, 100},   // upper left: at the ball
+      {700, 600, 0, 0, 540, 300},   // lower right: up and left of the ball
+      {100, 600, 0, 0, 100, 300},   // lower left: above
+      {700, 100, 0, 0, 540, 100},   // upper right: to the left
+      {512, 100, 0, 0, 0, 10},      // on the vertical half line: the first corner, clamped
+      {100, 369, 33, 44, 33, 44},   // on the horizontal half line: the last corner stays
+      {100, 3, 0, 0, 100, 10},      // near the top
+      {100, 305, 0, 0, 100, 305},   // nothing keeps it off the bottom
+      {1000, 600, 0, 0, 714, 300},  // right edge: 840 clamped to 714
+      {-40, 500, 0, 0, -40, 200},   // nothing keeps it off the left edge
   };
   for (const auto& c : cases) {
     Ball.windowX = c.ballX;
@@ -47,13 +47,13 @@ TEST_F(Framework, EveryPanelStaysInsideTheWorkArea) {
   const struct {
     int cornerX, cornerY, width, height, left, top;
   } cases[] = {
-      {100, 100, 305, 300, 100, 100},   // fits: the corner itself
-      {100, 600, 305, 300, 100, 438},   // off the bottom: up to the bottom edge
-      {-40, 200, 160, 300, 0, 200},     // off the left edge
-      {-40, 700, 250, 305, 0, 433},     // both
-      {714, 10, 310, 255, 714, 10},     // exactly at the right edge
-      {800, 10, 310, 255, 714, 10},     // past it
-      {100, 438, 305, 300, 100, 438},   // exactly at the bottom edge
+      {100, 100, 305, 300, 100, 100},  // fits: the corner itself
+      {100, 600, 305, 300, 100, 438},  // off the bottom: up to the bottom edge
+      {-40, 200, 160, 300, 0, 200},    // off the left edge
+      {-40, 700, 250, 305, 0, 433},    // both
+      {714, 10, 310, 255, 714, 10},    // exactly at the right edge
+      {800, 10, 310, 255, 714, 10},    // past it
+      {100, 438, 305, 300, 100, 438},  // exactly at the bottom edge
   };
   for (const auto& c : cases) {
     Menu.panelX = c.cornerX;

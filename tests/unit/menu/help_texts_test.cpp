@@ -10,7 +10,11 @@
 namespace {
 
 TEST(HelpTexts, LinesKeepTheirTrailingBlanks) {
-  const struct { HelpPage page; int line; const char* text; } lines[] = {
+  const struct {
+    HelpPage page;
+    int line;
+    const char* text;
+  } lines[] = {
       {HelpPage::Play, 10, "leaving the shot zone. If you "},
       {HelpPage::Play, 17, "list. GOOD LUCK!"},
       {HelpPage::Shot, 3, "   ball underneath the mouse and"},
@@ -22,9 +26,11 @@ TEST(HelpTexts, LinesKeepTheirTrailingBlanks) {
     ASSERT_LT(l.line, text.count);
     EXPECT_STREQ(text.lines[l.line].text, l.text);
   }
-  const struct { HelpPage page; int count, lastY; } sizes[] = {
-      {HelpPage::Play, 18, 243}, {HelpPage::Shot, 15, 221}, {HelpPage::Internet, 8, 103},
-      {HelpPage::Options, 15, 201}, {HelpPage::Desktop, 16, 229}, {HelpPage::ShotZone, 11, 145}};
+  const struct {
+    HelpPage page;
+    int count, lastY;
+  } sizes[] = {{HelpPage::Play, 18, 243},    {HelpPage::Shot, 15, 221},    {HelpPage::Internet, 8, 103},
+               {HelpPage::Options, 15, 201}, {HelpPage::Desktop, 16, 229}, {HelpPage::ShotZone, 11, 145}};
   for (const auto& s : sizes) {
     PageText text = HelpPageLines(s.page);
     ASSERT_EQ(text.count, s.count);

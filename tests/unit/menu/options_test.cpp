@@ -62,22 +62,22 @@ TEST_F(OptionRules, SwitchCases) {
   const Case cases[] = {
       {"no BACK.BMP: the picture stays off", false, 0, 0, 0, OptionSwitch::BackgroundPicture,
        OptionRefusal::PictureMissing, 0, 0, 0},
-      {"with BACK.BMP the picture goes on", true, 0, 0, 0, OptionSwitch::BackgroundPicture, OptionRefusal::None, 1,
-       0, 0},
+      {"with BACK.BMP the picture goes on", true, 0, 0, 0, OptionSwitch::BackgroundPicture, OptionRefusal::None, 1, 0,
+       0},
       {"picture off over a frozen desktop keeps the zone", true, 1, 1, 1, OptionSwitch::BackgroundPicture,
        OptionRefusal::None, 0, 1, 1},
-      {"picture off alone takes the zone with it", true, 1, 0, 1, OptionSwitch::BackgroundPicture,
-       OptionRefusal::None, 0, 0, 0},
-      {"freeze off over the picture keeps the zone", true, 1, 1, 1, OptionSwitch::FreezeBackground,
-       OptionRefusal::None, 1, 0, 1},
-      {"freeze off alone takes the zone with it", false, 0, 1, 1, OptionSwitch::FreezeBackground,
-       OptionRefusal::None, 0, 0, 0},
+      {"picture off alone takes the zone with it", true, 1, 0, 1, OptionSwitch::BackgroundPicture, OptionRefusal::None,
+       0, 0, 0},
+      {"freeze off over the picture keeps the zone", true, 1, 1, 1, OptionSwitch::FreezeBackground, OptionRefusal::None,
+       1, 0, 1},
+      {"freeze off alone takes the zone with it", false, 0, 1, 1, OptionSwitch::FreezeBackground, OptionRefusal::None,
+       0, 0, 0},
       {"freeze goes on without a picture", false, 0, 0, 0, OptionSwitch::FreezeBackground, OptionRefusal::None, 0, 1,
        0},
       {"no background: the zone is refused", true, 0, 0, 0, OptionSwitch::ShowShotZone,
        OptionRefusal::ShotZoneNeedsBackground, 0, 0, 0},
-      {"the zone goes on over a frozen desktop", false, 0, 1, 0, OptionSwitch::ShowShotZone, OptionRefusal::None, 0,
-       1, 1},
+      {"the zone goes on over a frozen desktop", false, 0, 1, 0, OptionSwitch::ShowShotZone, OptionRefusal::None, 0, 1,
+       1},
       {"the zone goes off", true, 1, 0, 1, OptionSwitch::ShowShotZone, OptionRefusal::None, 1, 0, 0},
   };
   for (const Case& c : cases) {
@@ -107,8 +107,8 @@ TEST_F(OptionRules, HideKeyTakesCodes32To176) {
     std::uintptr_t code;
     bool accepted;
   };
-  const Case cases[] = {{31, false}, {32, true}, {'q', true}, {126, true}, {176, true},
-                        {177, false}, {255, false}, {8, false}, {13, false}, {27, false}};
+  const Case cases[] = {{31, false},  {32, true},   {'q', true}, {126, true}, {176, true},
+                        {177, false}, {255, false}, {8, false},  {13, false}, {27, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     Settings.hideKey = 'h';

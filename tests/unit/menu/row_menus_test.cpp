@@ -15,11 +15,21 @@ class RowMenus : public MenuFixture {
  protected:
   // The screen flags a row can lead to, by name, for the tables below.
   static int* Flag(const char* name) {
-    const struct { const char* name; int* flag; } flags[] = {
-        {"main", &Menu.mainMenu},       {"games", &Menu.games},         {"standard", &Menu.standardGames},
-        {"options", &Menu.options},     {"internet", &Menu.internet},   {"highScores", &Menu.highScores},
-        {"help", &Menu.help},           {"customize", &Menu.customize}, {"scoreLimit", &Menu.scoreLimit},
-        {"namePrompt", &Menu.namePrompt}, {"instructions", &Menu.instructions},
+    const struct {
+      const char* name;
+      int* flag;
+    } flags[] = {
+        {"main", &Menu.mainMenu},
+        {"games", &Menu.games},
+        {"standard", &Menu.standardGames},
+        {"options", &Menu.options},
+        {"internet", &Menu.internet},
+        {"highScores", &Menu.highScores},
+        {"help", &Menu.help},
+        {"customize", &Menu.customize},
+        {"scoreLimit", &Menu.scoreLimit},
+        {"namePrompt", &Menu.namePrompt},
+        {"instructions", &Menu.instructions},
     };
     for (const auto& f : flags) {
       if (std::string(name) == f.name) return f.flag;
@@ -38,14 +48,12 @@ TEST_F(RowMenus, EachRowIsSelectedOnlyStrictlyInsideItsBand) {
     int y;
     const char* to;  // null: the click selects nothing
   } cases[] = {
-      {"main", 10, nullptr},        {"main", 11, "games"},       {"main", 44, "games"},
-      {"main", 45, nullptr},        {"main", 47, nullptr},       {"main", 60, "options"},
-      {"main", 100, "internet"},    {"main", 169, "highScores"}, {"main", 170, nullptr},
-      {"main", 171, "help"},        {"main", 209, "help"},       {"main", 290, nullptr},
-      {"games", 20, "standard"},    {"games", 70, "scoreLimit"}, {"games", 100, "customize"},
-      {"games", 150, "main"},       {"games", 165, nullptr},     {"games", 48, nullptr},
-      {"standard", 150, "games"},   {"standard", 130, nullptr},
-      {"internet", 230, "main"},    {"internet", 70, nullptr},   {"internet", 245, nullptr},
+      {"main", 10, nullptr},     {"main", 11, "games"},       {"main", 44, "games"},       {"main", 45, nullptr},
+      {"main", 47, nullptr},     {"main", 60, "options"},     {"main", 100, "internet"},   {"main", 169, "highScores"},
+      {"main", 170, nullptr},    {"main", 171, "help"},       {"main", 209, "help"},       {"main", 290, nullptr},
+      {"games", 20, "standard"}, {"games", 70, "scoreLimit"}, {"games", 100, "customize"}, {"games", 150, "main"},
+      {"games", 165, nullptr},   {"games", 48, nullptr},      {"standard", 150, "games"},  {"standard", 130, nullptr},
+      {"internet", 230, "main"}, {"internet", 70, nullptr},   {"internet", 245, nullptr},
   };
   for (const auto& c : cases) {
     Menu = MenuRecord{};
@@ -85,8 +93,8 @@ TEST_F(RowMenus, RecordGamesSetTheirTypeAndAskForTheNameOnlyWhenWanted) {
     int y, prompt, gameType;
     const char* next;
   } cases[] = {
-      {20, 1, 1, "namePrompt"}, {20, 0, 1, "instructions"}, {60, 1, 3, "namePrompt"},
-      {60, 0, 3, "instructions"}, {100, 1, 2, "namePrompt"}, {100, 0, 2, "instructions"},
+      {20, 1, 1, "namePrompt"},   {20, 0, 1, "instructions"}, {60, 1, 3, "namePrompt"},
+      {60, 0, 3, "instructions"}, {100, 1, 2, "namePrompt"},  {100, 0, 2, "instructions"},
   };
   for (const auto& c : cases) {
     Menu = MenuRecord{};

@@ -97,26 +97,38 @@ TEST_F(Screens, EveryScreenLeavesItsBordersWhole) {
          Open(&Menu.options);
          Menu.hideKeyPrompt = 0;
        },
-       &Menu.options, 250, 310, {{20, 20, 215, 145}}},
+       &Menu.options,
+       250,
+       310,
+       {{20, 20, 215, 145}}},
       {"picture missing",
        [] {
          Open(&Menu.options);
          ShowPictureMissing(10, 100);
        },
-       &Menu.options, 250, 310, {{10, 100, 225, 160}}},
+       &Menu.options,
+       250,
+       310,
+       {{10, 100, 225, 160}}},
       {"shot zone refused",
        [] {
          Open(&Menu.options);
          ShowShotZoneRefused(10, 100);
        },
-       &Menu.options, 250, 310, {{10, 100, 242, 160}}},
+       &Menu.options,
+       250,
+       310,
+       {{10, 100, 242, 160}}},
       {"ball selection",
        [] {
          Open(&Menu.options);
          Menu.options = 0;
          Open(&Menu.ballSelect);
        },
-       &Menu.ballSelect, 250, 310, {{20, 120, 230, 300}}},
+       &Menu.ballSelect,
+       250,
+       310,
+       {{20, 120, 230, 300}}},
       {"high scores 1", highScores(1), &Menu.highScores, 500, 400, {}},
       {"high scores 2", highScores(2), &Menu.highScores, 500, 400, {}},
       {"high scores 3", highScores(3), &Menu.highScores, 500, 400, {}},
@@ -126,7 +138,10 @@ TEST_F(Screens, EveryScreenLeavesItsBordersWhole) {
          Open(&Menu.highScores);
          Menu.resetConfirm = 0;
        },
-       &Menu.highScores, 500, 400, {{150, 160, 350, 240}}},
+       &Menu.highScores,
+       500,
+       400,
+       {{150, 160, 350, 240}}},
       {"game over, clock", gameOver(1, 0), &Session.gameOverScreen, 280, 150, {}},
       {"game over, record", gameOver(1, 1), &Session.gameOverScreen, 280, 150, {}},
       {"game over, two players", gameOver(4, 0), &Session.gameOverScreen, 280, 150, {}},

@@ -41,9 +41,8 @@ TEST(ScoreTransfer, OffsetsNeverTurnAPrintableNameIntoASeparatorOrAnEnd) {
 }
 
 TEST(ScoreTransfer, LongestTextStaysWithinItsBound) {
-  const TransferLeader leaders[3] = {{std::string(20, 'W'), 99999, 41},
-                                     {"Player 1            ", 99999, 56},
-                                     {std::string(20, ' '), 99999, 9}};
+  const TransferLeader leaders[3] = {
+      {std::string(20, 'W'), 99999, 41}, {"Player 1            ", 99999, 56}, {std::string(20, ' '), 99999, 9}};
   const std::string text = TransferText(leaders, TransferNoise());
   EXPECT_EQ(text.size(), kTransferTextLimit);
   // Trailing blanks are sent, shifted like any other character.
@@ -90,8 +89,10 @@ TEST_F(Internet, TransferWithTheDefaultListsAndTwoTransfersDifferOnlyInNoise) {
 
 TEST_F(Internet, LinksOpenTheirPagesAndTheMenuStays) {
   const std::string site = WebSiteAddress;
-  const struct { int y; std::string link; } cases[] = {
-      {20, site + "/HighScor.htm"}, {100, site}, {180, site + "/FeedTop.htm"}};
+  const struct {
+    int y;
+    std::string link;
+  } cases[] = {{20, site + "/HighScor.htm"}, {100, site}, {180, site + "/FeedTop.htm"}};
   Open(&Menu.internet);
   for (const auto& c : cases) {
     Click(5, c.y);

@@ -76,7 +76,7 @@ TEST_F(PhysicsTest, SlowerFramesFollowTheSameArc) {
   for (const Sample& s : slow) {
     const Sample& f = fast[(s.tick - 1000) / kFrameMs - 1];
     ASSERT_EQ(f.tick, s.tick);
-    EXPECT_EQ(f.h, s.h) << "tick " << s.tick;       // the arc is closed-form in time
+    EXPECT_EQ(f.h, s.h) << "tick " << s.tick;  // the arc is closed-form in time
     // x moves with the previous step's velocity, which lags a little more
     // behind the drag at the slower rate.
     EXPECT_NEAR(f.x, s.x, 0.01f * (s.x - 100.0f)) << "tick " << s.tick;
@@ -148,7 +148,7 @@ TEST_F(PhysicsTest, WindPushesABallWithoutSpeedFromFortyOn) {
   };
   const Case cases[] = {
       {39.0f, false, true}, {-39.9f, false, true}, {40.0f, true, true},
-      {-40.0f, true, true}, {41.0f, true, false}, {-41.0f, true, false},
+      {-40.0f, true, true}, {41.0f, true, false},  {-41.0f, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wind);
@@ -169,7 +169,9 @@ TEST_F(PhysicsTest, WindPushesABallWithoutSpeedFromFortyOn) {
       EXPECT_EQ(Ball.atRest, 0);
       EXPECT_EQ(Ball.touched, 1);  // blown against a wall, again and again
     }
-    if (!c.moves) { EXPECT_EQ(Ball.atRest, 1); }
+    if (!c.moves) {
+      EXPECT_EQ(Ball.atRest, 1);
+    }
   }
 }
 
@@ -204,9 +206,7 @@ TEST_F(PhysicsTest, RollingBallStopsWhereItIsInAWindOfForty) {
 // settles and stops grow with it, so a served ball rests about as soon on
 // every screen.
 TEST_F(PhysicsTest, ServedBallComesToRestOnEveryScreenWidth) {
-  const struct {
-    int width, height;
-  } screens[] = {{1024, 738}, {1366, 738}, {1920, 1050}, {2560, 1410}, {3840, 2130}};
+  const struct { int width, height; } screens[] = {{1024, 738}, {1366, 738}, {1920, 1050}, {2560, 1410}, {3840, 2130}};
   for (const auto& screen : screens) {
     for (std::uint32_t seed : {1u, 7u, 42u}) {
       SCOPED_TRACE(testing::Message() << screen.width << " wide, seed " << seed);
@@ -274,7 +274,9 @@ TEST_F(PhysicsTest, WallBounceRestitution) {
       ASSERT_EQ(Ball.segmentTick, plat::TickCount());
       ASSERT_EQ(Ball.arcTick, 77u);  // the vertical arc runs on
     }
-    if (c.low != c.high) { EXPECT_EQ(percents.size(), 20u); }  // every share 35..54 occurs
+    if (c.low != c.high) {
+      EXPECT_EQ(percents.size(), 20u);
+    }  // every share 35..54 occurs
   }
 }
 
@@ -355,8 +357,12 @@ TEST_F(PhysicsTest, ThrownBallSpinsBackwardsUntilTheFirstBounce) {
     bounced = bounced || Ball.backspin == 0;
     if (Ball.spinFrame == cell) continue;
     int step = (Ball.spinFrame - cell + 12) % 12;
-    if (!bounced) { EXPECT_EQ(step, 11) << "frame " << i; }
-    if (bounced && Ball.vx > 0.0f) { EXPECT_EQ(step, 1) << "frame " << i; }
+    if (!bounced) {
+      EXPECT_EQ(step, 11) << "frame " << i;
+    }
+    if (bounced && Ball.vx > 0.0f) {
+      EXPECT_EQ(step, 1) << "frame " << i;
+    }
     (step == 1 ? forward : backward)++;
     cell = Ball.spinFrame;
   }
@@ -373,7 +379,8 @@ TEST_F(PhysicsTest, SpinCellIsCopiedIntoTheSprite) {
   Art.ballSpriteDC = plat::MakeMemoryDc();
   plat::SelectBitmap(Art.ballStripDC, strip);
   plat::SelectBitmap(Art.ballSpriteDC, sprite);
-  for (int cell = 0; cell < 13; ++cell) plat::FillBox(Art.ballStripDC, cell * 51, 0, cell * 51 + 51, 51, {cell * 10, 0, 0});
+  for (int cell = 0; cell < 13; ++cell)
+    plat::FillBox(Art.ballStripDC, cell * 51, 0, cell * 51 + 51, 51, {cell * 10, 0, 0});
 
   Ball.spinFrame = 5;
   Ball.lastSpinX = 0.0f;

@@ -161,6 +161,8 @@ TEST_F(PhysicsTest, RimSoundOnlyBelowSeventyFivePixels) {
     EXPECT_EQ(Ball.touched, 1);
     std::vector<sim::SoundRecord> sounds = sim::TakeSounds();
     ASSERT_EQ(int(sounds.size()), c.rings);
-    if (c.rings) { EXPECT_EQ(sounds[0].name, "RIM"); }
+    if (c.rings) {
+      EXPECT_EQ(sounds[0].name, "RIM");
+    }
   }
 }

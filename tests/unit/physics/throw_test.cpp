@@ -108,9 +108,7 @@ TEST_F(PhysicsTest, DraggedBallStopsAtTheWorkAreaEdges) {
     int windowX, windowY;
   };
   const Case cases[] = {
-      {5, 5, 0, 0},          {1020, 300, 1024 - 51, 287},
-      {300, 760, 287, 738 - 51}, {100, 13, 87, 0},
-      {13, 100, 0, 87},
+      {5, 5, 0, 0}, {1020, 300, 1024 - 51, 287}, {300, 760, 287, 738 - 51}, {100, 13, 87, 0}, {13, 100, 0, 87},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.cursorX << "," << c.cursorY);

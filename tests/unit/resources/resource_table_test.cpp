@@ -15,14 +15,12 @@ struct Listed {
 };
 
 const Listed kPictures[] = {
-    {"BALLS", 663, 51},     {"SOCCER", 663, 51},    {"MARBLE", 663, 51},   {"BEACH", 663, 51},
-    {"BASEBALL", 663, 51},  {"TENNIS", 663, 51},    {"EYE", 663, 51},      {"EARTH", 663, 51},
-    {"HAPPY", 663, 51},     {"NET", 162, 372},      {"NETMASK", 162, 372}, {"NET1", 760, 79},
-    {"NET1MASK", 760, 79},  {"DIGITS", 500, 40},    {"TITLE", 546, 181},   {"TITLMASK", 546, 181},
-    {"MESSAGE1", 300, 100}, {"BUTTON1", 35, 35},    {"BUTTON2", 35, 35},   {"BUTTONRT", 170, 30},
-    {"BUTTONR2", 170, 30},  {"BUTTONOV", 200, 70},  {"HS", 330, 87},       {"LIGHTS", 640, 74},
-    {"SLIDER", 120, 22},    {"SMBALL", 20, 20},     {"SMBALLM", 20, 20},   {"SMLIGHT", 27, 13},
-    {"KEY", 20, 18},        {"ARROW", 100, 27},
+    {"BALLS", 663, 51},     {"SOCCER", 663, 51},    {"MARBLE", 663, 51},   {"BEACH", 663, 51},  {"BASEBALL", 663, 51},
+    {"TENNIS", 663, 51},    {"EYE", 663, 51},       {"EARTH", 663, 51},    {"HAPPY", 663, 51},  {"NET", 162, 372},
+    {"NETMASK", 162, 372},  {"NET1", 760, 79},      {"NET1MASK", 760, 79}, {"DIGITS", 500, 40}, {"TITLE", 546, 181},
+    {"TITLMASK", 546, 181}, {"MESSAGE1", 300, 100}, {"BUTTON1", 35, 35},   {"BUTTON2", 35, 35}, {"BUTTONRT", 170, 30},
+    {"BUTTONR2", 170, 30},  {"BUTTONOV", 200, 70},  {"HS", 330, 87},       {"LIGHTS", 640, 74}, {"SLIDER", 120, 22},
+    {"SMBALL", 20, 20},     {"SMBALLM", 20, 20},    {"SMLIGHT", 27, 13},   {"KEY", 20, 18},     {"ARROW", 100, 27},
 };
 
 const char* const kStrips[] = {"BALLS", "SOCCER", "MARBLE", "BEACH", "BASEBALL", "TENNIS", "EYE", "EARTH", "HAPPY"};
@@ -154,7 +152,8 @@ TEST(ResourceTable, NetMeshUnderTheRimIsGoalFrameZeroAtEveryScale) {
     for (int frame = 1; frame < 8; ++frame) {
       int differing = 0;
       for (int y = 0; y < 79 * scale; ++y)
-        for (int x = 0; x < 95 * scale; ++x) differing += frames.PixelAt(x, y) != frames.PixelAt(frame * 95 * scale + x, y);
+        for (int x = 0; x < 95 * scale; ++x)
+          differing += frames.PixelAt(x, y) != frames.PixelAt(frame * 95 * scale + x, y);
       EXPECT_GT(differing, 50 * scale * scale) << "frame " << frame;
     }
   }

@@ -34,10 +34,9 @@ TEST(FieldCodec, FiveDigitIntegers) {
     int value;
     const char* text;
   } cases[] = {
-      {0, "00000"},     {1, "00001"},     {220, "00220"}, {99999, "99999"},
-      {100000, "00000"},  // only the last five digits fit
-      {123456, "23456"},
-      {-5, "00000"},  // a negative value would not read back as a number
+      {0, "00000"},      {1, "00001"},      {220, "00220"},
+      {99999, "99999"},  {100000, "00000"},  // only the last five digits fit
+      {123456, "23456"}, {-5, "00000"},      // a negative value would not read back as a number
   };
   for (const Case& c : cases) EXPECT_EQ(Int5(c.value), c.text) << c.value;
 }
@@ -47,8 +46,14 @@ TEST(FieldCodec, RealsCutTheTenths) {
     float value;
     const char* text;
   } cases[] = {
-      {7.0f, "007.0"},   {4.67f, "004.6"}, {2.0f, "002.0"},   {8.0f, "008.0"},
-      {4.6f, "004.6"},   {2.99f, "002.9"}, {123.45f, "123.4"}, {1234.5f, "234.5"},
+      {7.0f, "007.0"},
+      {4.67f, "004.6"},
+      {2.0f, "002.0"},
+      {8.0f, "008.0"},
+      {4.6f, "004.6"},
+      {2.99f, "002.9"},
+      {123.45f, "123.4"},
+      {1234.5f, "234.5"},
       {std::numeric_limits<float>::quiet_NaN(), "000.0"},
       {std::numeric_limits<float>::infinity(), "000.0"},
       {-3.5f, "000.0"},
@@ -70,8 +75,13 @@ TEST(FieldCodec, Versions) {
   const struct {
     float value;
     const char* text;
-  } cases[] = {{kGameVersion, " 3.07"}, {2.11f, " 2.11"}, {1.0f, " 1.00"}, {12.5f, " 2.50"}, {-1.0f, " 0.00"},
-               {std::numeric_limits<float>::quiet_NaN(), " 0.00"}, {std::numeric_limits<float>::infinity(), " 0.00"}};
+  } cases[] = {{kGameVersion, " 3.07"},
+               {2.11f, " 2.11"},
+               {1.0f, " 1.00"},
+               {12.5f, " 2.50"},
+               {-1.0f, " 0.00"},
+               {std::numeric_limits<float>::quiet_NaN(), " 0.00"},
+               {std::numeric_limits<float>::infinity(), " 0.00"}};
   for (const auto& c : cases) {
     EXPECT_EQ(Version5(c.value), c.text) << c.value;
     EXPECT_EQ(VersionText(c.value), c.text) << c.value;
@@ -100,10 +110,20 @@ TEST(FieldCodec, WholeNumberCheck) {
   // What decimal parsing reads whole as a number that is not negative.
   for (const char* field : {"00000", "98765", "  143", "143  ", " 143 ", "+0143", "    7"})
     EXPECT_TRUE(IsWholeNumberField(field)) << '"' << field << '"';
-  const std::string rejected[] = {"0000",  "000000", "     ", "1 4 3", "14x3 ", "-0143", "0x1f0",
-                                  "+ 143", "++143", std::string("000\0" "0", 5), std::string(5, '\0')};
-  for (const std::string& field : rejected)
-    EXPECT_FALSE(IsWholeNumberField(field)) << '"' << field << '"';
+  const std::string rejected[] = {"0000",
+                                  "000000",
+                                  "     ",
+                                  "1 4 3",
+                                  "14x3 ",
+                                  "-0143",
+                                  "0x1f0",
+                                  "+ 143",
+                                  "++143",
+                                  std::string("000\0"
+                                              "0",
+                                              5),
+                                  std::string(5, '\0')};
+  for (const std::string& field : rejected) EXPECT_FALSE(IsWholeNumberField(field)) << '"' << field << '"';
 }
 
 }  // namespace

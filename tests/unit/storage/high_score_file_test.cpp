@@ -89,12 +89,12 @@ TEST_F(HighScoreFile, ByteLayout) {
       {200, "Fast Break          "},
       {400, "..STREAKER..        "},
       {580, std::string("Anonymous\0\0\0\0\0\0\0\0\0\0\0", 20)},
-      {600, "00533002550005500055"},  // Rim Rocket: 41, (255, 55, 55)
-      {620, "00403002550005500255"},  // Swish Machine: 31
-      {780, "00065000010002000254"},  // Anonymous: 5
-      {800, "00728000550025500055"},  // Fast Break: 56
-      {880, "01495001550025500055"},  // Slow Poke: 115
-      {980, "07800000010002000254"},  // Anonymous: 600
+      {600, "00533002550005500055"},   // Rim Rocket: 41, (255, 55, 55)
+      {620, "00403002550005500255"},   // Swish Machine: 31
+      {780, "00065000010002000254"},   // Anonymous: 5
+      {800, "00728000550025500055"},   // Fast Break: 56
+      {880, "01495001550025500055"},   // Slow Poke: 115
+      {980, "07800000010002000254"},   // Anonymous: 600
       {1000, "00117000550005500255"},  // ..STREAKER..: 9
       {1080, "00039002550005500155"},  // Lucky Bounce: 3
       {1180, "00026000010002000254"},  // Anonymous: 2
@@ -107,7 +107,7 @@ TEST_F(HighScoreFile, ByteLayout) {
 TEST_F(HighScoreFile, SavedTablesLoadBackUnchanged) {
   HighScoresRecord tables = KnownTables();
   std::strcpy(tables.clock[2].name, "Twenty characters!!!");
-  tables.clock[2].score = 7692;  // the largest score that fits
+  tables.clock[2].score = 7692;                                     // the largest score that fits
   std::memset(tables.to21[3].name, 0, sizeof tables.to21[3].name);  // an empty name
   HighScores = tables;
   SaveHighScores();
@@ -172,11 +172,11 @@ TEST_F(HighScoreFile, DamagedFilesAreReplacedByTheDefaults) {
 
 TEST_F(HighScoreFile, HandEditedNamesAndColoursAreRead) {
   std::string bytes = EncodeHighScores(KnownTables());
-  bytes.replace(0, 20, "ABCDEFGHIJKLMNOPQRST");           // no terminator at all
+  bytes.replace(0, 20, "ABCDEFGHIJKLMNOPQRST");  // no terminator at all
   bytes.replace(20, 20, std::string("Ab\0junk after zero..", 20));
-  bytes.replace(605, 5, "00300");                        // a colour above 255
-  bytes.replace(620, 5, "  403");                        // 31 x 13 written with blanks
-  bytes.replace(640, 5, "299  ");                        // 23 x 13
+  bytes.replace(605, 5, "00300");  // a colour above 255
+  bytes.replace(620, 5, "  403");  // 31 x 13 written with blanks
+  bytes.replace(640, 5, "299  ");  // 23 x 13
   WriteBytes(kHighScoreFileName, bytes);
   LoadHighScores();
   EXPECT_STREQ(HighScores.clock[0].name, "ABCDEFGHIJKLMNOPQRST");
@@ -246,7 +246,8 @@ TEST_F(HighScoreFile, ReadOnlyFileIsLeftAlone) {
   std::string old = EncodeHighScores(HighScores);
   WriteBytes(kHighScoreFileName, old);
   std::filesystem::permissions(PathOf(kHighScoreFileName), std::filesystem::perms::owner_read);
-  if (std::ofstream(PathOf(kHighScoreFileName), std::ios::app).is_open()) GTEST_SKIP() << "permissions do not bind this user";
+  if (std::ofstream(PathOf(kHighScoreFileName), std::ios::app).is_open())
+    GTEST_SKIP() << "permissions do not bind this user";
   HighScores.clock[0].score = 60;
   SaveHighScores();
   EXPECT_EQ(ReadBytes(kHighScoreFileName), old);

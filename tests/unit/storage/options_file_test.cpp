@@ -28,18 +28,42 @@ void SetCustomValues() {
 // One literal per field.
 const std::string kDefaultFile = std::string(
     " 3.07"
-    "Player 1            " "00100" "00220" "00100"
-    "Player 2            " "00100" "00220" "00100"
-    "00001" "00001" "h\0\0\0\0" "007.0"
-    "00001" "00001" "00000" "00001",
+    "Player 1            "
+    "00100"
+    "00220"
+    "00100"
+    "Player 2            "
+    "00100"
+    "00220"
+    "00100"
+    "00001"
+    "00001"
+    "h\0\0\0\0"
+    "007.0"
+    "00001"
+    "00001"
+    "00000"
+    "00001",
     115);
 
 const std::string kCustomFile = std::string(
     " 3.07"
-    "Alice Hoops         " "00255" "00000" "00007"
-    "Bob                 " "00012" "00034" "00056"
-    "00000" "00000" "Z\0\0\0\0" "004.6"
-    "00000" "00001" "00001" "00000",
+    "Alice Hoops         "
+    "00255"
+    "00000"
+    "00007"
+    "Bob                 "
+    "00012"
+    "00034"
+    "00056"
+    "00000"
+    "00000"
+    "Z\0\0\0\0"
+    "004.6"
+    "00000"
+    "00001"
+    "00001"
+    "00000",
     115);
 
 class OptionsFile : public StorageTest {
@@ -203,11 +227,11 @@ TEST_F(OptionsFile, EveryAcceptedHideKeySurvivesARoundTrip) {
 
 TEST_F(OptionsFile, HandEditedFieldsGiveUsableValues) {
   std::string file = kCustomFile;
-  file[85] = '\n';                                     // not a key the menu accepts
+  file[85] = '\n';                                                         // not a key the menu accepts
   file.replace(5, 20, std::string("Al\0ce\0", 6) + std::string(14, ' '));  // zero bytes in a name
-  file.replace(25, 5, "00999");                        // colour above 255
-  file.replace(30, 5, "-0005");                        // colour below 0
-  file.replace(75, 5, "00002");                        // a switch that is neither 0 nor 1
+  file.replace(25, 5, "00999");                                            // colour above 255
+  file.replace(30, 5, "-0005");                                            // colour below 0
+  file.replace(75, 5, "00002");                                            // a switch that is neither 0 nor 1
   WriteBytes(kOptionsFileName, file);
   LoadOptions();
   EXPECT_EQ(Settings.hideKey, 'h');

@@ -16,8 +16,8 @@ struct FontCase {
 
 // The fonts the game makes: menu, small, help lines, captions, titles, rows.
 constexpr FontCase kFonts[] = {
-    {"Courier New", 22, 0, 700}, {"Courier New", 15, 0, 400}, {"Courier New", 17, 8, 500},
-    {"Courier New", 16, 0, 600}, {"Courier New", 14, 0, 600}, {"Courier New", 17, 0, 600},
+    {"Courier New", 22, 0, 700}, {"Courier New", 15, 0, 400},      {"Courier New", 17, 8, 500},
+    {"Courier New", 16, 0, 600}, {"Courier New", 14, 0, 600},      {"Courier New", 17, 0, 600},
     {"Courier New", 35, 0, 900}, {"Times New Roman", 40, 12, 700}, {"Times New Roman", 18, 6, 650},
 };
 

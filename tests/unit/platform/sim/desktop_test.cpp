@@ -101,8 +101,8 @@ TEST_F(Desktop, InputGoesWhereARealDesktopSendsIt) {
   sim::PressButton(true, false);
   sim::MovePointer(301, 50);  // no capture any more, nothing under the pointer
   received.clear();
-  EXPECT_EQ(Drain(), (std::vector<std::uint32_t>{plat::MsgMouseMove, plat::MsgLeftDown, plat::MsgMouseMove,
-                                                 plat::MsgLeftUp}));
+  EXPECT_EQ(Drain(),
+            (std::vector<std::uint32_t>{plat::MsgMouseMove, plat::MsgLeftDown, plat::MsgMouseMove, plat::MsgLeftUp}));
   EXPECT_EQ(sim::FocusName(), "ball");
   std::vector<plat::Message> moves;
   for (const auto& m : received)

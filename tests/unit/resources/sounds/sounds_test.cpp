@@ -19,10 +19,9 @@ struct Expected {
 
 // Bounces repeat quickly and must stay short; the button is a click.
 const Expected kSounds[] = {
-    {"BOUNCE", 22050, 2, 0.45f}, {"BEACHB", 22050, 1, 0.45f}, {"MARBLE", 22050, 2, 0.45f},
-    {"TENNIS", 22050, 1, 0.45f}, {"RIM", 22050, 1, 2.0f},     {"EYE", 11025, 1, 0.45f},
-    {"EARTH", 22050, 1, 0.45f},  {"LAUGH", 22050, 1, 2.0f},   {"GOAL", 22050, 2, 2.0f},
-    {"CHEER", 11025, 1, 2.0f},   {"WHISTLE", 22050, 2, 2.0f}, {"BUTTON", 11025, 1, 0.2f},
+    {"BOUNCE", 22050, 2, 0.45f}, {"BEACHB", 22050, 1, 0.45f}, {"MARBLE", 22050, 2, 0.45f}, {"TENNIS", 22050, 1, 0.45f},
+    {"RIM", 22050, 1, 2.0f},     {"EYE", 11025, 1, 0.45f},    {"EARTH", 22050, 1, 0.45f},  {"LAUGH", 22050, 1, 2.0f},
+    {"GOAL", 22050, 2, 2.0f},    {"CHEER", 11025, 1, 2.0f},   {"WHISTLE", 22050, 2, 2.0f}, {"BUTTON", 11025, 1, 0.2f},
 };
 
 sound_test::Decoded Decode(const char* name) {
@@ -112,7 +111,8 @@ TEST(Sounds, EachSoundsDifferentFromTheOthers) {
   }
   for (std::size_t a = 0; a < prints.size(); ++a)
     for (std::size_t b = a + 1; b < prints.size(); ++b) {
-      float lengthRatio = std::max(prints[a].seconds, prints[b].seconds) / std::min(prints[a].seconds, prints[b].seconds);
+      float lengthRatio =
+          std::max(prints[a].seconds, prints[b].seconds) / std::min(prints[a].seconds, prints[b].seconds);
       float brightRatio = (prints[a].brightness + 1e-3f) / (prints[b].brightness + 1e-3f);
       if (brightRatio < 1) brightRatio = 1 / brightRatio;
       EXPECT_TRUE(lengthRatio > 1.04f || brightRatio > 1.25f)

@@ -13,7 +13,7 @@
 TEST(Sounds, WriteForListening) {
   const char* folder = std::getenv("DUNKADOO_WRITE_SOUNDS");
   if (folder == nullptr || *folder == '\0') GTEST_SKIP() << "set DUNKADOO_WRITE_SOUNDS to a folder";
-  const char* names[] = {"BOUNCE", "BEACHB", "MARBLE", "TENNIS", "RIM",   "EYE",
+  const char* names[] = {"BOUNCE", "BEACHB", "MARBLE", "TENNIS", "RIM",     "EYE",
                          "EARTH",  "LAUGH",  "GOAL",   "CHEER",  "WHISTLE", "BUTTON"};
   for (const char* name : names) {
     auto start = std::chrono::steady_clock::now();
