@@ -31,8 +31,8 @@ inline void Settle() {
 // The screen's pixel at (x, y) of the game's coordinates.
 inline unsigned long ScreenRgb(int x, int y) {
   x11::Desktop& desktop = x11::TheDesktop();
-  XImage* image = XGetImage(desktop.display, desktop.root, x11::ToScreenX(x), x11::ToScreenY(y), 1, 1, AllPlanes,
-                            ZPixmap);
+  XImage* image =
+      XGetImage(desktop.display, desktop.root, x11::ToScreenX(x), x11::ToScreenY(y), 1, 1, AllPlanes, ZPixmap);
   if (!image) return ~0ul;
   unsigned long pixel = XGetPixel(image, 0, 0);
   XDestroyImage(image);

@@ -135,7 +135,8 @@ void OnManagerChange(const XAnyEvent& event) {
   Desktop& desktop = TheDesktop();
   if (event.send_event) return;
   bool ours = false;
-  for (plat::Window* window : desktop.windows) ours = ours || window->xid == event.window || window->frame == event.window;
+  for (plat::Window* window : desktop.windows)
+    ours = ours || window->xid == event.window || window->frame == event.window;
   if (!ours) return;
   desktop.managerSerial = event.serial;
   for (plat::Window* window : desktop.windows)

@@ -45,7 +45,7 @@ struct Window : common::PopupCore {
   // asked to repaint once the events are in.
   bool exposedByOthers = false;
   unsigned long exposedSerial = 0;
-  bool changedNow = false;  // the present in progress changed its geometry, shape or mapping
+  bool changedNow = false;                    // the present in progress changed its geometry, shape or mapping
   Rect coveredBefore;                         // and what the window covered before it
   // The screen under the window shows its surface already, but for what is
   // drawn after (a frozen desktop with no compositor: a window without
