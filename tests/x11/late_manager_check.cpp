@@ -21,7 +21,9 @@ namespace {
 constexpr int kLateMs = 120;
 
 // The window manager: each client in a frame with a white background, as
-// openbox's shows where the client has not drawn yet.
+// openbox's shows where the client has not drawn yet. For its first
+// `kStartingMs` it drops every request, as one still starting may.
+constexpr int kStartingMs = 300;
 [[noreturn]] void RunSlowManager(int readyFd) {
   Display* display = XOpenDisplay(nullptr);
   if (!display) _exit(1);
@@ -33,9 +35,11 @@ constexpr int kLateMs = 120;
   auto copyShape = [&](::Window client) {
     XShapeCombineShape(display, frames[client], ShapeBounding, 0, 0, client, ShapeBounding, ShapeSet);
   };
+  std::uint32_t started = plat::TickCount() + kStartingMs;
   for (;;) {
     XEvent event;
     XNextEvent(display, &event);
+    if (std::int32_t(started - plat::TickCount()) > 0) continue;
     int shapeBase = 0, shapeError = 0;
     XShapeQueryExtension(display, &shapeBase, &shapeError);
     if (event.type == MapRequest) {
@@ -127,10 +131,11 @@ int main() {
   Fill(ticker, 0, 0, 20, 20, plat::Colour{0, 0, 0});
   plat::ShowPopup(window, true);
   plat::ShowPopup(ticker, true);
-  RunFor(6 * kLateMs, nullptr);
+  // The first map and move are dropped: asked again, a second later.
+  RunFor(1000 + 8 * kLateMs, nullptr);
   int failures = 0;
   if (int wrong = WrongPixels({100, 100, 300, 200}, plat::Colour{200, 0, 0})) {
-    std::printf("FAIL: mapped late: %d sampled pixels do not show the window\n", wrong);
+    std::printf("FAIL: mapped late by a manager still starting: %d sampled pixels do not show the window\n", wrong);
     ++failures;
   }
   struct Case {

@@ -110,9 +110,15 @@ void OnFocusOut(const XFocusChangeEvent& event) {
 
 // A window shows once the server says so: a managed one is mapped, and its
 // frame too, when the window manager gets to it. It goes with its frame.
-void OnVisibility(::Window xid, bool viewable) {
-  for (plat::Window* window : TheDesktop().windows)
+// What was sent before it showed is lost: unless the whole send went out
+// after the request it showed at, it goes again (its exposure may come in a
+// later read, after start-up has drawn on for a while).
+void OnVisibility(::Window xid, bool viewable, unsigned long serial) {
+  for (plat::Window* window : TheDesktop().windows) {
+    if (window->xid == xid && viewable && !window->viewable && serial >= window->sentWholeSerial)
+      window->xFresh = true;
     if (window->xid == xid || (!viewable && window->frame == xid)) window->viewable = viewable;
+  }
 }
 
 // The window manager put one of our windows in a frame: the frame's changes
@@ -193,8 +199,8 @@ void Handle(XEvent& event) {
     case KeyPress: OnKey(event.xkey); break;
     case FocusIn: OnFocusIn(event.xfocus); break;
     case FocusOut: OnFocusOut(event.xfocus); break;
-    case UnmapNotify: OnVisibility(event.xunmap.window, false); break;
-    case VisibilityNotify: OnVisibility(event.xvisibility.window, true); break;
+    case UnmapNotify: OnVisibility(event.xunmap.window, false, event.xunmap.serial); break;
+    case VisibilityNotify: OnVisibility(event.xvisibility.window, true, event.xvisibility.serial); break;
     case ReparentNotify: OnReparent(event.xreparent); break;
     case ClientMessage: OnClientMessage(event.xclient); break;
     case SelectionRequest: OnSelectionRequest(event.xselectionrequest); break;

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/draw/dc.h"
+#include "platform/services.h"
 #include "platform/x11/x11_desktop.h"
 
 namespace x11 {
@@ -387,6 +388,7 @@ bool Present(plat::Window* window) {
     if (window->xMapped) {
       XUnmapWindow(display, window->xid);
       window->xMapped = false;
+      window->mapRetryMs = 1000;
       window->xFresh = true;
       // X takes the focus from an unmapped window; a window shrunk to nothing
       // for a moment keeps it, so it goes back once the window shows again.
@@ -398,6 +400,15 @@ bool Present(plat::Window* window) {
   plat::Blocks drawn = window->drawn;
   for (plat::Dc* dc : window->dcsOut) plat::AddBlocks(&drawn, TakeDrawn(dc));
   window->drawn = {};
+  // A window manager that is still starting may drop our map request and
+  // the moves before it: a managed window that has not shown a while after
+  // it was asked for is asked for again, geometry and all.
+  if (desktop.managed && window->xMapped && !window->viewable && !window->frame &&
+      std::int32_t(plat::TickCount() - window->mapAskedAt) > window->mapRetryMs) {
+    window->xMapped = false;
+    window->xGeometry = {};
+    window->mapRetryMs = std::min(2 * window->mapRetryMs, 8000);
+  }
   bool changed = false, whole = false;
   const Rect& was = window->placedFor;
   bool resized = width != was.right - was.left || height != was.bottom - was.top;
@@ -410,6 +421,7 @@ bool Present(plat::Window* window) {
     if (!window->xMapped) {
       XMapWindow(display, window->xid);
       window->xMapped = true;
+      window->mapAskedAt = plat::TickCount();
     }
     window->xFresh = false;
     window->repair = window->screenShowsSurface ? drawn : plat::OneBlock(BoxOf(window));

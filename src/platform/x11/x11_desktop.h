@@ -30,6 +30,8 @@ struct Window : common::PopupCore {
   bool xMapped = false;
   bool viewable = false;   // it shows on the screen (the window manager may take a moment): it can take the focus
   ::Window frame = 0;      // the window manager's frame round it, if it has one
+  std::uint32_t mapAskedAt = 0;  // tick of the last map request
+  int mapRetryMs = 1000;         // a managed window not shown this long after it is asked for again
   bool xFresh = true;      // content must be sent whole (new, moved, resized, mapped)
   bool shapeEmpty = true;  // last shape sent had no pixel
   std::vector<XRectangle> shape;  // last shape sent, X window coordinates
