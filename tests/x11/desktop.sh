@@ -16,8 +16,22 @@ start_desktop "$compositor"
 export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
 options="$XDG_CONFIG_HOME/dunkadoo/Options.dat"
 
+# Waits until the keyboard is in one of the game's windows, as the X server
+# says (at most about 10 s: a busy window manager maps late); sets focus to
+# where it is.
+wait_focus() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool getwindowfocus 2>/dev/null)
+    focus="$(xprop -id "$id" WM_NAME WM_CLASS 2>/dev/null | tr '\n' ' ')"
+    [[ "$focus" == *'"dunkadoo"'* ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 # Starts the game and plays from its title; waits until the title has gone
-# (at most the ball is left in its box) and the net stands at the right.
+# (at most the ball is left in its box), the net stands at the right and the
+# game has the keyboard.
 play() {
   local count
   start
@@ -29,6 +43,7 @@ play() {
     sleep 0.05
   done
   sleep 0.5
+  wait_focus || fail "the game never got the keyboard: it is in $focus"
 }
 # The help-panel switch of the options file (the last field): M turns it off.
 help_panel() { dd if="$options" bs=1 skip=110 count=5 2>/dev/null; }
@@ -86,10 +101,15 @@ else
 fi
 # A click on the game brings it forward again, and the keyboard with it.
 xdotool mousemove 600 300 click 1
-for _ in $(seq 60); do [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = Dunkadoo ] && break; sleep 0.05; done
-xdotool key Escape
-wait_exit 5
-[ "$code" = 0 ] && pass "a click brings the game and its keyboard back" || fail "Escape after the click back: $code"
+if wait_focus; then
+  xdotool key Escape
+  wait_exit 5
+  [ "$code" = 0 ] && pass "a click brings the game and its keyboard back" || fail "Escape after the click back: $code"
+else
+  fail "the click back left the keyboard in $focus"
+  kill "$game"
+  wait_exit
+fi
 
 # The desktop display: a window opened over the scoreboard stays in front of it
 # while the ball flies, bounces and is served again.

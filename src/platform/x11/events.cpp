@@ -115,8 +115,7 @@ void OnFocusOut(const XFocusChangeEvent& event) {
 // later read, after start-up has drawn on for a while).
 void OnVisibility(::Window xid, bool viewable, unsigned long serial) {
   for (plat::Window* window : TheDesktop().windows) {
-    if (window->xid == xid && viewable && !window->viewable && serial >= window->sentWholeSerial)
-      window->xFresh = true;
+    if (window->xid == xid && viewable && !window->viewable && serial >= window->sentWholeSerial) window->xFresh = true;
     if (window->xid == xid || (!viewable && window->frame == xid)) window->viewable = viewable;
   }
 }

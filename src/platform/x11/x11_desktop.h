@@ -28,12 +28,12 @@ struct Window : common::PopupCore {
   int boxX = 0, boxY = 0;  // the X window's corner in the surface's pixels
   Rect placedFor;          // the game's rectangle when the X window was placed
   bool xMapped = false;
-  bool viewable = false;   // it shows on the screen (the window manager may take a moment): it can take the focus
-  ::Window frame = 0;      // the window manager's frame round it, if it has one
+  bool viewable = false;         // it shows on the screen (the window manager may take a moment): it can take the focus
+  ::Window frame = 0;            // the window manager's frame round it, if it has one
   std::uint32_t mapAskedAt = 0;  // tick of the last map request
   int mapRetryMs = 1000;         // a managed window not shown this long after it is asked for again
-  bool xFresh = true;      // content must be sent whole (new, moved, resized, mapped)
-  bool shapeEmpty = true;  // last shape sent had no pixel
+  bool xFresh = true;            // content must be sent whole (new, moved, resized, mapped)
+  bool shapeEmpty = true;        // last shape sent had no pixel
   std::vector<XRectangle> shape;  // last shape sent, X window coordinates
   // The surface as last sent, to find what a drawing changed; kept only for
   // a window whose outline is neither empty nor its whole surface.
