@@ -28,7 +28,7 @@ struct Window : common::PopupCore {
   int boxX = 0, boxY = 0;  // the X window's corner in the surface's pixels
   Rect placedFor;          // the game's rectangle when the X window was placed
   bool xMapped = false;
-  bool viewable = false;         // it shows on the screen (the window manager may take a moment): it can take the focus
+  bool viewable = false;         // it shows (the window manager may take a moment to map it): it can take the focus
   ::Window frame = 0;            // the window manager's frame round it, if it has one
   std::uint32_t mapAskedAt = 0;  // tick of the last map request
   int mapRetryMs = 1000;         // a managed window not shown this long after it is asked for again
