@@ -55,4 +55,13 @@ void ChooseScale() {
   plat::SetDrawScale(choice.scale);
 }
 
+void FollowDpi(UINT dpi) {
+  // A bad DUNKADOO_SCALE was named at start-up; it is not named again.
+  common::ScaleChoice choice = common::ChooseScale(std::getenv("DUNKADOO_SCALE"), nullptr, double(dpi));
+  if (!common::ChangeScale(choice.scale)) return;
+  TheDesktop().scale = plat::DrawScale();
+  // Every window goes out again whole, at its new size on the screen.
+  for (plat::Window* window : TheDesktop().windows) window->touched = true;
+}
+
 }  // namespace win32

@@ -97,8 +97,10 @@ HICON MakeIconFrom(const plat::Bitmap& image, bool isIcon, int hotX, int hotY);
 std::wstring Widen(const std::string& text);
 
 // Screen pixels per game pixel, from the monitor's DPI or DUNKADOO_SCALE
-// (scale.cpp): chosen once, before the game makes its pictures.
+// (scale.cpp): chosen before the game makes its pictures, and again for the
+// DPI a WM_DPICHANGED brings (DUNKADOO_SCALE still wins).
 void ChooseScale();
+void FollowDpi(UINT dpi);
 
 // The game's coordinates to the screen's and back: the game's (0, 0) is the
 // work area's corner, and a game pixel is scale x scale screen pixels.
