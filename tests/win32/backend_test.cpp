@@ -147,7 +147,8 @@ TEST_F(Win32Backend, SystemInputBecomesTheGamesMessages) {
 
 // A new DPI (another monitor, a new display scaling): the windows keep
 // their place and size in game pixels at the new scale, show what they
-// showed, and the game is told to draw anew.
+// showed, and the game is told to draw anew; but not at a scale at which
+// the court would leave the work area.
 TEST_F(Win32Backend, NewDpiRescalesTheWindows) {
   if (std::getenv("DUNKADOO_SCALE") || plat::DrawScale() != 1) GTEST_SKIP() << "the scale is fixed or not 1";
   const plat::Colour red{220, 20, 30};
@@ -155,6 +156,15 @@ TEST_F(Win32Backend, NewDpiRescalesTheWindows) {
   plat::ShowPopup(window, true);
   plat::SleepMs(100);
   ASSERT_EQ(win32probe::ScreenPixel(125, 110), plat::OpaquePixel(red));
+  // The court is the whole work area (SetUp read it): twice as large it
+  // would not fit.
+  win32probe::PostInput(window, win32probe::Input::DpiChanged, 192);
+  plat::SleepMs(20);
+  Drain();
+  EXPECT_EQ(plat::DrawScale(), 1);
+  int right = 0, bottom = 0;
+  plat::GetWorkArea(&right, &bottom);
+  win32probe::SetCourt(right / 2, bottom / 2);
   Drain();
   seen.clear();
   win32probe::PostInput(window, win32probe::Input::DpiChanged, 192);

@@ -49,6 +49,11 @@ void PostInput(plat::Window* window, Input input, std::uintptr_t wParam, int x, 
   PostMessageW(window->hwnd, id, WPARAM(wParam), MAKELPARAM(x * scale, y * scale));
 }
 
+void SetCourt(int right, int bottom) {
+  win32::TheDesktop().courtRight = right;
+  win32::TheDesktop().courtBottom = bottom;
+}
+
 IconSizes ClassIconSizes() {
   auto width = [](HICON icon) {
     ICONINFO info{};

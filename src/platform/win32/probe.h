@@ -20,6 +20,10 @@ enum class Input { MouseMove, LeftDown, LeftUp, RightDown, KeyDown, Char, Close,
 // Windows would deliver it. DpiChanged takes the new DPI as wParam.
 void PostInput(plat::Window* window, Input input, std::uintptr_t wParam, int x = 0, int y = 0);
 
+// As if the game had been told a work area of right x bottom game pixels
+// (what a new DPI must keep on the screen).
+void SetCourt(int right, int bottom);
+
 // The widths of the window class's large and small icons (0 for none), and
 // the sizes the shell asks for.
 struct IconSizes {
