@@ -6,6 +6,7 @@
 #include "game/scoreboard.h"
 #include "game/shot_zone.h"
 #include "game/ticker.h"
+#include "physics/bounce_sound.h"
 #include "physics/flight.h"
 #include "platform/draw.h"
 #include "platform/services.h"
@@ -14,6 +15,7 @@
 #include "state/ball.h"
 #include "state/court.h"
 #include "state/display.h"
+#include "state/game_sound.h"
 #include "state/menu.h"
 #include "state/settings.h"
 #include "state/throw.h"
@@ -155,6 +157,10 @@ void ResumePlay() {
   plat::SelectBitmap(Art.maskDC, Art.net1Mask);
   plat::SelectBitmap(Art.workDC, Art.netPatch);
   ServeFromMiddle();
+  // The served ball's first bounce and the rim sound, made ready during the
+  // pause that follows rather than in the middle of the flight.
+  PrepareGameSound(BounceSoundName(Settings.ballKind));
+  PrepareGameSound("RIM");
   Display.fullScreen = 0;
   plat::MovePopup(Windows.ball, 0, 0, 0, 0);
   plat::SleepMs(kDesktopRepaintMs);
