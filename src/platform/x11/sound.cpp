@@ -25,6 +25,7 @@ struct Audio {
   SDL_AudioSpec convertedFor{};                         // that format
   bool playing = false;
   std::uint32_t queuedUntil = 0;  // when the queued samples should have gone to the device
+  bool drained = false;           // SDL said they had
   std::uint32_t drainedTick = 0;
   bool sdlUsed = false;  // SDL was used: its leftovers go at exit
   std::vector<std::string> pending;  // sounds to make ready in the next pause, in the order asked
@@ -118,10 +119,14 @@ const std::vector<Uint8>* Samples(const char* name) {
 // the main loop comes here.
 bool StillQueued(std::uint32_t now) {
   Audio& audio = TheAudio();
+  if (audio.drained) return false;
   if (std::int32_t(audio.queuedUntil - now) > 0) return true;
-  if (SDL_GetQueuedAudioSize(audio.device) == 0) return false;
-  audio.queuedUntil = now + 20;
-  return true;
+  if (SDL_GetQueuedAudioSize(audio.device) > 0) {
+    audio.queuedUntil = now + 20;
+    return true;
+  }
+  audio.drained = true;
+  return false;
 }
 
 bool PrepareNextSound() {
@@ -194,6 +199,7 @@ void PlayNamedSound(const char* name) {
   SDL_QueueAudio(audio.device, samples->data(), Uint32(samples->size()));
   SDL_PauseAudioDevice(audio.device, 0);
   audio.playing = true;
+  audio.drained = false;
   audio.drainedTick = TickCount();
   // The queue's bytes in ms of sound, for the device's format.
   std::uint32_t bytesPerMs =
