@@ -157,10 +157,10 @@ void ResumePlay() {
   plat::SelectBitmap(Art.maskDC, Art.net1Mask);
   plat::SelectBitmap(Art.workDC, Art.netPatch);
   ServeFromMiddle();
-  // The served ball's first bounce and the rim sound, made ready during the
-  // pause that follows rather than in the middle of the flight.
+  // The served ball's bounce sound, made ready during the pause that follows
+  // rather than at the first bounce, in the middle of the flight. (The rim's
+  // is made when first heard: ready, it would keep most of a megabyte.)
   PrepareGameSound(BounceSoundName(Settings.ballKind));
-  PrepareGameSound("RIM");
   Display.fullScreen = 0;
   plat::MovePopup(Windows.ball, 0, 0, 0, 0);
   plat::SleepMs(kDesktopRepaintMs);
