@@ -20,6 +20,10 @@ plat::Bitmap* HighScoreHeading();
 // changed: stretches the kind's strip to the wanted size, rebuilds the
 // sprite and sets Ball.size, Ball.radius and Throw.grabOffset.
 void RebuildBallImages();
+// Called when the drawing scale changed (MsgScaleChanged): every object
+// above at the new scale, the same size in game pixels; the pictures made
+// anew, the buffers keeping what they held.
+void RescaleArt();
 // Called when the ball window is destroyed: frees everything above and the
 // fonts.
 void ReleaseArt();

@@ -44,6 +44,10 @@ void Reset(const Config& config) {
   desktop.config.scale = plat::DrawScale();
 }
 
+void ChangeScale(int scale) {
+  if (common::ChangeScale(scale)) TheDesktop().config.scale = plat::DrawScale();
+}
+
 std::uint32_t Now() { return TheDesktop().now; }
 
 void Advance(std::uint32_t ms) { AdvanceClock(ms); }
