@@ -102,6 +102,8 @@ void PlayNamedSound(const char* name) {
   TheDesktop().sounds.push_back({TheDesktop().now, name});
 }
 
+void PrepareSound(const char*) {}
+
 void SetClipboardText(const std::string& text) { TheDesktop().clipboard = text; }
 
 void OpenLink(const std::string& link) { TheDesktop().links.push_back(link); }

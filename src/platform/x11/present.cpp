@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/draw/dc.h"
+#include "platform/draw/row_marks.h"
 #include "platform/services.h"
 #include "platform/x11/x11_desktop.h"
 
@@ -157,15 +158,13 @@ bool Uniform(const plat::Window* window) {
 // For a uniform window: whether the drawn blocks keep its outline.
 bool KeepsUniformOutline(const plat::Window* window, const plat::Blocks& drawn) {
   const Bitmap& surface = window->surface;
-  Pixel want = window->shapeEmpty ? 0 : plat::kOpaque;
   for (int i = 0; i < drawn.count; ++i) {
     const Rect& r = drawn.rect[i];
+    int left = std::max(r.left, 0), right = std::min(r.right, surface.PixelWidth());
+    if (left >= right) continue;
     for (int y = std::max(r.top, 0); y < std::min(r.bottom, surface.PixelHeight()); ++y) {
-      const Pixel* row = &surface.pixels[surface.Index(0, y)];
-      Pixel differ = 0;
-      for (int x = std::max(r.left, 0); x < std::min(r.right, surface.PixelWidth()); ++x)
-        differ |= (row[x] & plat::kOpaque) ^ want;
-      if (differ) return false;
+      const Pixel* row = &surface.pixels[surface.Index(left, y)];
+      if (window->shapeEmpty ? plat::AnyOpaque(row, right - left) : !plat::AllOpaque(row, right - left)) return false;
     }
   }
   return true;
@@ -293,11 +292,7 @@ void SendPixels(plat::Window* window, Rect block) {
 }
 
 // Whether any pixel of row[from, to) is opaque.
-bool AnyOpaque(const Pixel* row, int from, int to) {
-  Pixel marks = 0;
-  for (int x = from; x < to; ++x) marks |= row[x];
-  return (marks & plat::kOpaque) != 0;
-}
+bool AnyOpaque(const Pixel* row, int from, int to) { return from < to && plat::AnyOpaque(row + from, to - from); }
 
 // The block inside `drawn` (surface coordinates) where the surface differs
 // from what the X window shows, and whether the outline changed there: a

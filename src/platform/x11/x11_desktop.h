@@ -162,6 +162,7 @@ void OnSelectionClear();
 // Services that need regular attention while waiting.
 void ReapChildren();                          // links.cpp
 void TendSound();                             // sound.cpp
+bool PrepareNextSound();                      // makes one asked-for sound ready; false when none is left
 int SoundDueInMs(std::uint32_t now);          // -1 when no sound needs tending
 void TendCaret(std::uint32_t now);            // cursors.cpp; returns nothing, blinks
 int CaretDueInMs(std::uint32_t now);          // -1 when no caret blinks
