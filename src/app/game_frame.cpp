@@ -32,7 +32,6 @@ void DrawMovingBall() {
   MoveBallFrame();
   ComposeBall();
   if (Throw.dragging == 1) DrawZoneMarkers();
-  ShowBallFrame();
 }
 
 // The resting ball's window was damaged: let the desktop repaint under it,

@@ -1,5 +1,5 @@
-// The ball's frame drawing. Four to six block copies a frame, no allocation:
-// every surface used here is made once at start-up.
+// The ball's frame drawing, straight on the ball window's surface: one copy
+// back, one copy saved and the sprite through its mask; no allocation.
 #include "art/ball_drawing.h"
 
 #include <algorithm>
@@ -12,45 +12,38 @@
 #include "state/display.h"
 #include "state/windows.h"
 
+namespace {
+
+// Where the union of the two squares starts on the ball window's surface:
+// the window's corner in the desktop display, the screen's in full screen.
+int FrameLeft() { return Display.fullScreen == 0 ? 0 : std::min(Ball.windowX, Ball.prevWindowX); }
+int FrameTop() { return Display.fullScreen == 0 ? 0 : std::min(Ball.windowY, Ball.prevWindowY); }
+
+}  // namespace
+
+int BallSquareX() { return FrameLeft() + Ball.windowX - std::min(Ball.windowX, Ball.prevWindowX); }
+int BallSquareY() { return FrameTop() + Ball.windowY - std::min(Ball.windowY, Ball.prevWindowY); }
+
 void MoveBallFrame() {
-  const int dx = std::abs(Ball.windowX - Ball.prevWindowX);
-  const int dy = std::abs(Ball.windowY - Ball.prevWindowY);
-  Ball.frameWidth = dx + Ball.size;
-  Ball.frameHeight = dy + Ball.size;
-  const int left = std::min(Ball.windowX, Ball.prevWindowX);
-  const int top = std::min(Ball.windowY, Ball.prevWindowY);
-  if (Display.fullScreen == 0) plat::MovePopup(Windows.ball, left, top, Ball.frameWidth, Ball.frameHeight);
-
-  // What the screen shows over the union, the old ball included.
+  const int left = std::min(Ball.windowX, Ball.prevWindowX), top = std::min(Ball.windowY, Ball.prevWindowY);
+  if (Display.fullScreen == 0)
+    plat::MovePopup(Windows.ball, left, top, std::abs(Ball.windowX - Ball.prevWindowX) + Ball.size,
+                    std::abs(Ball.windowY - Ball.prevWindowY) + Ball.size);
+  // The surface keeps what it showed where it was on the screen: the old
+  // ball gives way to the background saved under it, and the background
+  // under the new ball is kept for the next frame.
+  const int oldX = FrameLeft() + Ball.prevWindowX - left, oldY = FrameTop() + Ball.prevWindowY - top;
   plat::Dc* dc = plat::GetWindowDc(Windows.ball);
-  const int sx = Display.fullScreen == 0 ? 0 : left;
-  const int sy = Display.fullScreen == 0 ? 0 : top;
-  plat::Blit(Art.frameDC, 0, 0, Ball.frameWidth, Ball.frameHeight, dc, sx, sy, plat::Rop::Copy);
+  plat::Blit(dc, oldX, oldY, Ball.size, Ball.size, Art.ballBackDC, 0, 0, plat::Rop::Copy);
+  plat::Blit(Art.ballBackDC, 0, 0, Ball.size, Ball.size, dc, BallSquareX(), BallSquareY(), plat::Rop::Copy);
   plat::ReleaseWindowDc(Windows.ball, dc);
-
-  // The old ball gives way to the background saved under it...
-  const int oldX = Ball.prevWindowX < Ball.windowX ? 0 : dx;
-  const int oldY = Ball.prevWindowY < Ball.windowY ? 0 : dy;
-  plat::Blit(Art.frameDC, oldX, oldY, Ball.size, Ball.size, Art.ballBackDC, 0, 0, plat::Rop::Copy);
-  // ...and the background under the new ball is kept for the next frame.
-  Ball.frameOffsetX = Ball.windowX < Ball.prevWindowX ? 0 : dx;
-  Ball.frameOffsetY = Ball.windowY < Ball.prevWindowY ? 0 : dy;
-  plat::Blit(Art.ballBackDC, 0, 0, Ball.size, Ball.size, Art.frameDC, Ball.frameOffsetX, Ball.frameOffsetY,
-             plat::Rop::Copy);
 }
 
 void ComposeBall() {
-  plat::Blit(Art.frameDC, Ball.frameOffsetX, Ball.frameOffsetY, Ball.size, Ball.size, Art.ballSpriteDC, Ball.size, 0,
-             plat::Rop::AndNot);
-  plat::Blit(Art.frameDC, Ball.frameOffsetX, Ball.frameOffsetY, Ball.size, Ball.size, Art.ballSpriteDC, 0, 0,
-             plat::Rop::Or);
-}
-
-void ShowBallFrame() {
+  const int x = BallSquareX(), y = BallSquareY();
   plat::Dc* dc = plat::GetWindowDc(Windows.ball);
-  const int x = Display.fullScreen == 0 ? 0 : Ball.windowX - Ball.frameOffsetX;
-  const int y = Display.fullScreen == 0 ? 0 : Ball.windowY - Ball.frameOffsetY;
-  plat::Blit(dc, x, y, Ball.frameWidth, Ball.frameHeight, Art.frameDC, 0, 0, plat::Rop::Copy);
+  plat::Blit(dc, x, y, Ball.size, Ball.size, Art.ballSpriteDC, Ball.size, 0, plat::Rop::AndNot);
+  plat::Blit(dc, x, y, Ball.size, Ball.size, Art.ballSpriteDC, 0, 0, plat::Rop::Or);
   plat::ReleaseWindowDc(Windows.ball, dc);
 }
 

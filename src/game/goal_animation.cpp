@@ -34,7 +34,6 @@ void PlayGoalAnimation() {
   bool desktop = Display.fullScreen == 0;
   // The ball leaves the picture: its square is redrawn without it.
   MoveBallFrame();
-  ShowBallFrame();
   if (desktop) plat::MovePopup(Windows.ball, 0, 0, 0, 0);
   PlayGameSound("GOAL");
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "art/ball_drawing.h"
 #include "platform/draw.h"
 #include "platform/window.h"
 #include "state/art.h"
@@ -34,19 +35,20 @@ void DrawZoneMarkers() {
   const int size = Ball.size;
   const int line = Art.zoneLineWidth;
   const int wx = Ball.windowX, wy = Ball.windowY;
-  // The strips go where the ball square lies in this frame's composition.
-  const int ox = Ball.frameOffsetX, oy = Ball.frameOffsetY;
+  // The strips go where the ball square lies on the ball window this frame.
+  const int ox = BallSquareX(), oy = BallSquareY();
+  plat::Dc* dc = plat::GetWindowDc(Windows.ball);
   if (Court.zoneTopY < wy && wy < Court.zoneTopY + size - line && wx < Court.zoneX + size)
-    plat::Blit(Art.frameDC, ox, oy + Court.zoneTopY + size - line - wy, size, line, Art.hBarDC, 0, 0, plat::Rop::Copy);
+    plat::Blit(dc, ox, oy + Court.zoneTopY + size - line - wy, size, line, Art.hBarDC, 0, 0, plat::Rop::Copy);
   if (Court.threePointX < wx && wx < Court.threePointX + size - line && wy > Court.zoneTopY)
-    plat::Blit(Art.frameDC, ox + Court.threePointX + size - line - wx, oy, line, size, Art.vBarDC, 0, 0,
-               plat::Rop::Copy);
+    plat::Blit(dc, ox + Court.threePointX + size - line - wx, oy, line, size, Art.vBarDC, 0, 0, plat::Rop::Copy);
   if (Court.zoneX < wx && wx < Court.zoneX + size - line && wy > Court.zoneTopY) {
     // The vertical strip context holds the blue bar; the red one is lent.
     plat::SelectBitmap(Art.vBarDC, Art.redVBar);
-    plat::Blit(Art.frameDC, ox + Court.zoneX + size - line - wx, oy, line, size, Art.vBarDC, 0, 0, plat::Rop::Copy);
+    plat::Blit(dc, ox + Court.zoneX + size - line - wx, oy, line, size, Art.vBarDC, 0, 0, plat::Rop::Copy);
     plat::SelectBitmap(Art.vBarDC, Art.blueVBar);
   }
+  plat::ReleaseWindowDc(Windows.ball, dc);
 }
 
 void PaintZone() {

@@ -34,8 +34,5 @@ struct BallRecord {
   int restRepaintSkip = 1;  // ignore one damage report of the resting ball's window
   int nearNet = 0;          // inside the box where rim contacts are tested
   int startedInHoop = 0;    // the flight began inside the hoop and has not left it: no basket
-  // Composition rectangle of this frame: union of old and new square
-  int frameOffsetX = 0, frameOffsetY = 0;  // new square inside the union
-  int frameWidth = 0, frameHeight = 0;
 };
 extern BallRecord Ball;

@@ -104,8 +104,6 @@ const FieldEntry kFields[] = {
     FIELD(Ball, lastSpinTick), FIELD(Ball, spinStep), FIELD(Ball, backspin),
     FIELD(Ball, touched), FIELD(Ball, bounceMute), FIELD(Ball, atRest),
     FIELD(Ball, restRepaintSkip), FIELD(Ball, nearNet), FIELD(Ball, startedInHoop),
-    FIELD(Ball, frameOffsetX), FIELD(Ball, frameOffsetY), FIELD(Ball, frameWidth),
-    FIELD(Ball, frameHeight),
 
     FIELD(Throw, dragging), FIELD(Throw, histX), FIELD(Throw, histY),
     FIELD(Throw, histTime), FIELD(Throw, grabOffset), FIELD(Throw, releaseX),

@@ -30,7 +30,6 @@ class BallDrawing : public DisplayFixture {
     Ball.windowY = to.y;
     MoveBallFrame();
     ComposeBall();
-    ShowBallFrame();
   }
   // Pixels between the corners (left, top) and (right, bottom) that are not
   // what they should be: the ball's disc at its square, the background
@@ -63,10 +62,8 @@ TEST_F(BallDrawing, UnionCoversBothSquaresWithTheNewOneAtItsOffset) {
     Ball.windowX = c.from.x;
     Ball.windowY = c.from.y;
     Frame(c.to);
-    EXPECT_EQ(Ball.frameWidth, c.w);
-    EXPECT_EQ(Ball.frameHeight, c.h);
-    EXPECT_EQ(Ball.frameOffsetX, c.offsetX);
-    EXPECT_EQ(Ball.frameOffsetY, c.offsetY);
+    EXPECT_EQ(BallSquareX(), c.offsetX);
+    EXPECT_EQ(BallSquareY(), c.offsetY);
     plat::Rect r = plat::PopupRect(Windows.ball);
     EXPECT_EQ(r.left, std::min(c.from.x, c.to.x));
     EXPECT_EQ(r.top, std::min(c.from.y, c.to.y));

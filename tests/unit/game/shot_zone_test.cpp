@@ -40,7 +40,7 @@ TEST_F(DisplayFixture, BallInZoneIsStrictOnTheWindowCorner) {
   }
 }
 
-// The markers drawn into a still ball's composition, compared pixel by pixel
+// The markers drawn over the ball's square, compared pixel by pixel
 // with the strips expected in the ball square.
 TEST_F(DisplayFixture, MarkersShowOnlyTheLinesUnderTheBall) {
   const plat::Pixel black = plat::OpaquePixel({}), red = plat::OpaquePixel({200, 24, 24}),
@@ -62,20 +62,26 @@ TEST_F(DisplayFixture, MarkersShowOnlyTheLinesUnderTheBall) {
       {200, 500, -1, 0, -1},
   };
   for (const Case& c : cases) {
-    plat::FillBox(Art.frameDC, 0, 0, 500, 500, {0, 0, 0});
-    Ball.windowX = Ball.prevWindowX = c.wx;
-    Ball.windowY = Ball.prevWindowY = c.wy;
-    Ball.frameOffsetX = 7;  // the square's place inside this frame's union
-    Ball.frameOffsetY = 3;
+    // The ball came from 7 left and 3 up: its square lies at (7, 3) of the union.
+    Ball.windowX = c.wx;
+    Ball.windowY = c.wy;
+    Ball.prevWindowX = c.wx - 7;
+    Ball.prevWindowY = c.wy - 3;
+    plat::MovePopup(Windows.ball, c.wx - 7, c.wy - 3, Ball.size + 7, Ball.size + 3);
+    plat::Dc* dc = plat::GetWindowDc(Windows.ball);
+    plat::FillBox(dc, 0, 0, Ball.size + 7, Ball.size + 3, {0, 0, 0});
+    plat::ReleaseWindowDc(Windows.ball, dc);
     DrawZoneMarkers();
+    dc = plat::GetWindowDc(Windows.ball);
     int wrong = 0;
     for (int y = 0; y < Ball.size; ++y)
       for (int x = 0; x < Ball.size; ++x) {
         plat::Pixel expected = black;
         if (c.row >= 0 && y >= c.row && y < c.row + 5) expected = red;
         if (c.column >= 0 && x >= c.column && x < c.column + 5) expected = c.columnColour;
-        if (plat::GetPixel(Art.frameDC, 7 + x, 3 + y) != expected) ++wrong;
+        if (plat::GetPixel(dc, 7 + x, 3 + y) != expected) ++wrong;
       }
+    plat::ReleaseWindowDc(Windows.ball, dc);
     EXPECT_EQ(wrong, 0) << "ball at " << c.wx << ", " << c.wy;
   }
   // The borrowed red strip is handed back.
