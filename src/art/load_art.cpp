@@ -55,10 +55,8 @@ plat::Bitmap* HighScoreHeading() {
 
 void LoadArt() {
   int maxBall = MaxBallSize();
-  // 1. Buffers of the ball's composition.
+  // 1. The background under the ball, kept while it flies.
   Art.ballBackBitmap = plat::MakeBitmap(maxBall, maxBall);
-  Art.frameBitmap = plat::MakeBitmap(500, 500);
-  Art.frameDC = DcHolding(Art.frameBitmap);
   Art.ballBackDC = DcHolding(Art.ballBackBitmap);
   // 2. What the ball window shows now is the first background under the ball.
   if (plat::Dc* window = plat::GetWindowDc(Windows.ball)) {

@@ -26,11 +26,10 @@ void ReleaseArt() {
   plat::RunWhenIdle(nullptr);  // no picture is made after this
   Art.menuPicturesDue = false;
   for (plat::Dc** dc :
-       {&Art.frameDC, &Art.ballBackDC, &Art.ballStripDC, &Art.ballSpriteDC, &Art.vBarDC, &Art.hBarDC, &Art.netDC,
+       {&Art.ballBackDC, &Art.ballStripDC, &Art.ballSpriteDC, &Art.vBarDC, &Art.hBarDC, &Art.netDC,
         &Art.netMaskDC, &Art.net1DC, &Art.maskDC, &Art.digitsDC, &Art.workDC, &Art.netPatch2DC, &Art.canvasDC})
     Free(*dc);
-  for (plat::Bitmap** bitmap : {&Art.frameBitmap, &Art.ballBackBitmap,
-                                &Art.ballStrip,   &Art.scaledBallStrip,
+  for (plat::Bitmap** bitmap : {&Art.ballBackBitmap, &Art.ballStrip,   &Art.scaledBallStrip,
                                 &Art.ballSprite,  &Art.redVBar,
                                 &Art.blueVBar,    &Art.redHBar,
                                 &Art.netPatch,    &Art.netPatch2,

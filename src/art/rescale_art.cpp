@@ -38,7 +38,7 @@ void Remake(plat::Bitmap* bitmap, const char* name) {
 
 void RescaleArt() {
   const int scale = plat::DrawScale();
-  for (plat::Bitmap* buffer : {Art.frameBitmap, Art.ballBackBitmap, Art.scaledBallStrip, Art.ballSprite, Art.redVBar,
+  for (plat::Bitmap* buffer : {Art.ballBackBitmap, Art.scaledBallStrip, Art.ballSprite, Art.redVBar,
                                Art.blueVBar, Art.redHBar, Art.netPatch, Art.netPatch2, Art.canvas, Art.frozenDesktop})
     plat::RescaleBitmap(buffer, scale);
   struct Named {

@@ -9,8 +9,8 @@ int PointsForRelease();
 // 1 while the ball window's corner lies inside the zone (arms a shot in the
 // streak games), else 0.
 int BallInZone();
-// While the ball is held: the zone lines that pass under the ball, drawn into
-// its composition after the ball and before it is shown.
+// While the ball is held: the zone lines that pass under the ball, drawn over
+// it at its square in the ball window.
 void DrawZoneMarkers();
 // The three zone lines on the full-screen background.
 void PaintZone();

@@ -6,7 +6,6 @@
 // clang-format off
 struct ArtRecord {
   // Composition of the ball
-  plat::Dc* frameDC = nullptr;     plat::Bitmap* frameBitmap = nullptr;     // 500 x 500 buffer
   plat::Dc* ballBackDC = nullptr;  plat::Bitmap* ballBackBitmap = nullptr;  // screen behind the ball
   plat::Dc* ballStripDC = nullptr; plat::Bitmap* ballStrip = nullptr;       // spin cells of the ball kind
   plat::Bitmap* scaledBallStrip = nullptr;                                  // strip after a rebuild

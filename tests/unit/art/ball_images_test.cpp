@@ -60,7 +60,6 @@ TEST_F(BallImages, StartUpShowsBasketballCellZeroWithItsMask) {
 }
 
 TEST_F(BallImages, LoadArtMakesTheBuffersMarkersAndNetObjects) {
-  EXPECT_EQ(Art.frameBitmap->width, 500);
   EXPECT_EQ(Art.canvas->height, 500);
   EXPECT_EQ(Art.ballBackBitmap->width, 101);
   EXPECT_EQ(Art.scaledBallStrip->width, 13 * 101);
