@@ -42,14 +42,12 @@ void MoveBallFrame() {
 void ComposeBall() {
   const int x = BallSquareX(), y = BallSquareY();
   plat::Dc* dc = plat::GetWindowDc(Windows.ball);
-  plat::Blit(dc, x, y, Ball.size, Ball.size, Art.ballSpriteDC, Ball.size, 0, plat::Rop::AndNot);
-  plat::Blit(dc, x, y, Ball.size, Ball.size, Art.ballSpriteDC, 0, 0, plat::Rop::Or);
+  plat::MaskedBlit(dc, x, y, Ball.size, Ball.size, Art.ballSpriteDC, 0, 0, Ball.size, 0);
   plat::ReleaseWindowDc(Windows.ball, dc);
 }
 
 void DrawBallInPlace() {
   plat::Dc* dc = plat::GetWindowDc(Windows.ball);
-  plat::Blit(dc, 0, 0, Ball.size, Ball.size, Art.ballSpriteDC, Ball.size, 0, plat::Rop::AndNot);
-  plat::Blit(dc, 0, 0, Ball.size, Ball.size, Art.ballSpriteDC, 0, 0, plat::Rop::Or);
+  plat::MaskedBlit(dc, 0, 0, Ball.size, Ball.size, Art.ballSpriteDC, 0, 0, Ball.size, 0);
   plat::ReleaseWindowDc(Windows.ball, dc);
 }

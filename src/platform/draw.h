@@ -98,6 +98,9 @@ enum class Rop {
 // Copies a w x h block from (sx, sy) of src to (x, y) of dst, clipped at
 // every edge of both surfaces. src may be dst itself.
 void Blit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int sy, Rop rop);
+// A sprite through its mask, both in src: the same as an AndNot Blit from
+// (mx, my) followed by an Or Blit from (sx, sy), in one pass over dst.
+void MaskedBlit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int sy, int mx, int my);
 // Scales the sw x sh block at (sx, sy) of src onto the w x h block at (x, y)
 // of dst (nearest pixel, mark included), clipped to dst.
 void StretchBlit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int sy, int sw, int sh);

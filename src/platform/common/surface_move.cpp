@@ -26,14 +26,26 @@ SurfaceMove MoveSurface(plat::Bitmap* surface, plat::Rect* rect, int x, int y, i
   // The rectangles are in game pixels; the copy is of physical ones.
   const int n = surface->scale;
   static thread_local std::vector<plat::Pixel> spare;
-  spare.assign(std::size_t(width * n) * std::size_t(height * n), plat::kSeeThrough);
-  // What overlaps the old rectangle keeps its content, in screen coordinates.
+  const std::size_t rowPixels = std::size_t(width * n);
+  spare.resize(rowPixels * std::size_t(height * n));
+  // What overlaps the old rectangle keeps its content, in screen coordinates;
+  // the rest is see-through. Each pixel is written once.
   int left = std::max(x, old.left), right = std::min(x + width, old.right);
   int top = std::max(y, old.top), bottom = std::min(y + height, old.bottom);
-  for (int sy = top * n; sy < bottom * n && left < right; ++sy)
-    std::memcpy(&spare[std::size_t(sy - y * n) * std::size_t(width * n) + std::size_t((left - x) * n)],
-                &surface->PixelAt((left - old.left) * n, sy - old.top * n),
-                std::size_t((right - left) * n) * sizeof(plat::Pixel));
+  if (left >= right || top >= bottom) left = right = x, top = bottom = y;
+  const std::size_t keptFrom = std::size_t((left - x) * n), keptTo = std::size_t((right - x) * n);
+  for (int row = 0; row < height * n; ++row) {
+    plat::Pixel* into = spare.data() + std::size_t(row) * rowPixels;
+    const int sy = y * n + row;
+    if (sy < top * n || sy >= bottom * n) {
+      std::fill_n(into, rowPixels, plat::kSeeThrough);
+      continue;
+    }
+    std::fill_n(into, keptFrom, plat::kSeeThrough);
+    std::memcpy(into + keptFrom, &surface->PixelAt((left - old.left) * n, sy - old.top * n),
+                (keptTo - keptFrom) * sizeof(plat::Pixel));
+    std::fill_n(into + keptTo, rowPixels - keptTo, plat::kSeeThrough);
+  }
   surface->pixels.swap(spare);
   // A buffer far larger than the surface now needs (the full screen, just
   // left) is not kept for the moves to come.

@@ -62,14 +62,10 @@ void ResampleRow(Pixel* into, const Bitmap& from, int fromRow, int fromX, int w,
   for (int col = 0; col < w; ++col) into[col] = from.PixelAt(fromX + col * from.scale / toScale, fromRow);
 }
 
-}  // namespace
-
-void Blit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int sy, Rop rop) {
-  if (!dst || !src || !dst->bitmap || !src->bitmap || w <= 0 || h <= 0) return;
-  Bitmap& to = *dst->bitmap;
-  const Bitmap& from = *src->bitmap;
-  // Clip in game pixels against the source, moving the destination along,
-  // then the reverse; the copy itself is of physical pixels.
+// Clips a copy of the w x h block at (sx, sy) of `from` to (x, y) of `to`,
+// in game pixels: against the source, moving the destination along, then
+// the reverse. False when nothing is left.
+bool ClipCopy(const Bitmap& to, const Bitmap& from, int& x, int& y, int& w, int& h, int& sx, int& sy) {
   if (sx < 0) {
     x -= sx;
     w += sx;
@@ -94,7 +90,17 @@ void Blit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int sy, Ro
   }
   w = std::min(w, to.width - x);
   h = std::min(h, to.height - y);
-  if (w <= 0 || h <= 0) return;
+  return w > 0 && h > 0;
+}
+
+}  // namespace
+
+void Blit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int sy, Rop rop) {
+  if (!dst || !src || !dst->bitmap || !src->bitmap || w <= 0 || h <= 0) return;
+  Bitmap& to = *dst->bitmap;
+  const Bitmap& from = *src->bitmap;
+  if (!ClipCopy(to, from, x, y, w, h, sx, sy)) return;
+  // The copy itself is of physical pixels.
   const int n = to.scale, m = from.scale;
   const int px = x * n, py = y * n, pw = w * n, ph = h * n;
   NoteDrawn(dst, px, py, pw, ph);
@@ -109,6 +115,33 @@ void Blit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int sy, Ro
   }
   for (int row = 0; row < ph; ++row)
     CombineRow(&to.PixelAt(px, py + row), &from.PixelAt(sx * m, sy * m + row), pw, rop);
+}
+
+void MaskedBlit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int sy, int mx, int my) {
+  if (!dst || !src || !dst->bitmap || !src->bitmap || w <= 0 || h <= 0) return;
+  Bitmap& to = *dst->bitmap;
+  const Bitmap& from = *src->bitmap;
+  int px = x, py = y, pw = w, ph = h, psx = sx, psy = sy;
+  int qx = x, qy = y, qw = w, qh = h, qsx = mx, qsy = my;
+  bool drawn = ClipCopy(to, from, px, py, pw, ph, psx, psy);
+  bool masked = ClipCopy(to, from, qx, qy, qw, qh, qsx, qsy);
+  if (&to == &from || to.scale != from.scale || drawn != masked ||
+      (drawn && (px != qx || py != qy || pw != qw || ph != qh))) {
+    // The two copies clip differently, or cannot go row by row: one after the other.
+    Blit(dst, x, y, w, h, src, mx, my, Rop::AndNot);
+    Blit(dst, x, y, w, h, src, sx, sy, Rop::Or);
+    return;
+  }
+  if (!drawn) return;
+  // Each destination row is darkened by the mask and lit by the picture while
+  // it is at hand, rather than the whole block twice.
+  const int n = to.scale;
+  NoteDrawn(dst, px * n, py * n, pw * n, ph * n);
+  for (int row = 0; row < ph * n; ++row) {
+    Pixel* into = &to.PixelAt(px * n, py * n + row);
+    CombineRow(into, &from.PixelAt(qsx * n, qsy * n + row), pw * n, Rop::AndNot);
+    CombineRow(into, &from.PixelAt(psx * n, psy * n + row), pw * n, Rop::Or);
+  }
 }
 
 void StretchBlit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int sy, int sw, int sh) {

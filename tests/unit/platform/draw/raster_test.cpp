@@ -66,6 +66,39 @@ TEST(Raster, MaskThenOrDrawsAPictureWithoutItsBlack) {
   EXPECT_EQ(window.bitmap->PixelAt(1, 0), kClear);
 }
 
+// The one-pass sprite gives the pixels of its mask's AndNot then its
+// picture's Or, wherever the two would clip, and across scales.
+TEST(Raster, MaskedBlitMatchesTheTwoCopies) {
+  struct Case {
+    int x, y, w, h, sx, sy, mx, my, sourceScale;
+  };
+  const Case cases[] = {
+      {1, 1, 3, 3, 0, 0, 4, 0, 1},   // inside
+      {-2, -1, 3, 3, 0, 0, 4, 0, 1},  // off the destination's top left
+      {3, 3, 3, 3, 0, 0, 4, 0, 1},   // off its bottom right
+      {0, 0, 4, 4, -1, 0, 4, 0, 1},  // picture starts left of the source
+      {0, 0, 4, 4, 0, 0, 6, 1, 1},   // mask runs off the source: clips narrower
+      {0, 0, 4, 4, 0, 0, 4, 0, 2},   // source at another scale
+      {9, 9, 3, 3, 0, 0, 4, 0, 1},   // nothing left
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<plat::Bitmap, void (*)(plat::Bitmap*)> sprite(plat::MakeBitmap(8, 4, c.sourceScale),
+                                                                  plat::FreeBitmap);
+    std::unique_ptr<plat::Dc, void (*)(plat::Dc*)> spriteDc(plat::MakeMemoryDc(), plat::FreeDc);
+    plat::SelectBitmap(spriteDc.get(), sprite.get());
+    const Pixel kinds[] = {Opaque(0), Opaque(0xFFFFFF), Opaque(0x804020), kClear, Opaque(0x0000FF)};
+    for (std::size_t i = 0; i < sprite->pixels.size(); ++i) sprite->pixels[i] = kinds[(i * 7 + i / 5) % 5];
+    Surface once(5, 5, kClear), twice(5, 5, kClear);
+    for (std::size_t i = 0; i < once.bitmap->pixels.size(); ++i)
+      once.bitmap->pixels[i] = twice.bitmap->pixels[i] = kinds[(i * 3 + 1) % 5];
+    plat::MaskedBlit(once.dc.get(), c.x, c.y, c.w, c.h, spriteDc.get(), c.sx, c.sy, c.mx, c.my);
+    plat::Blit(twice.dc.get(), c.x, c.y, c.w, c.h, spriteDc.get(), c.mx, c.my, plat::Rop::AndNot);
+    plat::Blit(twice.dc.get(), c.x, c.y, c.w, c.h, spriteDc.get(), c.sx, c.sy, plat::Rop::Or);
+    EXPECT_EQ(once.bitmap->pixels, twice.bitmap->pixels) << c.x << "," << c.y << " from " << c.sx << "," << c.sy
+                                                         << " mask " << c.mx << "," << c.my;
+  }
+}
+
 TEST(Raster, ClipsAtEveryEdge) {
   struct Case {
     int x, y, w, h, sx, sy;
