@@ -41,6 +41,15 @@ void CombineRow(Pixel* __restrict d, const Pixel* __restrict s, int w, Rop rop) 
   }
 }
 
+// A row of a sprite through its mask: AndNot with the mask, then Or with
+// the picture, each destination pixel loaded and stored once.
+#if defined(__x86_64__) && defined(__ELF__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void MaskedRow(Pixel* __restrict d, const Pixel* __restrict picture, const Pixel* __restrict mask, int w) {
+  for (int col = 0; col < w; ++col) d[col] = OrPixel(AndNotPixel(d[col], mask[col]), picture[col]);
+}
+
 // Clips the physical rectangle (x, y, w, h) to a surface; false when nothing is left.
 bool ClipTo(const Bitmap& surface, int& x, int& y, int& w, int& h) {
   if (x < 0) {
@@ -133,15 +142,13 @@ void MaskedBlit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int 
     return;
   }
   if (!drawn) return;
-  // Each destination row is darkened by the mask and lit by the picture while
-  // it is at hand, rather than the whole block twice.
+  // Each destination pixel is darkened by the mask and lit by the picture in
+  // one step, rather than the whole block twice.
   const int n = to.scale;
   NoteDrawn(dst, px * n, py * n, pw * n, ph * n);
-  for (int row = 0; row < ph * n; ++row) {
-    Pixel* into = &to.PixelAt(px * n, py * n + row);
-    CombineRow(into, &from.PixelAt(qsx * n, qsy * n + row), pw * n, Rop::AndNot);
-    CombineRow(into, &from.PixelAt(psx * n, psy * n + row), pw * n, Rop::Or);
-  }
+  for (int row = 0; row < ph * n; ++row)
+    MaskedRow(&to.PixelAt(px * n, py * n + row), &from.PixelAt(psx * n, psy * n + row),
+              &from.PixelAt(qsx * n, qsy * n + row), pw * n);
 }
 
 void StretchBlit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int sy, int sw, int sh) {
