@@ -359,7 +359,9 @@ play() {
     row "full screen peak resident MB" "$peak" "one screen MB" "$screen_mb"
   fi
   row "$display start-up: title shown, ms" "$title" "limit (ms)" 100 1
+  # The probe clicks the moment the title shows: how soon input is taken.
   row "$display start-up: the click at the title answered, ms" "$answer"
+  row "$display start-up: the click answered, ms after the title showed" "$(difference "${answer:-}" "${title:-}")"
   # Entering play, from the title going: the game's window at its playing
   # size, then the served ball showing; beyond the rules' waits is ours.
   [ "$shown" = "-1.0" ] && shown=""
