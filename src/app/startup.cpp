@@ -46,12 +46,12 @@ void MakeFonts() {
 }  // namespace
 
 void LoadNetPicture() {
-  Art.netMask = res::LoadPicture("NETMASK");
+  Art.netMask = res::FindPicture("NETMASK");
   Art.netMaskDC = plat::MakeMemoryDc();
-  plat::SelectBitmap(Art.netMaskDC, Art.netMask);
-  Art.net = res::LoadPicture("NET");
+  plat::SelectPicture(Art.netMaskDC, Art.netMask);
+  Art.net = res::FindPicture("NET");
   Art.netDC = plat::MakeMemoryDc();
-  plat::SelectBitmap(Art.netDC, Art.net);
+  plat::SelectPicture(Art.netDC, Art.net);
   Court.netWidth = Art.net ? Art.net->width : 0;
   Court.netHeight = Art.net ? Art.net->height : 0;
   MoveNetWindowHome();

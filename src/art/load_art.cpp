@@ -43,14 +43,14 @@ bool LoadNextMenuPicture() {
 
 }  // namespace
 
-plat::Bitmap* KindStrip(int kind) {
+const plat::Bitmap* KindStrip(int kind) {
   if (kind < 1 || kind > 8) return nullptr;
-  if (!Art.kindStrip[kind] && Art.menuPicturesDue) Art.kindStrip[kind] = res::LoadPicture(BallStripName(kind));
+  if (!Art.kindStrip[kind] && Art.menuPicturesDue) Art.kindStrip[kind] = res::FindPicture(BallStripName(kind));
   return Art.kindStrip[kind];
 }
 
-plat::Bitmap* HighScoreHeading() {
-  if (!Art.highScoreHeading && Art.menuPicturesDue) Art.highScoreHeading = res::LoadPicture("HS");
+const plat::Bitmap* HighScoreHeading() {
+  if (!Art.highScoreHeading && Art.menuPicturesDue) Art.highScoreHeading = res::FindPicture("HS");
   return Art.highScoreHeading;
 }
 
@@ -78,35 +78,35 @@ void LoadArt() {
   // 5.
   Art.workDC = plat::MakeMemoryDc();
   // 6. Menu buttons.
-  Art.button1 = res::LoadPicture("BUTTON1");
-  Art.button2 = res::LoadPicture("BUTTON2");
-  Art.arrow = res::LoadPicture("ARROW");
+  Art.button1 = res::FindPicture("BUTTON1");
+  Art.button2 = res::FindPicture("BUTTON2");
+  Art.arrow = res::FindPicture("ARROW");
   Art.maskDC = plat::MakeMemoryDc();
-  Art.slider = res::LoadPicture("SLIDER");
-  Art.smallBall = res::LoadPicture("SMBALL");
-  Art.smallBallMask = res::LoadPicture("SMBALLM");
+  Art.slider = res::FindPicture("SLIDER");
+  Art.smallBall = res::FindPicture("SMBALL");
+  Art.smallBallMask = res::FindPicture("SMBALLM");
   // 7. The menus' canvas and room for the largest stretched strip.
   Art.canvas = plat::MakeBitmap(500, 500);
   Art.canvasDC = DcHolding(Art.canvas);
   Art.scaledBallStrip = plat::MakeBitmap(13 * maxBall, maxBall);
   // 8. The rest of the menu pictures, the digits and the goal animation.
-  Art.buttonRect = res::LoadPicture("BUTTONRT");
-  Art.buttonRect2 = res::LoadPicture("BUTTONR2");
-  Art.buttonOval = res::LoadPicture("BUTTONOV");
-  Art.lights = res::LoadPicture("LIGHTS");
-  Art.smallLight = res::LoadPicture("SMLIGHT");
-  Art.key = res::LoadPicture("KEY");
-  Art.message1 = res::LoadPicture("MESSAGE1");
-  Art.digits = res::LoadPicture("DIGITS");
+  Art.buttonRect = res::FindPicture("BUTTONRT");
+  Art.buttonRect2 = res::FindPicture("BUTTONR2");
+  Art.buttonOval = res::FindPicture("BUTTONOV");
+  Art.lights = res::FindPicture("LIGHTS");
+  Art.smallLight = res::FindPicture("SMLIGHT");
+  Art.key = res::FindPicture("KEY");
+  Art.message1 = res::FindPicture("MESSAGE1");
+  Art.digits = res::LoadPicture("DIGITS");  // the ticker draws its band into a copy of its own
   Art.digitsDC = DcHolding(Art.digits);
-  Art.net1 = res::LoadPicture("NET1");
-  Art.net1Mask = res::LoadPicture("NET1MASK");
+  Art.net1 = res::FindPicture("NET1");
+  Art.net1Mask = res::FindPicture("NET1MASK");
   Art.net1DC = plat::MakeMemoryDc();
   Art.netPatch2DC = plat::MakeMemoryDc();
   Art.netPatch2 = plat::MakeBitmap(96, 150);
   Art.netPatch = plat::MakeBitmap(96, 150);
-  plat::SelectBitmap(Art.net1DC, Art.net1);
-  plat::SelectBitmap(Art.maskDC, Art.net1Mask);
+  plat::SelectPicture(Art.net1DC, Art.net1);
+  plat::SelectPicture(Art.maskDC, Art.net1Mask);
   plat::SelectBitmap(Art.workDC, Art.netPatch);
   plat::SelectBitmap(Art.netPatch2DC, Art.netPatch2);
   // 9. The background picture, if the current folder has one.

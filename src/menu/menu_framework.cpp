@@ -31,14 +31,14 @@ constexpr int kRowPressMs = 300;
 constexpr int kCollapseMs = 200;
 constexpr int kSliderWidth = 120, kSliderHeight = 22, kKnobSize = 20;
 
-// Copies part of a picture into a context by way of Art.workDC, giving the
-// context back the bitmap it held (during play that is the net patch).
+// Copies part of a picture into a context.
 void BlitPicture(plat::Dc* target, int x, int y, int w, int h, const plat::Bitmap* picture, int sx, int sy,
                  plat::Rop rop) {
-  if (picture == nullptr || Art.workDC == nullptr) return;
-  plat::Bitmap* held = plat::SelectBitmap(Art.workDC, const_cast<plat::Bitmap*>(picture));
-  plat::Blit(target, x, y, w, h, Art.workDC, sx, sy, rop);
-  plat::SelectBitmap(Art.workDC, held);
+  if (picture == nullptr) return;
+  plat::Dc* source = plat::MakeMemoryDc();
+  plat::SelectPicture(source, picture);
+  plat::Blit(target, x, y, w, h, source, sx, sy, rop);
+  plat::FreeDc(source);
 }
 
 // One line of a border: its red follows the line's left edge, so a box

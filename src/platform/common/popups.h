@@ -12,6 +12,7 @@
 #include "platform/common/message_queue.h"
 #include "platform/common/surface_move.h"
 #include "platform/draw.h"
+#include "platform/draw/kept_tiles.h"
 #include "platform/window.h"
 
 namespace common {
@@ -25,6 +26,7 @@ struct PopupCore {
   plat::Bitmap surface;    // the window's content, its own size
   bool pending = false;    // a pending repaint region
   bool paintSent = false;  // a paint went out for the current region
+  plat::KeptTiles kept;    // KeepWindowPicture's picture of the surface
 };
 
 struct DesktopCore {
