@@ -74,6 +74,10 @@ void KeepTiles(KeptTiles* kept, const Bitmap& surface) {
   kept->across = (kept->width + kTile - 1) / kTile;
   kept->down = (kept->height + kTile - 1) / kTile;
   kept->slotOf.assign(std::size_t(kept->across) * std::size_t(kept->down), -1);
+  // Room for a copy of every tile in the lists, so that later only a tile's
+  // own copy allocates, and only while the pool of copies grows.
+  kept->slots.reserve(kept->slotOf.size());
+  kept->spare.reserve(kept->slotOf.size());
   kept->sweepAt = kFirstSweep;
 }
 
