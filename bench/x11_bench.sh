@@ -156,9 +156,9 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else
 # and for the desktop display the mover beside the resting game.
 play() {
   cp "$work/options.$1" "$options"
-  { read -r game; read -r title answer entered; } < <("$probe" play "$play_x" "$play_y" "$program")
+  { read -r game; read -r title answer entered shown; } < <("$probe" play "$play_x" "$play_y" "$program")
   [ -n "${game:-}" ] && pids+=("$game")
-  if [ -z "${entered:-}" ] || [ "$title" = timeout ]; then
+  if [ -z "${shown:-}" ] || [ "$title" = timeout ]; then
     notes+=("$case $1: the game did not start or did not answer the click")
     stop "$game"
     return
@@ -184,11 +184,11 @@ play() {
     stop "$mover"
   fi
   stop "$game"
-  printf '%-22s %-8s title %6s ms  answer %6s ms  entered %6s ms  fly %7s/%7s/%7s  rest %7s/%7s/%7s  rss %5s peak %5s  beside-mover X %s\n' \
-    "$case" "$1" "$title" "$answer" "$entered" "$fly_game" "$fly_x" "${compositor_pid:+$fly_c}" "$rest_game" "$rest_x" \
+  printf '%-22s %-8s title %6s ms  answer %6s ms  entered %6s ms  shown %6s ms  fly %7s/%7s/%7s  rest %7s/%7s/%7s  rss %5s peak %5s  beside-mover X %s\n' \
+    "$case" "$1" "$title" "$answer" "$entered" "$shown" "$fly_game" "$fly_x" "${compositor_pid:+$fly_c}" "$rest_game" "$rest_x" \
     "${compositor_pid:+$rest_c}" "$rss" "$peak" "${beside_x:--}"
   eval "${1}_fly_game=$fly_game ${1}_fly_x=$fly_x ${1}_rest_game=$rest_game ${1}_rest_x=$rest_x ${1}_rss=$rss"
-  eval "${1}_peak=$peak ${1}_title=$title ${1}_answer=$answer ${1}_entered=$entered"
+  eval "${1}_peak=$peak ${1}_title=$title ${1}_answer=$answer ${1}_entered=$entered ${1}_shown=$shown"
   [ "$1" = desktop ] && desktop_beside_x="$beside_x"
 }
 
@@ -266,11 +266,13 @@ for compositor in $compositors; do
       "one screen $screen_mb MB" "$(ratio "$(awk -v f="${full_rss:-0}" -v d="${desktop_rss:-0}" 'BEGIN { print f - d }')" "$screen_mb")"
     row "$case" "start-up ms: title; answer to a click at the title" "${full_title:-} ; ${full_answer:-}" "100 ms" \
       "$(ratio "${full_title:-0}" 100)"
-    # Leaving the title waits 200 ms; entering play waits 200 ms twice more on
-    # the desktop, and once more in full screen, where the repaint the resize
-    # asks for waits 200 ms and freezes the desktop again.
-    row "$case" "entering play ms: desktop; full screen" "${desktop_entered:-} ; ${full_entered:-}" \
-      "the rules' waits 600 ; 400 ms" "$(ratio "${desktop_entered:-0}" 600) ; $(ratio "${full_entered:-0}" 400)"
+    # From the title going to the served ball shown. Leaving the title waits
+    # 200 ms; entering play waits 200 ms twice more on the desktop, and once
+    # more in full screen. What the game does itself is the rest.
+    row "$case" "entering play ms (window resized; ball shown): desktop" "${desktop_entered:-} ; ${desktop_shown:-}" \
+      "the rules' waits 600 ms" "$(ratio "${desktop_shown:-0}" 600)"
+    row "$case" "entering play ms (window resized; ball shown): full screen" "${full_entered:-} ; ${full_shown:-}" \
+      "the rules' waits 400 ms" "$(ratio "${full_shown:-0}" 400)"
    done
   done
 done

@@ -15,11 +15,14 @@
 //                                      a program that shows a ticker step
 //   x11_probe play X Y PROGRAM [ARGS...] starts PROGRAM and prints its pid;
 //                                      once the title shows, clicks at (X, Y)
-//                                      and prints "TITLE ANSWER ENTERED": ms
-//                                      from launch to the title, from launch
-//                                      to the title going after the click,
-//                                      and from then to the game's window
-//                                      taking its playing size
+//                                      and prints, in ms: from launch to the
+//                                      title, from launch to the title going
+//                                      after the click,
+//                                      from then to the game's window
+//                                      taking its playing size, and from
+//                                      then to the served ball first shown
+//                                      (its disc, by the middle of the work
+//                                      area): "TITLE ANSWER ENTERED SHOWN"
 //   x11_probe still SECONDS             waits, at most SECONDS, until the
 //                                      lower left of the screen stays the
 //                                      same for 1.2 s; prints the s waited
@@ -27,6 +30,7 @@
 //                                      bounding shape of the window called
 //                                      TITLE, as the X server holds it (what
 //                                      it clips every other window against)
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
@@ -71,6 +75,21 @@ bool ShowsWallpaper(Display* display, int x, int y) {
   unsigned long pixel = image ? XGetPixel(image, 0, 0) : 0;
   if (image) XDestroyImage(image);
   return (pixel & 0xFFFFFF) == WallpaperRgb(x, y);
+}
+
+// The window manager's work area, when it says.
+void WorkArea(Display* display, int* x, int* y, int* w, int* h) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_WORKAREA", False), 0, 4,
+                         False, XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+      data && format == 32 && count >= 4) {
+    const long* area = reinterpret_cast<const long*>(data);
+    *x = int(area[0]), *y = int(area[1]), *w = int(area[2]), *h = int(area[3]);
+  }
+  if (data) XFree(data);
 }
 
 // A click sent to the window under (x, y), the pointer moved there first.
@@ -125,10 +144,13 @@ int Play(Display* display, int x, int y, char** argv) {
     poll(nullptr, 0, 1);
   }
   double answered = NowMs(), answer = answered - start;
-  double entered = -1;
-  while (game && entered < 0 && NowMs() - clicked < 5000) {
-    pollfd fd{ConnectionNumber(display), POLLIN, 0};
-    if (XPending(display) == 0) poll(&fd, 1, 20);
+  // The ball is served from the middle of the work area: a point well
+  // inside its disc there.
+  int areaX = 0, areaY = 0, areaW = DisplayWidth(display, screen), areaH = DisplayHeight(display, screen);
+  WorkArea(display, &areaX, &areaY, &areaW, &areaH);
+  const int ballX = areaX + areaW / 2 + 14, ballY = areaY + areaH / 2 + 14;
+  double entered = -1, shown = -1;
+  while (game && (entered < 0 || shown < 0) && NowMs() - clicked < 5000) {
     while (XPending(display) > 0) {
       XEvent event;
       XNextEvent(display, &event);
@@ -136,8 +158,10 @@ int Play(Display* display, int x, int y, char** argv) {
           (event.xconfigure.width != was.width || event.xconfigure.height != was.height) && entered < 0)
         entered = NowMs() - answered;
     }
+    if (shown < 0 && !ShowsWallpaper(display, ballX, ballY)) shown = NowMs() - answered;
+    if (shown < 0 || entered < 0) poll(nullptr, 0, 1);
   }
-  std::printf("%.1f %.1f %.1f\n", title, answer, entered);
+  std::printf("%.1f %.1f %.1f %.1f\n", title, answer, entered, shown);
   return 0;
 }
 
