@@ -12,9 +12,11 @@
 #include "game/court.h"
 #include "game/shot_zone.h"
 #include "game/web_site.h"
+#include "physics/flight_scale.h"
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "platform/window.h"
+#include "resources/net_geometry.h"
 #include "resources/resources.h"
 #include "state/art.h"
 #include "state/ball.h"
@@ -33,8 +35,6 @@
 namespace {
 
 constexpr int kCreatedWindowSize = 100;
-// BALL SIZE by default, in pixels.
-constexpr int kBallSizeDefault = 51;
 
 void MakeFonts() {
   Art.fontLarge = plat::MakeFont("Times New Roman", 40, 12, 700, false);
@@ -76,8 +76,8 @@ int CreateGameWindows() {
 
 void SetFlightDefaults() {
   Ball.segmentTick = Ball.arcTick = plat::TickCount();
-  Physics.pixelsPerMetre = float(Court.workRight / 12);
-  Physics.gravity = float(-9.8 * double(Physics.pixelsPerMetre));
+  Physics.pixelsPerMetre = PixelsPerMetre(Court.workRight);
+  Physics.gravity = StandardGravity();
   Physics.airDrag = 0.6f;
   Physics.wind = 0;
   // The ball is already in flight when play first begins.
@@ -99,29 +99,29 @@ void SetFlightDefaults() {
 }
 
 void SetSettingRanges() {
-  Physics.gravityDefault = Physics.gravitySlider = float(-9.8 * double(Physics.pixelsPerMetre));
+  Physics.gravityDefault = Physics.gravitySlider = StandardGravity();
   Physics.gravityMax = 2 * Physics.gravityDefault;
   Physics.gravityMin = Physics.gravityDefault / 4;
-  Physics.windDefault = Physics.windSlider = 1.0f;
-  Physics.windMax = 100.0f;
-  Physics.windMin = -100.0f;
+  Physics.windDefault = Physics.windSlider = kWindDefault;
+  Physics.windMax = kWindMax;
+  Physics.windMin = kWindMin;
   Physics.ballSizeDefault = Physics.ballSizeSlider = float(kBallSizeDefault);
-  Physics.ballSizeMax = 101.0f;
-  Physics.ballSizeMin = 41.0f;
+  Physics.ballSizeMax = float(kBallSizeMax);
+  Physics.ballSizeMin = float(kBallSizeMin);
   Court.netBaseDefault = Court.netBaseSlider = float(kNetBaseDefault);
   // On small work areas the ranges taken from it would leave the defaults
   // off their sliders: each range reaches at least to its default.
-  Court.netBaseMax = std::max(float(Court.workBottom - 372), Court.netBaseDefault);
-  Court.netBaseMin = std::min(float(Ball.size + 17), Court.netBaseDefault);
+  Court.netBaseMax = std::max(float(Court.workBottom - res::kNetHeight), Court.netBaseDefault);
+  Court.netBaseMin = std::min(float(Ball.size + kNetBaseMinOverBall), Court.netBaseDefault);
   PlaceDefaultShotZone();
-  Court.zoneMax = std::max(float(Court.workRight - 300), Court.zoneDefault);
-  Court.zoneMin = std::min(300.0f, Court.zoneDefault);
+  Court.zoneMax = std::max(float(Court.workRight - kZoneEdgeMargin), Court.zoneDefault);
+  Court.zoneMin = std::min(float(kZoneEdgeMargin), Court.zoneDefault);
   Settings.mouseSensitivityDefault = kSensitivityDefault;
   Settings.mouseSensitivityMax = kSensitivityMax;
   Settings.mouseSensitivityMin = kSensitivityMin;
-  Physics.maxThrowSpeedDefault = Physics.maxThrowSpeed = 1300.0f;
-  Physics.maxThrowSpeedMax = 2500.0f;
-  Physics.maxThrowSpeedMin = 600.0f;
+  Physics.maxThrowSpeedDefault = Physics.maxThrowSpeed = kThrowSpeedDefault;
+  Physics.maxThrowSpeedMax = kThrowSpeedMax;
+  Physics.maxThrowSpeedMin = kThrowSpeedMin;
   SeedRandom(plat::RandomSeed());
   std::memcpy(Players.editName, Players.p1Name, 20);
   Players.editName[20] = '\0';

@@ -24,5 +24,9 @@ void RebuildBallImages();
 // fonts.
 void ReleaseArt();
 
+// Side of the ball-sized buffers (the BALL SIZE maximum): the largest ball
+// needs no new ones.
+int MaxBallSize();
+
 // The strip of a ball kind: "BALLS" for 0 and for any value outside 1..8.
 const char* BallStripName(int ballKind);

@@ -5,17 +5,12 @@
 #include "resources/resources.h"
 #include "state/art.h"
 #include "state/ball.h"
+#include "state/defaults.h"
 #include "state/physics.h"
 #include "state/settings.h"
 #include "state/throw.h"
 
 namespace {
-
-// Side of the ball-sized buffers: the largest ball needs no reallocation.
-int MaxBall() {
-  int size = int(Physics.ballSizeMax);
-  return size > 0 ? size : 101;
-}
 
 void CopySpriteCells() {
   plat::Blit(Art.ballSpriteDC, 0, 0, Ball.size, Ball.size, Art.ballStripDC, 0, 0, plat::Rop::Copy);
@@ -23,6 +18,11 @@ void CopySpriteCells() {
 }
 
 }  // namespace
+
+int MaxBallSize() {
+  int size = int(Physics.ballSizeMax);
+  return size > 0 ? size : kBallSizeMax;
+}
 
 const char* BallStripName(int ballKind) {
   static const char* const kStrips[9] = {"BALLS",  "SOCCER", "MARBLE", "BEACH", "BASEBALL",
@@ -34,7 +34,7 @@ void BuildBallSprite() {
   Art.ballStripDC = plat::MakeMemoryDc();
   Art.ballStrip = res::FindPicture("BALLS");
   plat::SelectPicture(Art.ballStripDC, Art.ballStrip);
-  int maxBall = MaxBall();
+  int maxBall = MaxBallSize();
   Art.ballSprite = plat::MakeBitmap(2 * maxBall, maxBall);
   Art.ballSpriteDC = plat::MakeMemoryDc();
   plat::SelectBitmap(Art.ballSpriteDC, Art.ballSprite);
@@ -51,7 +51,7 @@ void RebuildBallImages() {
   int from = int(Physics.ballSizeDefault), to = Physics.ballSizeWanted;
   if (from < 1) from = 51;
   if (to < 1) to = 1;
-  if (to > MaxBall()) to = MaxBall();
+  if (to > MaxBallSize()) to = MaxBallSize();
   plat::StretchBlit(Art.ballStripDC, 0, 0, 13 * to, to, temporary, 0, 0, 13 * from, from);
   Ball.size = to;
   CopySpriteCells();

@@ -11,7 +11,6 @@
 #include "resources/resources.h"
 #include "state/art.h"
 #include "state/ball.h"
-#include "state/physics.h"
 #include "state/throw.h"
 #include "state/windows.h"
 
@@ -55,7 +54,7 @@ const plat::Bitmap* HighScoreHeading() {
 }
 
 void LoadArt() {
-  int maxBall = int(Physics.ballSizeMax) > 0 ? int(Physics.ballSizeMax) : 101;
+  int maxBall = MaxBallSize();
   // 1. Buffers of the ball's composition.
   Art.ballBackBitmap = plat::MakeBitmap(maxBall, maxBall);
   Art.frameBitmap = plat::MakeBitmap(500, 500);

@@ -8,6 +8,8 @@
 // NET HEIGHT by default: the net picture's bottom edge this many pixels above
 // the work area's bottom.
 constexpr int kNetBaseDefault = 205;
+// The lowest NET HEIGHT: a ball's size and this many pixels more.
+constexpr int kNetBaseMinOverBall = 17;
 
 // The piece of the net picture just under the rim, in picture pixels: the
 // goal animation draws its pictures there over a saved copy of it, and a

@@ -22,3 +22,6 @@ void PlaceShotZone(float slider);
 // Makes the zone's right line 550 pixels left of the work area's right edge
 // the SHOT ZONE default, and places the zone there.
 void PlaceDefaultShotZone();
+// The SHOT ZONE slider keeps the right line this many pixels or more from
+// either edge of the work area.
+constexpr int kZoneEdgeMargin = 300;

@@ -4,11 +4,13 @@
 #include "art/art.h"
 #include "menu/menu_framework.h"
 #include "menu/menu_text.h"
+#include "physics/flight_scale.h"
 #include "platform/messages.h"
 #include "platform/window.h"
 #include "resources/resources.h"
 #include "state/art.h"
 #include "state/ball.h"
+#include "state/defaults.h"
 #include "state/menu.h"
 #include "state/physics.h"
 #include "state/session.h"
@@ -70,8 +72,6 @@ void ClickBallSelect(int x, int y) {
 
 }  // namespace
 
-float StandardGravity() { return float(-9.8 * double(Physics.pixelsPerMetre)); }
-
 BallKindPlay BallKindInFreePlay(int kind) {
   return kind >= 0 && kind < kBallKinds ? kFreePlayKinds[kind] : kFreePlayKinds[0];
 }
@@ -81,7 +81,7 @@ int PreviousBallKind(int kind) { return kind <= 0 ? kBallKinds - 1 : kind - 1; }
 
 void SelectBallKind() {
   const int kind = Settings.ballKind;
-  BallKindPlay play{51, 1.0f};
+  BallKindPlay play{kBallSizeDefault, 1.0f};
   if (Session.gameType == kFreePlay) play = BallKindInFreePlay(kind);
   Physics.ballSizeSlider = float(play.size);
   Physics.ballSizeWanted = play.size;

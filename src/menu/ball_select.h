@@ -6,9 +6,6 @@
 
 constexpr int kBallKinds = 9;
 
-// -9.8 metres per second squared in pixels.
-float StandardGravity();
-
 // The size and gravity a ball kind plays with in free play; every kind
 // plays at 51 with standard gravity in a game.
 struct BallKindPlay {

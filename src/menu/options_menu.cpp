@@ -3,10 +3,10 @@
 #include <string>
 
 #include "art/art.h"
-#include "menu/ball_select.h"
 #include "menu/confirm_boxes.h"
 #include "menu/menu_framework.h"
 #include "menu/menu_text.h"
+#include "physics/flight_scale.h"
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "platform/window.h"
@@ -65,8 +65,8 @@ void OpenBallSelect() {
   Menu.ballSelect = 1;
   Repaint();
   Settings.ballKind = 0;
-  Physics.ballSizeSlider = 51.0f;
-  Physics.ballSizeWanted = 51;
+  Physics.ballSizeSlider = float(kBallSizeDefault);
+  Physics.ballSizeWanted = kBallSizeDefault;
   Physics.gravitySlider = Physics.gravity = StandardGravity();
   RebuildBallImages();
 }

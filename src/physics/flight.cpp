@@ -10,6 +10,7 @@
 #include "state/art.h"
 #include "state/ball.h"
 #include "state/court.h"
+#include "state/defaults.h"
 #include "state/physics.h"
 #include "state/random.h"
 
@@ -168,7 +169,7 @@ void BounceWall() {
 
 void UpdateSpinFrame(std::uint32_t frameTick) {
   int moved = std::abs(Truncated(Ball.x - Ball.lastSpinX));
-  std::uint32_t minimumMs = std::uint32_t(Ball.size * 40 / 51);
+  std::uint32_t minimumMs = std::uint32_t(Ball.size * 40 / kBallSizeDefault);
   if (moved <= Truncated(Ball.spinStep) || frameTick - Ball.lastSpinTick <= minimumMs) return;
   Ball.lastSpinX = Ball.x;
   Ball.lastSpinTick = frameTick;

@@ -7,6 +7,9 @@
 
 namespace res {
 
+// The net picture's size.
+constexpr int kNetWidth = 162, kNetHeight = 372;
+
 struct NetSpot {
   int x, y;
 };

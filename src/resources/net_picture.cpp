@@ -13,13 +13,14 @@
 #include <cmath>
 
 #include "resources/lettering.h"
+#include "resources/net_geometry.h"
 #include "resources/net_mesh.h"
 #include "resources/pictures.h"
 
 namespace res {
 namespace {
 
-constexpr int kWidth = 162, kHeight = 372;
+constexpr int kWidth = kNetWidth, kHeight = kNetHeight;
 const Rgb kFace = Bytes(12, 12, 16);  // the scoreboard's dark face: opaque, never pure black
 
 Rgb Steel(float t) { return Mix(Bytes(156, 162, 174), Bytes(50, 54, 64), Clamp01(t)); }

@@ -4,6 +4,12 @@
 
 constexpr float kSensitivityDefault = 7.0f;
 constexpr float kSensitivityMin = 2.0f, kSensitivityMax = 8.0f;
+// BALL SIZE in pixels; the ball-sized drawing buffers are made for the
+// largest, so that no ball needs new ones.
+constexpr int kBallSizeDefault = 51, kBallSizeMin = 41, kBallSizeMax = 101;
+// BALL SPEED: the limit of each launch velocity component, px/s.
+constexpr float kThrowSpeedDefault = 1300.0f, kThrowSpeedMin = 600.0f, kThrowSpeedMax = 2500.0f;
+constexpr float kWindDefault = 1.0f, kWindMin = -100.0f, kWindMax = 100.0f;
 // The character codes that can be the hide key.
 constexpr int kHideKeyFirst = 32, kHideKeyLast = 176;
 

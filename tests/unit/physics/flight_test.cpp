@@ -7,6 +7,7 @@
 
 #include "game/court.h"
 #include "physics/flight.h"
+#include "physics/flight_scale.h"
 #include "physics_fixture.h"
 #include "platform/services.h"
 #include "state/art.h"
@@ -215,8 +216,8 @@ TEST_F(PhysicsTest, ServedBallComesToRestOnEveryScreenWidth) {
       Court.workRight = screen.width;
       Court.workBottom = screen.height;
       PlaceRimPoints();
-      Physics.pixelsPerMetre = float(screen.width / 12);
-      Physics.gravity = -9.8f * Physics.pixelsPerMetre;
+      Physics.pixelsPerMetre = PixelsPerMetre(screen.width);
+      Physics.gravity = StandardGravity();
       Ball.atRest = 0;
       // The serve from the middle of the work area.
       LaunchBall(float(screen.width / 2), float(screen.height - screen.height / 2), -400.0f, 500.0f);

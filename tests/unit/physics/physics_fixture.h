@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fixtures/records.h"
-#include "fixtures/started_game.h"
+#include "fixtures/start_up_court.h"
 #include "platform/sim/sim.h"
 #include "state/ball.h"
 #include "state/court.h"
@@ -22,19 +21,15 @@ inline sim::Config ConfigStartingAt(std::uint32_t tick) {
   return config;
 }
 
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public StartUpCourt {
  protected:
   // Start-up's court, flight parameters and ball size, with the ball and
   // every other record at rest.
   void SetUp() override {
-    const StartUpValues& start = StartUpRecords();
-    sim::Reset(sim::Config{});
-    ResetAllRecords();
-    Court = start.court;
-    Physics = start.physics;
-    Ball.size = start.ball.size;
-    Ball.radius = start.ball.radius;
-    Throw.grabOffset = start.throwing.grabOffset;
+    StartUpCourt::SetUp();
+    Physics = StartUp().physics;
+    Ball.radius = StartUp().ball.radius;
+    Throw.grabOffset = StartUp().throwing.grabOffset;
     Settings.soundEffects = 1;
     sim::TakeSounds();
   }
