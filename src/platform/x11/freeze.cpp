@@ -113,10 +113,14 @@ void FreezeDesktopUnder(Window* window) {
   // Read in bands of about a megabyte: a whole large screen at once would
   // hold the reply twice over (the connection's copy and the image's).
   int bandRows = std::max(1, (1 << 20) / (4 * (right - left)));
-  SharedBand shared = MakeSharedBand(display, desktop.screen, right - left, bandRows);
+  SharedBand shared;
   for (int bandTop = top; bandTop < bottom; bandTop += bandRows) {
     int rows = std::min(bandRows, bottom - bandTop);
     XImage* image = nullptr;
+    // The first band goes over the socket: where the root holds no picture
+    // (XWayland) that request fails, while a shared-memory read would bring
+    // back black.
+    if (bandTop == top + bandRows) shared = MakeSharedBand(display, desktop.screen, right - left, bandRows);
     if (shared.image) {
       shared.image->height = rows;
       if (XShmGetImage(display, desktop.root, shared.image, left, bandTop, AllPlanes))
