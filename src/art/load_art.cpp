@@ -31,10 +31,15 @@ plat::Dc* DcHolding(plat::Bitmap* bitmap) {
   return dc;
 }
 
-// One menu picture not yet made; false once none is left.
+// A little more of the menu pictures not yet made (a strip is made a few
+// rows at a time, so that input waits for no more than a few
+// milliseconds); false once none is left.
 bool LoadNextMenuPicture() {
-  for (int kind = 1; kind < 9; ++kind)
-    if (!Art.kindStrip[kind] && KindStrip(kind)) return true;
+  for (int kind = 1; kind < 9; ++kind) {
+    if (Art.kindStrip[kind]) continue;
+    if (!res::MakePictureStep(BallStripName(kind))) return true;
+    if (KindStrip(kind)) return true;
+  }
   HighScoreHeading();
   Art.menuPicturesDue = false;
   return false;
