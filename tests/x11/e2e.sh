@@ -31,18 +31,12 @@ files_state() {
 # --- Helpers for the game ----------------------------------------------
 
 options="$XDG_CONFIG_HOME/dunkadoo/Options.dat"
-# Sets one five-byte field of the options file (offsets as the file's layout).
-set_option() { printf '%s' "$2" | dd of="$options" bs=1 seek="$1" conv=notrunc 2>/dev/null; }
-shot_zone_field=95 background_picture_field=100
 
 # The screen left of the net picture: only the ball is drawn there.
 court="0 0 862 768"
 # The net picture stands at the right edge of the work area, 205 rows above
 # its bottom: 162 x 372 pixels.
 net="862 191 1024 563"
-# The ball (51 pixels across) in a screenshot of the court: a disc and nothing
-# else, so no square, no black corners, no trail of old balls.
-is_ball() { [ "$1" -ge 1900 ] && [ "$1" -le 2200 ] && [ $(($4 - $2)) -le 51 ] && [ $(($5 - $3)) -le 51 ]; }
 # Several screenshots in a row, each a clean ball in a new place.
 ball_flies() {
   local last="" good=0 count left top right bottom
@@ -56,30 +50,6 @@ ball_flies() {
     last="$left $top"
   done
   [ $good = 5 ]
-}
-# Waits until the ball, and only the ball, shows on the court; at most about 5 s.
-wait_for_ball() {
-  local seen
-  for _ in $(seq 40); do
-    is_ball $(shot $court) && return 0
-    sleep 0.02
-  done
-  return 1
-}
-# Waits until two screenshots show the ball in the same place; sets ball_x, ball_y
-# to its centre. At most about 15 s.
-wait_for_rest() {
-  local previous="" count left top right bottom
-  for _ in $(seq 100); do
-    read -r count left top right bottom <<<"$(shot $court)"
-    if [ "$count" -gt 0 ] && [ "$previous" = "$left $top" ]; then
-      ball_x=$(((left + right) / 2)) ball_y=$(((top + bottom) / 2))
-      return 0
-    fi
-    previous="$left $top"
-    sleep 0.05
-  done
-  return 1
 }
 # Waits until the stand-in browser has been asked for N links; at most about 5 s.
 wait_for_links() {
@@ -175,22 +145,9 @@ read -r count left top right bottom <<<"$(shot $net)"
 wait_for_rest
 [ "$(tr -d '\0' <"$work/audio.raw" 2>/dev/null | wc -c)" -gt 1000 ] && pass "a bounce writes sound" ||
   fail "sound: $(stat -c %s "$work/audio.raw" 2>&1)"
-# A drag straight up, and the ball flies on from where it was let go. One
-# xdotool run plays the whole drag: the game takes the throw's speed from
-# the last moves before the release, which a slow start of another xdotool
-# between the last move and the release would turn into a drop.
+# A drag straight up, and the ball flies on from where it was let go.
 if wait_for_rest; then
-  drag=()
-  for i in 1 2 3 4 5 6; do drag+=(sleep 0.02 mousemove $ball_x $((ball_y - i * 30))); done
-  xdotool mousemove $ball_x $ball_y mousedown 1 "${drag[@]}" mouseup 1
-  read -r _ left1 top1 _ <<<"$(shot $court)"
-  read -r count left2 top2 right2 bottom2 <<<"$(shot $court)"
-  if is_ball "$count" "$left2" "$top2" "$right2" "$bottom2" && [ "$left1 $top1" != "$left2 $top2" ] &&
-     [ $((top2 + 25)) -lt $((ball_y - 180)) ]; then
-    pass "drag and release throws the ball"
-  else
-    fail "throw: released at ($ball_x,$((ball_y - 180))), ball at ($left1,$top1) then ($left2,$top2)"
-  fi
+  throw_up
 else
   fail "throw: the ball never came to rest"
 fi

@@ -101,8 +101,7 @@ check_one_ball "a window passing over"
 # A still release: the ball lifted, held still, let go without a move falls at once.
 wait_for_one_ball_at_rest
 x=$ball_x y=$ball_y
-xdotool mousemove $x $y mousedown 1 sleep 0.05 mousemove $x $((y - 60)) sleep 0.05 mousemove $x $((y - 120)) \
-  sleep 0.05 mousemove $x $((y - 180)) sleep 0.4 mouseup 1
+drag_ball $x $y 0.05 0.4 $x $((y - 60)) $x $((y - 120)) $x $((y - 180))
 held=$((y - 180 - 25))
 sleep 0.3
 if one_ball && [ "$ball_top" -gt $((held + 20)) ]; then
@@ -115,10 +114,9 @@ fi
 # that hung or dropped would stay. The column, unlike the height, does not
 # depend on how late a screenshot comes.
 wait_for_one_ball_at_rest
-x=$ball_x y=$ball_y drag=() dir=1
+x=$ball_x y=$ball_y dir=1
 [ "$x" -gt 512 ] && dir=-1
-for i in 1 2 3 4 5 6; do drag+=(sleep 0.02 mousemove $((x + dir * i * 15)) $((y - i * 30))); done
-xdotool mousemove $x $y mousedown 1 "${drag[@]}" mouseup 1
+throw_ball $x $y $((dir * 15)) -30
 let_go=$((x + dir * 90))
 moved=""
 for _ in $(seq 8); do
@@ -136,8 +134,7 @@ fi
 rim="870 400 950 475"
 wait_for_one_ball_at_rest
 read -r before _ <<<"$(shot $rim)"
-xdotool mousemove $ball_x $ball_y mousedown 1 sleep 0.05 mousemove 600 500 sleep 0.05 mousemove 800 450 \
-  sleep 0.05 mousemove 898 423 sleep 0.3 mouseup 1
+drag_ball $ball_x $ball_y 0.05 0.3 600 500 800 450 898 423
 sleep 0.5
 read -r after _ <<<"$(shot $rim)"
 [ "$after" = "$before" ] && pass "a release on the rim leaves no ball there" ||

@@ -95,6 +95,33 @@ wait_exit() {
     sleep 0.05
   done
 }
+# drag_ball X Y STEP HOLD X1 Y1 X2 Y2 ...: presses the left button at (X, Y),
+# moves to each point in turn STEP seconds apart, waits HOLD seconds more
+# (0: none) and releases. One xdotool run plays the whole drag: the game
+# takes the throw's speed from the last moves before the release, which a
+# slow start of another xdotool between the last move and the release would
+# turn into a drop.
+drag_ball() {
+  local x=$1 y=$2 step=$3 hold=$4 moves=()
+  shift 4
+  while [ $# -ge 2 ]; do
+    moves+=(sleep "$step" mousemove "$1" "$2")
+    shift 2
+  done
+  [ "$hold" = 0 ] || moves+=(sleep "$hold")
+  xdotool mousemove "$x" "$y" mousedown 1 "${moves[@]}" mouseup 1
+}
+# throw_ball X Y DX DY: a drag from (X, Y) in six moves of (DX, DY), 20 ms
+# apart, let go on the move.
+throw_ball() {
+  local points=() i
+  for i in 1 2 3 4 5 6; do points+=($(($1 + i * $3)) $(($2 + i * $4))); done
+  drag_ball "$1" "$2" 0.02 0 "${points[@]}"
+}
+# set_option OFFSET TEXT: one five-byte field of the options file $options
+# (offsets as the file's layout).
+set_option() { printf '%s' "$2" | dd of="$options" bs=1 seek="$1" conv=notrunc 2>/dev/null; }
+shot_zone_field=95 background_picture_field=100
 # Clicks the play area of the title picture (centred on the work area).
 click_play() { xdotool mousemove 387 408 click 1; }
 # Waits until the only thing on the screen is a W x H panel: a menu in the
@@ -117,3 +144,54 @@ wait_for_panel() {
 # screen's corner when no panel was found, so later checks still report).
 panel_x=0 panel_y=0
 click_panel() { xdotool mousemove $((panel_x + $1)) $((panel_y + $2)) click 1; }
+
+# --- The ball on the court: $court is the box of the screen where the game
+# draws only the ball, $scale the screen pixels a game pixel (1 unless set).
+
+# Whether shot's report (PIXELS LEFT TOP RIGHT BOTTOM) is the ball (51 game
+# pixels across) and nothing else: a disc, so no square, no black corners, no
+# trail of old balls.
+is_ball() {
+  local s=${scale:-1}
+  [ "$1" -ge $((1900 * s * s)) ] && [ "$1" -le $((2200 * s * s)) ] && [ $(($4 - $2)) -le $((51 * s)) ] &&
+    [ $(($5 - $3)) -le $((51 * s)) ]
+}
+# Waits until the ball, and only the ball, shows on the court; at most about 5 s.
+wait_for_ball() {
+  for _ in $(seq 40); do
+    is_ball $(shot $court) && return 0
+    sleep 0.05
+  done
+  return 1
+}
+# Waits until three screenshots in a row show the ball in the same place (two
+# may catch it at the top of a bounce); sets ball_x, ball_y to its centre and
+# ball_box to its box. At most about 15 s.
+wait_for_rest() {
+  local previous="" same=0 count left top right bottom
+  for _ in $(seq 100); do
+    read -r count left top right bottom <<<"$(shot $court)"
+    if [ "$count" -gt 0 ] && [ "$previous" = "$left $top" ]; then same=$((same + 1)); else same=0; fi
+    if [ $same = 2 ]; then
+      ball_x=$(((left + right) / 2)) ball_y=$(((top + bottom) / 2)) ball_box="$left $top $right $bottom"
+      return 0
+    fi
+    previous="$left $top"
+    sleep 0.05
+  done
+  return 1
+}
+# A throw straight up from where wait_for_rest found the ball at rest, let
+# go 180 game pixels higher: the ball must fly on from there.
+throw_up() {
+  local s=${scale:-1} count left1 top1 left2 top2 right2 bottom2
+  throw_ball $ball_x $ball_y 0 $((-30 * s))
+  read -r _ left1 top1 _ <<<"$(shot $court)"
+  read -r count left2 top2 right2 bottom2 <<<"$(shot $court)"
+  if is_ball "$count" "$left2" "$top2" "$right2" "$bottom2" && [ "$left1 $top1" != "$left2 $top2" ] &&
+     [ $((top2 + 25 * s)) -lt $((ball_y - 180 * s)) ]; then
+    pass "drag and release throws the ball"
+  else
+    fail "throw: released at ($ball_x,$((ball_y - 180 * s))), ball at ($left1,$top1) then ($left2,$top2)"
+  fi
+}

@@ -19,8 +19,6 @@ echo "Xft.dpi: 192" | xrdb -merge
 unset DUNKADOO_SCALE GDK_SCALE
 export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
 options="$XDG_CONFIG_HOME/dunkadoo/Options.dat"
-set_option() { printf '%s' "$2" | dd of="$options" bs=1 seek="$1" conv=notrunc 2>/dev/null; }
-shot_zone_field=95 background_picture_field=100
 
 # Whether the pointer at (X, Y) is over one of the game's windows: see-through
 # pixels must let it reach what lies beneath.
@@ -29,34 +27,9 @@ over_game() {
   eval "$(xdotool mousemove "$1" "$2" getmouselocation --shell)"
   xprop -id "$WINDOW" WM_CLASS 2>/dev/null | grep -q dunkadoo
 }
-# The ball of 102 screen pixels (51 game pixels) and nothing else on the
-# court, the screen left of the net: its pixel count and box.
-court="0 0 1724 1536"
-is_ball() { [ "$1" -ge 7600 ] && [ "$1" -le 8800 ] && [ $(($4 - $2)) -le 102 ] && [ $(($5 - $3)) -le 102 ]; }
-wait_for_ball() {
-  for _ in $(seq 40); do
-    is_ball $(shot $court) && return 0
-    sleep 0.05
-  done
-  return 1
-}
-# Waits until three screenshots in a row show the ball in the same place (two
-# may catch it at the top of a bounce); sets ball_x, ball_y to its centre and
-# ball_box to its box.
-wait_for_rest() {
-  local previous="" same=0 count left top right bottom
-  for _ in $(seq 100); do
-    read -r count left top right bottom <<<"$(shot $court)"
-    if [ "$count" -gt 0 ] && [ "$previous" = "$left $top" ]; then same=$((same + 1)); else same=0; fi
-    if [ $same = 2 ]; then
-      ball_x=$(((left + right) / 2)) ball_y=$(((top + bottom) / 2)) ball_box="$left $top $right $bottom"
-      return 0
-    fi
-    previous="$left $top"
-    sleep 0.05
-  done
-  return 1
-}
+# The court, the screen left of the net, where the ball is 102 screen pixels
+# (51 game pixels) across.
+court="0 0 1724 1536" scale=2
 
 # The title, once at scale 1 as the setting asks, then at the screen's 192
 # dpi: twice as wide and high about the work area's centre, the screen's
@@ -108,18 +81,8 @@ if wait_for_rest; then
   else
     fail "pointer: over the ball's centre or corner ($ball_box) the game's window is wrong"
   fi
-  # A drag straight up (screen pixels), and the ball flies on from where it was let go.
-  drag=()
-  for i in 1 2 3 4 5 6; do drag+=(sleep 0.02 mousemove $ball_x $((ball_y - i * 60))); done
-  xdotool mousemove $ball_x $ball_y mousedown 1 "${drag[@]}" mouseup 1
-  read -r _ left1 top1 _ <<<"$(shot $court)"
-  read -r count left2 top2 right2 bottom2 <<<"$(shot $court)"
-  if is_ball "$count" "$left2" "$top2" "$right2" "$bottom2" && [ "$left1 $top1" != "$left2 $top2" ] &&
-     [ $((top2 + 50)) -lt $((ball_y - 360)) ]; then
-    pass "drag and release throws the ball"
-  else
-    fail "throw: released at ($ball_x,$((ball_y - 360))), ball at ($left1,$top1) then ($left2,$top2)"
-  fi
+  # A drag straight up, and the ball flies on from where it was let go.
+  throw_up
 else
   fail "desktop: the ball never came to rest"
 fi

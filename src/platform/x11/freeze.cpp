@@ -82,6 +82,7 @@ void FreezeDesktopUnder(Window* window) {
     if (o.left >= r.right || r.left >= o.right || o.top >= r.bottom || r.top >= o.bottom) continue;
     XUnmapWindow(display, other->xid);
     other->xMapped = false;
+    other->viewable = false;
     other->xFresh = true;
     tookAway = true;
   }

@@ -293,6 +293,13 @@ void SendPixels(plat::Window* window, Rect block) {
   XDestroyImage(image);
 }
 
+// Whether any pixel of row[from, to) is opaque.
+bool AnyOpaque(const Pixel* row, int from, int to) {
+  Pixel marks = 0;
+  for (int x = from; x < to; ++x) marks |= row[x];
+  return (marks & plat::kOpaque) != 0;
+}
+
 // The block inside `drawn` (surface coordinates) where the surface differs
 // from what the X window shows, and whether the outline changed there: a
 // mark changed inside the window's box, or a pixel outside it is opaque.
@@ -307,11 +314,12 @@ Rect ChangedBlock(const plat::Window* window, const Rect& drawn, bool* marksChan
   int from = std::max(area.left, box.left), to = std::min(area.right, box.right);
   for (int y = area.top; y < area.bottom; ++y) {
     const Pixel* a = &now.pixels[now.Index(0, y)];
-    bool inBox = y >= box.top && y < box.bottom;
+    bool inBox = y >= box.top && y < box.bottom && from < to;
     // Outside the box every pixel was see-through when the box was placed.
-    for (int x = area.left; x < area.right && !*marksChanged; ++x)
-      if ((!inBox || x < from || x >= to) && plat::IsOpaque(a[x])) *marksChanged = true;
-    if (!inBox || from >= to) continue;
+    if (!*marksChanged)
+      *marksChanged = inBox ? AnyOpaque(a, area.left, from) || AnyOpaque(a, to, area.right)
+                            : AnyOpaque(a, area.left, area.right);
+    if (!inBox) continue;
     const Pixel* b = &sent.pixels[std::size_t(y - box.top) * std::size_t(sent.width)] - box.left;
     if (std::memcmp(a + from, b + from, std::size_t(to - from) * sizeof(Pixel)) == 0) continue;
     int left = from, right = to;
@@ -389,6 +397,7 @@ bool Present(plat::Window* window, bool* whole) {
     if (window->xMapped) {
       XUnmapWindow(display, window->xid);
       window->xMapped = false;
+      window->viewable = false;
       window->xFresh = true;
       // X takes the focus from an unmapped window; a window shrunk to nothing
       // for a moment keeps it, so it goes back once the window shows again.
@@ -413,6 +422,7 @@ bool Present(plat::Window* window, bool* whole) {
     if (!window->xMapped) {
       XMapWindow(display, window->xid);
       window->xMapped = true;
+      if (!desktop.managed) window->viewable = true;
     }
     window->xFresh = false;
     window->repair = window->screenShowsSurface ? drawn : plat::OneBlock(BoxOf(window));

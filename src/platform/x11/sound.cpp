@@ -23,6 +23,7 @@ struct Audio {
   std::map<std::string, std::vector<Uint8>> converted;  // by sound name, in the device's format
   SDL_AudioSpec convertedFor{};                         // that format
   bool playing = false;
+  std::uint32_t queuedUntil = 0;  // when the queued samples should have gone to the device
   std::uint32_t drainedTick = 0;
   bool sdlUsed = false;  // SDL was used: its leftovers go at exit
 };
@@ -93,11 +94,22 @@ const std::vector<Uint8>* Samples(const char* name) {
 
 }  // namespace
 
+// Whether samples are still queued. SDL is asked (its lock shared with the
+// sound thread) only once the queue should have played out: every pass of
+// the main loop comes here.
+bool StillQueued(std::uint32_t now) {
+  Audio& audio = TheAudio();
+  if (std::int32_t(audio.queuedUntil - now) > 0) return true;
+  if (SDL_GetQueuedAudioSize(audio.device) == 0) return false;
+  audio.queuedUntil = now + 20;
+  return true;
+}
+
 void TendSound() {
   Audio& audio = TheAudio();
   if (!audio.playing) return;
   std::uint32_t now = plat::TickCount();
-  if (SDL_GetQueuedAudioSize(audio.device) > 0) {
+  if (StillQueued(now)) {
     audio.drainedTick = now;
     return;
   }
@@ -116,9 +128,9 @@ void TendSound() {
 int SoundDueInMs(std::uint32_t now) {
   Audio& audio = TheAudio();
   if (!audio.playing) return -1;
-  // While samples are queued, look again now and then; once drained, when
-  // the device is to close.
-  if (SDL_GetQueuedAudioSize(audio.device) > 0) return 250;
+  // While samples are queued, look again when they should have played;
+  // once drained, when the device is to close.
+  if (StillQueued(now)) return int(audio.queuedUntil - now);
   std::int32_t ahead = std::int32_t(audio.drainedTick + 2001 - now);
   return ahead > 0 ? int(ahead) : 0;
 }
@@ -145,6 +157,10 @@ void PlayNamedSound(const char* name) {
   SDL_PauseAudioDevice(audio.device, 0);
   audio.playing = true;
   audio.drainedTick = TickCount();
+  // The queue's bytes in ms of sound, for the device's format.
+  std::uint32_t bytesPerMs =
+      std::uint32_t(audio.spec.freq) * audio.spec.channels * SDL_AUDIO_BITSIZE(audio.spec.format) / 8000;
+  audio.queuedUntil = audio.drainedTick + (bytesPerMs ? std::uint32_t(samples->size()) / bytesPerMs : 0);
 }
 
 }  // namespace plat

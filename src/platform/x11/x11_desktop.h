@@ -28,7 +28,7 @@ struct Window : common::PopupCore {
   int boxX = 0, boxY = 0;  // the X window's corner in the surface's pixels
   Rect placedFor;          // the game's rectangle when the X window was placed
   bool xMapped = false;
-  bool viewable = false;          // the server mapped it (the window manager may take a moment): it can take the focus
+  bool viewable = false;          // it shows (the window manager may take a moment to map it): it can take the focus
   bool xFresh = true;             // content must be sent whole (new, moved, resized, mapped)
   bool shapeEmpty = true;         // last shape sent had no pixel
   std::vector<XRectangle> shape;  // last shape sent, X window coordinates
