@@ -260,7 +260,9 @@ TEST(ResourceTable, CursorsAndIconAreHandsAndABallOnSeeThrough) {
 }
 
 TEST(ResourceTable, AStripMadeStepByStepIsTheStripMadeAtOnce) {
-  for (int scale : {1, 2}) {
+  // At scale 3, where no other test makes this strip (one process may run
+  // them all), so that the catalogue does not have it yet.
+  for (int scale : {3}) {
     SCOPED_TRACE(scale);
     plat::SetDrawScale(scale);
     int steps = 1;
