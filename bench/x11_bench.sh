@@ -169,7 +169,7 @@ play() {
   [ "$waited" = moving ] && notes+=("$case $1: the ball did not come to rest")
   # The sound device closes 2 s after the last bounce's sound: at rest is
   # what follows, with the game's one thread.
-  for _ in $(seq 50); do [ "$(ls /proc/"$game"/task | wc -l)" -le 1 ] && break; sleep 0.1; done
+  for _ in $(seq 150); do [ "$(ls /proc/"$game"/task | wc -l)" -le 1 ] && break; sleep 0.1; done
   read -r rest_game rest_x rest_c < <(cpu $rest_seconds "$game" "$xserver" ${compositor_pid:-$xserver} | paste -sd' ')
   read -r rss peak <<<"$(rss_mb "$game")"
   [ "$1" = desktop ] && [ "$case" = "$first_case" ] && memory_floor "$game" >"$work/floor"

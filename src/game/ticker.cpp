@@ -100,8 +100,7 @@ void TickerStep(int message) {
   // of a growing text the area is black, whatever was drawn there before.
   int textLeft = areaLeft + kAreaWidth - ticker.width;
   plat::FillBox(Windows.dc, areaLeft, areaTop, textLeft, areaTop + kAreaHeight, kBlack);
-  plat::Blit(Windows.dc, textLeft, areaTop, ticker.width, kAreaHeight, Art.digitsDC, ticker.offset, kBandShownY,
-             plat::Rop::Copy);
+  plat::BlitStrip(Windows.dc, textLeft, areaTop, ticker.width, kAreaHeight, Art.digitsDC, ticker.offset, kBandShownY);
   plat::ReleaseWindowDc(at.window, Windows.dc);
   Windows.dc = nullptr;
 

@@ -63,6 +63,13 @@ void InvalidatePopup(Window* window, Rect clientArea);
 Dc* GetWindowDc(Window* window);
 void ReleaseWindowDc(Window* window, Dc* dc);
 
+// Blit with Rop::Copy into a window's context, for a strip of the window that
+// shows, step after step, a sliding part of the same rows of src (a
+// scrolling text): the window gets the very pixels Blit gives it, but a
+// backend may keep those rows of src on the display server and send a step
+// as a copy made there instead of its pixels.
+void BlitStrip(Dc* windowDc, int x, int y, int w, int h, const Dc* src, int sx, int sy);
+
 // Fills the window's whole surface with a still copy of the desktop beneath
 // it as it looks now, without the game's own windows: the frozen desktop.
 // The full-screen display calls it when it starts, just after it moved the

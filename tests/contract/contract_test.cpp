@@ -3,6 +3,7 @@
 // the clock waits. The game relies on each of these on every desktop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -126,6 +127,48 @@ TEST_F(Contract, KeptPictureComesBackUntilTheWindowMoves) {
   plat::PutBackWindowPicture(window);
   Settle();
   EXPECT_EQ(probe::ScreenPixel(160, 150), plat::OpaquePixel(kRed));
+}
+
+// A strip that slides over the same rows step after step, as a ticker does,
+// shows on the screen exactly what plain blits give a picture in memory:
+// while it grows in beside a fill, while it slides, when its rows change,
+// when something is drawn over it, and where the source ends.
+TEST_F(Contract, StripShowsWhatBlitsGive) {
+  plat::Bitmap* rows = plat::MakeBitmap(40, 6);
+  plat::Dc* source = plat::MakeMemoryDc();
+  plat::SelectBitmap(source, rows);
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 40; ++x) plat::PutPixel(source, x, y, {x * 6, y * 40, 250 - x * 6});
+  plat::Bitmap* expected = plat::MakeBitmap(30, 10);
+  plat::Dc* memory = plat::MakeMemoryDc();
+  plat::SelectBitmap(memory, expected);
+  plat::FillBox(memory, 0, 0, 30, 10, kBlue);
+  plat::Window* window = Keep(Block(100, 100, 30, 10, kBlue, 30));
+  Settle();
+  const plat::Colour black{0, 0, 0};
+  for (int step = 0; step < 9; ++step) {
+    if (step == 4) plat::FillBox(source, 0, 0, 40, 3, kRed);  // a new text
+    int width = std::min(8 + step * 4, 20), offset = step < 3 ? 0 : (step - 2) * 3 + (step >= 7 ? 20 : 0);
+    plat::Dc* dc = plat::GetWindowDc(window);
+    for (plat::Dc* into : {dc, memory}) {
+      plat::FillBox(into, 2, 2, 22 - width, 8, black);
+      if (into == dc)
+        plat::BlitStrip(dc, 22 - width, 2, width, 6, source, offset, 0);
+      else
+        plat::Blit(memory, 22 - width, 2, width, 6, source, offset, 0, plat::Rop::Copy);
+      if (step == 5) plat::FillBox(into, 10, 3, 13, 5, kRed);  // drawn over the strip
+    }
+    plat::ReleaseWindowDc(window, dc);
+    Settle();
+    int wrong = 0;
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 30; ++x) wrong += probe::ScreenPixel(100 + x, 100 + y) != plat::GetPixel(memory, x, y);
+    EXPECT_EQ(wrong, 0) << "step " << step;
+  }
+  plat::FreeDc(memory);
+  plat::FreeBitmap(expected);
+  plat::FreeDc(source);
+  plat::FreeBitmap(rows);
 }
 
 TEST_F(Contract, PendingRegionGivesOnePaintPerInvalidation) {

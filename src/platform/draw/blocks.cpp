@@ -72,4 +72,25 @@ Rect BoundsOf(const Blocks& blocks) {
   return box;
 }
 
+Rect Intersection(const Rect& a, const Rect& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+int Outside(const Rect& was, const Rect& now, Rect* parts) {
+  Rect in = Intersection(was, now);
+  if (IsEmptyRect(in)) {
+    parts[0] = was;
+    return 1;
+  }
+  int count = 0;
+  auto add = [&](Rect r) {
+    if (!IsEmptyRect(r)) parts[count++] = r;
+  };
+  add({was.left, was.top, was.right, in.top});
+  add({was.left, in.bottom, was.right, was.bottom});
+  add({was.left, in.top, in.left, in.bottom});
+  add({in.right, in.top, was.right, in.bottom});
+  return count;
+}
+
 }  // namespace plat

@@ -28,5 +28,9 @@ inline Blocks OneBlock(const Rect& block) {
 }
 // The box round every block; empty when there is none.
 Rect BoundsOf(const Blocks& blocks);
+// Where two rectangles overlap; empty when they do not.
+Rect Intersection(const Rect& a, const Rect& b);
+// The parts of `was` outside `now`, into parts: at most four bands; returns how many.
+int Outside(const Rect& was, const Rect& now, Rect* parts);
 
 }  // namespace plat

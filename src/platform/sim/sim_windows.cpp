@@ -53,6 +53,10 @@ Dc* GetWindowDc(Window* window) { return common::SurfaceDc(window); }
 
 void ReleaseWindowDc(Window*, Dc* dc) { FreeDc(dc); }
 
+void BlitStrip(Dc* windowDc, int x, int y, int w, int h, const Dc* src, int sx, int sy) {
+  Blit(windowDc, x, y, w, h, src, sx, sy, Rop::Copy);
+}
+
 void GetPointerPos(int* x, int* y) {
   *x = TheDesktop().pointerX;
   *y = TheDesktop().pointerY;

@@ -79,4 +79,10 @@ void ReleaseWindowDc(Window* window, Dc* dc) {
   FreeDc(dc);
 }
 
+// A layered window takes its changed block at each present: a strip is
+// drawn as any blit.
+void BlitStrip(Dc* windowDc, int x, int y, int w, int h, const Dc* src, int sx, int sy) {
+  Blit(windowDc, x, y, w, h, src, sx, sy, Rop::Copy);
+}
+
 }  // namespace plat

@@ -16,6 +16,8 @@ namespace x11 {
 namespace {
 
 using plat::Bitmap;
+using plat::Intersection;
+using plat::Outside;
 using plat::Pixel;
 using plat::Rect;
 
@@ -172,10 +174,6 @@ bool KeepsUniformOutline(const plat::Window* window, const plat::Blocks& drawn) 
 Rect BoxOf(const plat::Window* window) {
   return {window->boxX, window->boxY, window->boxX + (window->xGeometry.right - window->xGeometry.left),
           window->boxY + (window->xGeometry.bottom - window->xGeometry.top)};
-}
-
-Rect Intersection(const Rect& a, const Rect& b) {
-  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
 // Keeps a copy of what the X window shows (the surface's box), or frees it,
@@ -468,8 +466,13 @@ bool Present(plat::Window* window, bool* whole) {
     plat::AddBlocks(&window->repair, blocks);
   }
   if (!window->shapeEmpty)
-    for (int i = 0; i < window->repair.count; ++i) SendPixels(window, window->repair.rect[i]);
+    for (int i = 0; i < window->repair.count; ++i) {
+      Rect rest[4];
+      int count = SendFromStrip(window, Intersection(window->repair.rect[i], BoxOf(window)), rest);
+      for (int j = 0; j < count; ++j) SendPixels(window, rest[j]);
+    }
   window->repair = {};
+  window->strip = {};
   return changed;
 }
 
@@ -477,24 +480,6 @@ bool Present(plat::Window* window, bool* whole) {
 // shows nothing.
 Rect Covered(const plat::Window* window) {
   return window->xMapped && !window->shapeEmpty ? window->xGeometry : Rect{0, 0, 0, 0};
-}
-
-// The parts of `was` outside `now`: at most four bands.
-int Outside(const Rect& was, const Rect& now, Rect* parts) {
-  Rect in = Intersection(was, now);
-  if (Empty(in)) {
-    parts[0] = was;
-    return 1;
-  }
-  int count = 0;
-  auto add = [&](Rect r) {
-    if (!Empty(r)) parts[count++] = r;
-  };
-  add({was.left, was.top, was.right, in.top});
-  add({was.left, in.bottom, was.right, was.bottom});
-  add({was.left, in.top, in.left, in.bottom});
-  add({in.right, in.top, was.right, in.bottom});
-  return count;
 }
 
 // Where a window of ours went away or moved off, our other windows show

@@ -45,6 +45,11 @@ struct Window : common::PopupCore {
   // background shows the screen as it was): placed afresh, only that is sent.
   bool screenShowsSurface = false;
   plat::Blocks repair;  // surface pixels to send again
+  // A scrolling strip drawn since the last present (strips.cpp): its block of
+  // the surface, where surface pixel (x, y) shows kept pixel (x + stripX,
+  // y + stripY) of the rows on the server.
+  Rect strip;
+  int stripX = 0, stripY = 0;
 };
 
 }  // namespace plat
@@ -102,6 +107,15 @@ void PresentAll();
 void DestroyXWindow(plat::Window* window);
 // An exposure of one of our windows: the server lost those pixels.
 void OnExpose(const XExposeEvent& expose);
+
+// Scrolling strips (strips.cpp). A strip's Blit: the rows of src it shows
+// are kept on the server, and the window notes where they go.
+void NoteStrip(plat::Dc* windowDc, int x, int y, int w, int h, const plat::Dc* src, int sx, int sy);
+// Sends what the window's strip covers of `block` (surface pixels, inside
+// what the X window shows) as a copy on the server, and the parts of one
+// colour around it as fills. Returns how many parts are left to send as
+// pixels, put in `rest` (at most four): `block` itself when none of it could go.
+int SendFromStrip(plat::Window* window, const plat::Rect& block, plat::Rect* rest);
 
 // Events (events.cpp): reads what the server has sent into the queue; never
 // blocks. The socket is read only when the last wait saw data on it: every
