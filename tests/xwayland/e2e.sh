@@ -16,6 +16,7 @@ done
 
 source "$(dirname "$0")/../x11/harness.sh"
 start_xvfb 120 140
+outer=":$number"
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 DISPLAY=":$number" weston --backend=x11-backend.so --use-pixman --xwayland --no-config --socket=dunkadoo-wl \
@@ -68,6 +69,14 @@ ball_rests() {
   return 1
 }
 click_play() { xdotool mousemove 387 408 click 1; }
+# Keys typed on the keyboard of the Xvfb weston runs in: weston hands them to
+# the window it gave the keyboard to. (xdotool on XWayland's display would
+# put them into the X server directly, past weston.)
+type_keys() { DISPLAY="$outer" xdotool key "$@"; }
+# The options file's time set far back, to tell whether the game writes it.
+mark_options() { [ -e "$options" ] && touch -d 2001-01-01 "$options"; }
+options_written() { [ -e "$options" ] && [ "$(stat -c %Y "$options")" -gt "$(date -d 2001-01-02 +%s)" ]; }
+help_panel() { dd if="$options" bs=1 skip=110 count=5 2>/dev/null; }
 # The X window covers the opaque part of the game's window: for the title,
 # its cream plate, over 500 pixels wide.
 title_shown() { wait_geometry Dunkadoo '^[5-9][0-9][0-9]x[0-9]+\+'; }
@@ -82,7 +91,7 @@ else
   fail "no title: $(geometry Dunkadoo)"
 fi
 
-# A second start leaves the one game, and the desktop entry's Quit reaches it.
+# A second start leaves the one game.
 "$program" 2>>"$work/err.log"
 second=$?
 balls=$(xwininfo -root -tree | grep -c '"Dunkadoo": ("dunkadoo"')
@@ -98,12 +107,18 @@ if wait_geometry Dunkadoo '^1024x[0-9]+\+0\+' && sleep 1 && kill -0 "$game" && g
 else
   fail "full screen: window $(geometry Dunkadoo), $(cat "$work/err.log")"
 fi
-"$program" --quit
-wait_exit
-[ "$code" = 0 ] || fail "--quit: $code"
+# Escape leaves play, and the game, writing the options file.
+mark_options
+type_keys Escape
+wait_exit 10
+[ "$code" = 0 ] && options_written && pass "Escape ends the game and writes the options file" ||
+  fail "Escape: code $code, options file $(stat -c '%s bytes, %y' "$options" 2>&1)"
+kill "$game" 2>/dev/null && wait_exit
 
-# On the desktop: the ball and the net are windows of their own.
+# On the desktop: the ball and the net are windows of their own. The help
+# panel is on, for M to turn off.
 printf 00000 | dd of="$options" bs=1 seek=100 conv=notrunc 2>/dev/null
+printf 00001 | dd of="$options" bs=1 seek=110 conv=notrunc 2>/dev/null
 start
 title_shown && click_play
 if wait_geometry "Dunkadoo Net" '^162x37[0-9]\+862\+' && wait_geometry Dunkadoo '^5[0-9]x5[0-9]\+'; then
@@ -113,6 +128,33 @@ if wait_geometry "Dunkadoo Net" '^162x37[0-9]\+862\+' && wait_geometry Dunkadoo 
 else
   fail "desktop: ball $(geometry Dunkadoo), net $(geometry "Dunkadoo Net")"
 fi
+# The hide key hides the game and brings it back (M before it turns the help
+# panel off: the options file shows that at the end).
+hide_and_show() {
+  type_keys h && wait_geometry "Dunkadoo Net" '^unmapped$' && type_keys h && wait_geometry "Dunkadoo Net" '^162x37'
+}
+type_keys m
+hide_and_show && pass "the hide key hides the game and shows it again" ||
+  fail "hide key: ball $(geometry Dunkadoo), net $(geometry "Dunkadoo Net")"
+# Another program takes the keyboard; a click on the ball brings it back.
+xmessage -geometry +300+300 "another program" &
+other=$!
+pids+=("$other")
+for _ in $(seq 100); do
+  [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = xmessage ] && break
+  sleep 0.05
+done
+if [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" != xmessage ]; then
+  fail "the other program never got the keyboard"
+elif ball_rests; then
+  IFS='x+' read -r w h x y <<<"$(geometry Dunkadoo)"
+  xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+  hide_and_show && pass "a click on the ball brings the keyboard back" ||
+    fail "keys after the click: ball $(geometry Dunkadoo), net $(geometry "Dunkadoo Net")"
+else
+  fail "the ball never came to rest after the keys"
+fi
+kill "$other"
 # A right click on the resting ball opens the menu and the net window goes;
 # its QUIT ends the game with exit code 0, the options file written.
 if ball_rests; then
@@ -120,14 +162,14 @@ if ball_rests; then
   xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
   if wait_geometry "Dunkadoo Net" '^unmapped$' && wait_geometry Dunkadoo '^160x300\+'; then
     pass "right click opens the menu"
-    touch -d 2001-01-01 "$options"
+    mark_options
     IFS='x+' read -r w h x y <<<"$(geometry Dunkadoo)"
     xdotool mousemove $((x + 64)) $((y + 227)) click 1
     wait_exit
-    if [ "$code" = 0 ] && [ "$(stat -c %Y "$options")" -gt "$(date -d 2001-01-02 +%s)" ]; then
-      pass "QUIT exits 0 and writes the options file"
+    if [ "$code" = 0 ] && options_written && [ "$(help_panel)" = 00000 ]; then
+      pass "QUIT exits 0 and writes the options file, with M's change"
     else
-      fail "QUIT: code $code, options file $(stat -c '%s bytes, %y' "$options")"
+      fail "QUIT: code $code, help panel '$(help_panel)', options file $(stat -c '%s bytes, %y' "$options")"
     fi
   else
     fail "right click: menu $(geometry Dunkadoo), net $(geometry "Dunkadoo Net")"
@@ -139,6 +181,14 @@ kill -TERM "$game" 2>/dev/null
 wait_exit
 
 grep -q "X Error\|BadMatch\|BadWindow" "$work/err.log" && fail "X errors: $(cat "$work/err.log")"
+
+# The desktop entry's Quit reaches the game.
+start
+title_shown
+"$program" --quit
+wait_exit
+[ "$code" = 0 ] && pass "--quit ends the game" || fail "--quit: $code"
+kill "$game" 2>/dev/null && wait_exit
 
 # The compositor goes, and Xwayland with it: a message, a non-zero exit, no hang.
 start

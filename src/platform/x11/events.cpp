@@ -20,6 +20,9 @@ plat::Window* WindowOf(::Window xid) {
   return nullptr;
 }
 
+// One of the game's windows, or the keyboard window that stands in for them.
+bool Ours(::Window xid) { return WindowOf(xid) || (xid && xid == TheDesktop().keyboard); }
+
 std::uintptr_t ButtonBits(unsigned state) {
   std::uintptr_t bits = 0;
   if (state & Button1Mask) bits |= plat::kLeftButton;
@@ -48,6 +51,8 @@ void OnButton(const XButtonEvent& event, bool down) {
   bits = down ? (bits | bit) : (bits & ~bit);  // the state after this event, as the game expects
   std::uint32_t id =
       left ? (down ? plat::MsgLeftDown : plat::MsgLeftUp) : (down ? plat::MsgRightDown : plat::MsgRightUp);
+  // The player is back at the game: the keyboard comes with them.
+  if (down) ClaimKeyboard();
   Post(window, id, bits, PositionIn(window, event.x_root, event.y_root), down);
 }
 
@@ -82,6 +87,10 @@ void OnKey(XKeyEvent& event) {
 void OnFocusIn(const XFocusChangeEvent& event) {
   Desktop& desktop = TheDesktop();
   if (event.mode != NotifyNormal || event.detail == NotifyPointer) return;
+  if (event.window && event.window == desktop.keyboard) {
+    desktop.keyboardHeld = true;
+    return;
+  }
   plat::Window* window = WindowOf(event.window);
   if (!window) return;
   // The window manager may give it to the other of our windows: the keys go
@@ -92,13 +101,14 @@ void OnFocusIn(const XFocusChangeEvent& event) {
 void OnFocusOut(const XFocusChangeEvent& event) {
   Desktop& desktop = TheDesktop();
   if (event.mode != NotifyNormal || event.detail == NotifyInferior || event.detail == NotifyPointer) return;
-  if (!WindowOf(event.window)) return;
+  if (!Ours(event.window)) return;
+  if (event.window == desktop.keyboard) desktop.keyboardHeld = false;
   // Where did it go? To one of ours, that is our own doing; to nothing, it
   // reverted from a window of ours that went, and comes back once that shows.
   ::Window now = 0;
   int revert = 0;
   XGetInputFocus(desktop.display, &now, &revert);
-  if (WindowOf(now)) return;
+  if (Ours(now)) return;
   if ((now == None || now == PointerRoot || now == desktop.root) && desktop.focusRequest) return;
   // Another program has the keyboard now.
   desktop.focusRequest = false;
@@ -108,6 +118,7 @@ void OnFocusOut(const XFocusChangeEvent& event) {
 }
 
 void OnMapping(::Window xid, bool mapped) {
+  if (xid && xid == TheDesktop().keyboard && !mapped) TheDesktop().keyboardHeld = false;
   plat::Window* window = WindowOf(xid);
   if (!window) return;
   window->viewable = mapped;
@@ -150,7 +161,7 @@ void OnClientMessage(const XClientMessageEvent& event) {
     return;
   // A close from outside (the window manager, the desktop entry's Quit
   // action): the game's close, whichever of its windows was named.
-  if (desktop.ball && WindowOf(event.window)) common::PostCloseRequest(desktop.queue, desktop.ball);
+  if (desktop.ball && Ours(event.window)) common::PostCloseRequest(desktop.queue, desktop.ball);
 }
 
 void Handle(XEvent& event) {

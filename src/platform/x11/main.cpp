@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     x11::CloseConnection();
     return 0;
   }
+  x11::OpenKeyboardWindow();
   int code = GameMain();
   x11::CloseConnection();
   return code;

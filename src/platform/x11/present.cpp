@@ -525,7 +525,10 @@ void PresentAll() {
     for (const plat::Window* window : desktop.windows)
       if (window->changedNow && !Empty(window->coveredBefore)) RepairUncovered(window);
   if (desktop.focusRequest && MayComeForward() && desktop.focus && desktop.focus->viewable) {
-    XSetInputFocus(desktop.display, desktop.focus->xid, RevertToParent, CurrentTime);
+    if (desktop.keyboard)
+      ClaimKeyboard();  // its keys go to the focused window already
+    else
+      XSetInputFocus(desktop.display, desktop.focus->xid, RevertToParent, CurrentTime);
     desktop.focusRequest = false;
   }
   if (anyChanged) {

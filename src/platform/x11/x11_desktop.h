@@ -71,8 +71,8 @@ struct Desktop : common::DesktopCore {
   bool argb = false;
   // Our windows are managed: the window manager stacks them with the others
   // and gives them the keyboard. Else they are override-redirect, placed by
-  // us alone, above every managed window and without the keyboard under
-  // XWayland. Off for now: the full-screen display does not yet present
+  // us alone, above every managed window; under XWayland the keyboard window
+  // takes the keyboard for them. Off for now: the full-screen display does not yet present
   // right inside a window manager's frame.
   bool managed = false;
   bool directPixels = false;  // the window visual is [A]RGB in 32 bits: surfaces go out as they are
@@ -88,6 +88,13 @@ struct Desktop : common::DesktopCore {
   // take the front even before the window manager has given it the focus.
   std::uint32_t forwardUntil = 0;
   bool raiseRequest = false;
+  // Under XWayland, with override-redirect windows: the managed window that
+  // takes the keyboard for them (keyboard_window.cpp), whether it has it, and
+  // when it was last mapped anew to get it back.
+  ::Window keyboard = 0;
+  bool keyboardHeld = false;
+  bool keyboardClaimed = false;
+  std::uint32_t keyboardClaimedAt = 0;
   bool polled = false;  // the game has looked at the queue once
 };
 
@@ -147,6 +154,12 @@ void PlaceCaret(const plat::Window* window);  // after the window's X placement 
 void InstallSignalHandlers();                 // signals.cpp
 bool TakeSignal();                            // true once after SIGINT, SIGTERM or SIGHUP
 int SignalFd();                               // readable when a signal arrived
+
+// The keyboard under XWayland (keyboard_window.cpp): the window that takes it
+// for our override-redirect windows, once the display is the game's; and a
+// request to the compositor for it, when the player comes back to the game.
+void OpenKeyboardWindow();
+void ClaimKeyboard();
 
 // Whether the game may raise its windows and take the keyboard focus now
 // (events.cpp): while the keyboard is with one of them or with no one, as a
