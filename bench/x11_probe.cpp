@@ -56,7 +56,9 @@ double NowMs() {
   return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-::Window FindByName(Display* display, ::Window top, const char* title) {
+// A top-level window by its name: a child of `top`, or of a window manager's
+// frame there.
+::Window FindByName(Display* display, ::Window top, const char* title, bool inFrames = true) {
   ::Window root, parent, *children = nullptr;
   unsigned count = 0;
   ::Window found = 0;
@@ -66,6 +68,7 @@ double NowMs() {
     if (XFetchName(display, children[i], &name) && name && std::strcmp(name, title) == 0) found = children[i];
     if (name) XFree(name);
   }
+  for (unsigned i = 0; i < count && !found && inFrames; ++i) found = FindByName(display, children[i], title, false);
   if (children) XFree(children);
   return found;
 }
@@ -92,14 +95,14 @@ void WorkArea(Display* display, int* x, int* y, int* w, int* h) {
   if (data) XFree(data);
 }
 
-// A click sent to the window under (x, y), the pointer moved there first.
+// A click sent to the innermost window under (x, y) (a window manager's
+// frame holds the game's), the pointer moved there first.
 void Click(Display* display, int x, int y) {
-  ::Window root = DefaultRootWindow(display), child = 0, inner = 0;
+  ::Window root = DefaultRootWindow(display), child = root, inner = 0;
   int wx = 0, wy = 0;
   XWarpPointer(display, None, root, 0, 0, 0, 0, x, y);
-  XTranslateCoordinates(display, root, root, x, y, &wx, &wy, &child);
-  if (!child) return;
-  XTranslateCoordinates(display, root, child, x, y, &wx, &wy, &inner);
+  while (XTranslateCoordinates(display, root, child, x, y, &wx, &wy, &inner) && inner) child = inner;
+  if (child == root) return;
   for (int press = 1; press >= 0; --press) {
     XEvent event{};
     event.xbutton.type = press ? ButtonPress : ButtonRelease;

@@ -6,6 +6,7 @@
 #include "game/scoreboard.h"
 #include "game/shot_zone.h"
 #include "game/ticker.h"
+#include "physics/bounce_sound.h"
 #include "physics/flight.h"
 #include "platform/draw.h"
 #include "platform/services.h"
@@ -14,6 +15,7 @@
 #include "state/ball.h"
 #include "state/court.h"
 #include "state/display.h"
+#include "state/game_sound.h"
 #include "state/menu.h"
 #include "state/settings.h"
 #include "state/throw.h"
@@ -141,6 +143,10 @@ void ResumePlay() {
   plat::SelectPicture(Art.maskDC, Art.net1Mask);
   plat::SelectBitmap(Art.workDC, Art.netPatch);
   ServeFromMiddle();
+  // The served ball's bounce sound, made ready during the pause that follows
+  // rather than at the first bounce, in the middle of the flight. (The rim's
+  // is made when first heard: ready, it would keep most of a megabyte.)
+  PrepareGameSound(BounceSoundName(Settings.ballKind));
   Display.fullScreen = 0;
   plat::MovePopup(Windows.ball, 0, 0, 0, 0);
   plat::SleepMs(kDesktopRepaintMs);

@@ -9,6 +9,7 @@
 #include "app/title.h"
 #include "app/window_proc.h"
 #include "art/art.h"
+#include "art/lent_pictures.h"
 #include "game/court.h"
 #include "game/shot_zone.h"
 #include "game/web_site.h"
@@ -46,10 +47,10 @@ void MakeFonts() {
 }  // namespace
 
 void LoadNetPicture() {
-  Art.netMask = res::FindPicture("NETMASK");
+  LendPicture(&ArtRecord::netMask);
   Art.netMaskDC = plat::MakeMemoryDc();
   plat::SelectPicture(Art.netMaskDC, Art.netMask);
-  Art.net = res::FindPicture("NET");
+  LendPicture(&ArtRecord::net);
   Art.netDC = plat::MakeMemoryDc();
   plat::SelectPicture(Art.netDC, Art.net);
   Court.netWidth = Art.net ? Art.net->width : 0;

@@ -113,6 +113,12 @@ std::intptr_t GameWindowProc(plat::Window* window, std::uint32_t message, std::u
   // Every way of closing the game keeps the options: the quit keys and QUIT
   // post this close, and the desktop sends it for its own close requests.
   if (message == plat::MsgClose && window == Windows.ball) SaveOptions();
+  // The windows come back pending after a change of scale, so each is
+  // drawn anew with the pictures made here.
+  if (message == plat::MsgScaleChanged) {
+    RescaleArt();
+    return 0;
+  }
   if (message == plat::MsgBringForward) {
     BringGameForward();
     return 0;

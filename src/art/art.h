@@ -16,10 +16,17 @@ void LoadArt();
 // them yet; Art keeps them.
 const plat::Bitmap* KindStrip(int kind);
 const plat::Bitmap* HighScoreHeading();
+// Leaves the kind strips and the heading to idle time (again, after a change
+// of scale): they are made at the drawing scale when next needed.
+void MakeMenuPicturesWhenIdle();
 // Called when the ball size (Physics.ballSizeWanted) or Settings.ballKind
 // changed: stretches the kind's strip to the wanted size, rebuilds the
 // sprite and sets Ball.size, Ball.radius and Throw.grabOffset.
 void RebuildBallImages();
+// Called when the drawing scale changed (MsgScaleChanged): every object
+// above at the new scale, the same size in game pixels; the pictures made
+// anew, the buffers keeping what they held.
+void RescaleArt();
 // Called when the ball window is destroyed: frees everything above and the
 // fonts.
 void ReleaseArt();

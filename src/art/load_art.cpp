@@ -5,6 +5,7 @@
 // the game waits with nothing to do, or when a menu first needs them.
 #include "art/art.h"
 #include "art/back_picture.h"
+#include "art/lent_pictures.h"
 #include "platform/draw.h"
 #include "platform/services.h"
 #include "platform/window.h"
@@ -47,6 +48,14 @@ bool LoadNextMenuPicture() {
 
 }  // namespace
 
+void MakeMenuPicturesWhenIdle() {
+  for (const plat::Bitmap*& strip : Art.kindStrip) strip = nullptr;
+  Art.highScoreHeading = nullptr;
+  if (Art.menuPicturesDue) return;  // the idle work already under way goes on at the drawing scale
+  Art.menuPicturesDue = true;
+  plat::RunWhenIdle(LoadNextMenuPicture);
+}
+
 const plat::Bitmap* KindStrip(int kind) {
   if (kind < 1 || kind > 8) return nullptr;
   if (!Art.kindStrip[kind] && Art.menuPicturesDue) Art.kindStrip[kind] = res::FindPicture(BallStripName(kind));
@@ -81,30 +90,16 @@ void LoadArt() {
   plat::SelectBitmap(Art.vBarDC, Art.blueVBar);
   // 5.
   Art.workDC = plat::MakeMemoryDc();
-  // 6. Menu buttons.
-  Art.button1 = res::FindPicture("BUTTON1");
-  Art.button2 = res::FindPicture("BUTTON2");
-  Art.arrow = res::FindPicture("ARROW");
+  // 6. The pictures of menus, net and goal animation, lent by the resources.
+  for (const LentPicture& lent : LentPictures()) LendPicture(lent.field);
   Art.maskDC = plat::MakeMemoryDc();
-  Art.slider = res::FindPicture("SLIDER");
-  Art.smallBall = res::FindPicture("SMBALL");
-  Art.smallBallMask = res::FindPicture("SMBALLM");
   // 7. The menus' canvas and room for the largest stretched strip.
   Art.canvas = plat::MakeBitmap(500, 500);
   Art.canvasDC = DcHolding(Art.canvas);
   Art.scaledBallStrip = plat::MakeBitmap(13 * maxBall, maxBall);
-  // 8. The rest of the menu pictures, the digits and the goal animation.
-  Art.buttonRect = res::FindPicture("BUTTONRT");
-  Art.buttonRect2 = res::FindPicture("BUTTONR2");
-  Art.buttonOval = res::FindPicture("BUTTONOV");
-  Art.lights = res::FindPicture("LIGHTS");
-  Art.smallLight = res::FindPicture("SMLIGHT");
-  Art.key = res::FindPicture("KEY");
-  Art.message1 = res::FindPicture("MESSAGE1");
+  // 8. The digits and the goal animation's contexts.
   Art.digits = res::LoadPicture("DIGITS");  // the ticker draws its band into a copy of its own
   Art.digitsDC = DcHolding(Art.digits);
-  Art.net1 = res::FindPicture("NET1");
-  Art.net1Mask = res::FindPicture("NET1MASK");
   Art.net1DC = plat::MakeMemoryDc();
   Art.netPatch2DC = plat::MakeMemoryDc();
   Art.netPatch2 = plat::MakeBitmap(96, 150);
@@ -120,6 +115,5 @@ void LoadArt() {
     Art.backPictureHeight = Art.backPicture->height;
   }
   // 10. The strips of the other ball kinds and the high-score heading.
-  Art.menuPicturesDue = true;
-  plat::RunWhenIdle(LoadNextMenuPicture);
+  MakeMenuPicturesWhenIdle();
 }

@@ -1,6 +1,7 @@
 // Frees every drawing object of record Art and leaves its fields null, so
 // a second release (or a draw after it) finds nothing to touch.
 #include "art/art.h"
+#include "art/lent_pictures.h"
 #include "platform/draw.h"
 #include "platform/services.h"
 #include "state/art.h"
@@ -34,11 +35,8 @@ void ReleaseArt() {
                                 &Art.digits, &Art.backPicture})
     Free(*bitmap);
   // The resources' pictures stay with them.
-  for (const plat::Bitmap** picture :
-       {&Art.ballStrip, &Art.net, &Art.netMask, &Art.net1, &Art.net1Mask, &Art.button1, &Art.button2, &Art.arrow,
-        &Art.slider, &Art.smallBall, &Art.smallBallMask, &Art.buttonRect, &Art.buttonRect2, &Art.buttonOval,
-        &Art.highScoreHeading, &Art.lights, &Art.smallLight, &Art.key, &Art.message1})
-    *picture = nullptr;
+  for (const LentPicture& lent : LentPictures()) Art.*lent.field = nullptr;
+  Art.ballStrip = Art.highScoreHeading = nullptr;
   for (const plat::Bitmap*& strip : Art.kindStrip) strip = nullptr;
   for (plat::Font** font : {&Art.fontLarge, &Art.fontMedium, &Art.fontSmall, &Art.fontMenu}) Free(*font);
   Art.backPictureWidth = Art.backPictureHeight = 0;

@@ -50,14 +50,18 @@ struct Bitmap {
 };
 
 // The scale every new bitmap and every font's rasterising gets: 1, 2 or 3
-// (other values are clamped). The backend sets it once, before the game
-// builds its pictures.
+// (other values are clamped). The backend sets it before the game builds its
+// pictures, and again when the screen's density changes (MsgScaleChanged).
 void SetDrawScale(int scale);
 int DrawScale();
 
 Bitmap* MakeBitmap(int width, int height);             // game pixels, at DrawScale(); sizes below 0 are taken as 0
 Bitmap* MakeBitmap(int width, int height, int scale);  // at the given scale (clamped to 1..3)
 Bitmap* CopyBitmap(const Bitmap& source);
+// Takes the bitmap to another scale (clamped to 1..3) in place, keeping its
+// game size and what it shows, to the nearest pixel; contexts it is
+// selected into keep it.
+void RescaleBitmap(Bitmap* bitmap, int scale);
 void FreeBitmap(Bitmap* bitmap);  // null is allowed
 
 // A font: face, character height in pixels, average character width

@@ -27,6 +27,8 @@ enum MessageId : std::uint32_t {
   MsgRightUp,
   MsgQuit,          // ends the main loop; wParam: the exit code
   MsgBringForward,  // another start of the program asks this one to the front
+  MsgScaleChanged,  // to the ball window: DrawScale() changed and the windows' surfaces were
+                    // taken to it, all pending; the game's pictures are to be made anew
 };
 
 // Button and modifier bits of a mouse message's wParam.

@@ -40,6 +40,11 @@ std::uint32_t RandomSeed();
 // name (sim::TakeUnknownNames). Called in the middle of a frame (a bounce, a
 // rim, a button), so it returns at once.
 void PlayNamedSound(const char* name);
+// Makes a sound ready to play, so that its first play costs a frame no more
+// than the next: a real desktop builds it during the game's next pause (a
+// wait of the rules, idle time) rather than in the middle of a flight.
+// Unknown names are ignored; the simulated desktop does nothing.
+void PrepareSound(const char* name);
 
 void SetClipboardText(const std::string& text);
 // Opens a web link in the user's browser; never waits, failures are ignored.

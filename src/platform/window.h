@@ -82,7 +82,7 @@ void FreezeDesktopUnder(Window* window);
 // copied (tile by tile, just before it changes), so the picture of a
 // full-screen window costs about what lies over it, not a second screen.
 // Moving or resizing the window, or freezing the desktop into it, forgets
-// the picture.
+// the picture; a change of scale resamples it with the surface.
 void KeepWindowPicture(Window* window);
 // Shows the kept picture again over the whole window; nothing when none is kept.
 void PutBackWindowPicture(Window* window);

@@ -6,3 +6,7 @@
 void PlayGameSound(const char* name) {
   if (Settings.soundEffects) plat::PlayNamedSound(name);
 }
+
+void PrepareGameSound(const char* name) {
+  if (Settings.soundEffects) plat::PrepareSound(name);
+}

@@ -4,3 +4,5 @@
 
 // Plays the named sound resource when sound effects are on.
 void PlayGameSound(const char* name);
+// Has the named sound made ready for its first play, when sound effects are on.
+void PrepareGameSound(const char* name);

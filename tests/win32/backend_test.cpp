@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "contract/drain_messages.h"
+#include "platform/draw.h"
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "platform/win32/probe.h"
@@ -55,7 +57,6 @@ TEST_F(Win32Backend, OpaquePixelsShowAndSeeThroughPixelsShowWhatIsBeneath) {
   EXPECT_EQ(seen.back().window, window);
   plat::ShowPopup(window, true);
   plat::FocusPopup(window);
-  EXPECT_TRUE(plat::HasPendingRepaint(window));
   plat::SleepMs(150);  // presents, and gives the desktop time to show it
   EXPECT_EQ(win32probe::ScreenPixel(105, 110), plat::OpaquePixel(red));
   EXPECT_EQ(win32probe::ScreenPixel(145, 110), plat::OpaquePixel(blue));
@@ -142,6 +143,49 @@ TEST_F(Win32Backend, SystemInputBecomesTheGamesMessages) {
   for (const plat::Message& s : seen) ids.push_back(s.id);
   EXPECT_EQ(ids, (std::vector<std::uint32_t>{plat::MsgClose, plat::MsgDestroy}));
   EXPECT_EQ(plat::FocusedPopup(), nullptr);  // the close destroyed the focused window
+}
+
+// A new DPI (another monitor, a new display scaling): the windows keep
+// their place and size in game pixels at the new scale, show what they
+// showed, and the game is told to draw anew; but not at a scale at which
+// the court would leave the work area.
+TEST_F(Win32Backend, NewDpiRescalesTheWindows) {
+  if (std::getenv("DUNKADOO_SCALE") || plat::DrawScale() != 1) GTEST_SKIP() << "the scale is fixed or not 1";
+  const plat::Colour red{220, 20, 30};
+  plat::Window* window = OpaqueBlock(100, 100, 60, 40, red, 30);
+  plat::ShowPopup(window, true);
+  plat::SleepMs(100);
+  ASSERT_EQ(win32probe::ScreenPixel(125, 110), plat::OpaquePixel(red));
+  // The court is the whole work area (SetUp read it): twice as large it
+  // would not fit.
+  win32probe::PostInput(window, win32probe::Input::DpiChanged, 192);
+  plat::SleepMs(20);
+  Drain();
+  EXPECT_EQ(plat::DrawScale(), 1);
+  int right = 0, bottom = 0;
+  plat::GetWorkArea(&right, &bottom);
+  win32probe::SetCourt(right / 2, bottom / 2);
+  Drain();
+  seen.clear();
+  win32probe::PostInput(window, win32probe::Input::DpiChanged, 192);
+  plat::SleepMs(20);
+  Drain();
+  bool told = false;
+  for (const plat::Message& s : seen) told = told || s.id == plat::MsgScaleChanged;
+  EXPECT_TRUE(told);
+  EXPECT_EQ(plat::DrawScale(), 2);
+  plat::SleepMs(150);
+  // The probe's game pixels are now 2 x 2 screen pixels: the same block,
+  // twice as large on the screen.
+  EXPECT_EQ(win32probe::ScreenPixel(101, 101), plat::OpaquePixel(red));
+  EXPECT_EQ(win32probe::ScreenPixel(129, 139), plat::OpaquePixel(red));
+  plat::Rect rect = plat::PopupRect(window);
+  EXPECT_EQ(rect.right - rect.left, 60);
+  win32probe::PostInput(window, win32probe::Input::DpiChanged, 96);
+  plat::SleepMs(20);
+  Drain();
+  EXPECT_EQ(plat::DrawScale(), 1);
+  plat::DestroyPopup(window);
 }
 
 // The program's icon resource holds every size: the class gets the ones

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end tests of the game among other programs on an X desktop (Xvfb
-# and openbox, optionally the picom compositor): every way of closing the
-# game keeps a changed option, at once however much input waits; one game
-# plays per display.
+# and openbox, optionally the picom compositor): a window the player brings
+# in front of the game stays there and takes clicks; every way of closing the
+# game keeps a changed option, at once however much input waits.
 #
 #   desktop.sh none|picom PROGRAM TOOLS_DIR
 #
@@ -16,8 +16,22 @@ start_desktop "$compositor"
 export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
 options="$XDG_CONFIG_HOME/dunkadoo/Options.dat"
 
+# Waits until the keyboard is in one of the game's windows, as the X server
+# says (at most about 10 s: a busy window manager maps late); sets focus to
+# where it is.
+wait_focus() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool getwindowfocus 2>/dev/null)
+    focus="$(xprop -id "$id" WM_NAME WM_CLASS 2>/dev/null | tr '\n' ' ')"
+    [[ "$focus" == *'"dunkadoo"'* ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 # Starts the game and plays from its title; waits until the title has gone
-# (at most the ball is left in its box) and the net stands at the right.
+# (at most the ball is left in its box), the net stands at the right and the
+# game has the keyboard.
 play() {
   local count
   start
@@ -29,6 +43,7 @@ play() {
     sleep 0.05
   done
   sleep 0.5
+  wait_focus || fail "the game never got the keyboard: it is in $focus"
 }
 # The help-panel switch of the options file (the last field): M turns it off.
 help_panel() { dd if="$options" bs=1 skip=110 count=5 2>/dev/null; }
@@ -44,6 +59,70 @@ wait_hidden() {
   done
   return 1
 }
+# Opens a window of another program at X, Y, in front as a new window is;
+# sets other. All of it shows one colour, but for the lines of its parts.
+open_other() {
+  xmessage -bg '#204060' -fg '#204060' -geometry "300x100+$1+$2" "another program" >/dev/null 2>&1 &
+  other=$!
+  pids+=("$other")
+  for _ in $(seq 100); do xdotool search --onlyvisible --name '^xmessage$' >/dev/null 2>&1 && break; sleep 0.05; done
+  sleep 0.2
+}
+# Whether the other window at X, Y shows: its colour at points across it.
+other_shows() {
+  import -window root "$work/shot.png" 2>/dev/null
+  for at in "150 30" "280 50" "200 90" "60 45" "250 110"; do
+    read -r dx dy <<<"$at"
+    [ "$("$tools/shot_check" "$work/shot.png" $(($1 + dx)) $(($2 + dy)))" = 204060 ] || return 1
+  done
+}
+# Whether the other window at X, Y shows 1 s and 3 s later; sets at1, at3.
+stays_in_front() {
+  sleep 1
+  other_shows "$1" "$2" && at1=yes || at1=no
+  sleep 2
+  other_shows "$1" "$2" && at3=yes || at3=no
+}
+
+# --- Stacking -----------------------------------------------------------
+
+# The full-screen display (the first start's options) with another program's
+# window opened over it: it stays in front while the game plays on, and its
+# button takes the click.
+play
+open_other 100 100
+stays_in_front 100 100
+xdotool mousemove 128 203 click 1
+for _ in $(seq 40); do running "$other" || break; sleep 0.05; done
+if [ $at1 = yes ] && [ $at3 = yes ] && ! running "$other" && running "$game"; then
+  pass "full screen: another program's window stays in front and takes clicks"
+else
+  fail "full screen: the other window shown after 1 s: $at1, after 3 s: $at3; $(running "$other" && echo "its button took no click")"
+fi
+# A click on the game brings it forward again, and the keyboard with it.
+xdotool mousemove 600 300 click 1
+if wait_focus; then
+  xdotool key Escape
+  wait_exit 5
+  [ "$code" = 0 ] && pass "a click brings the game and its keyboard back" || fail "Escape after the click back: $code"
+else
+  fail "the click back left the keyboard in $focus"
+  kill "$game"
+  wait_exit
+fi
+
+# The desktop display: a window opened over the scoreboard stays in front of it
+# while the ball flies, bounces and is served again.
+printf 00000 | dd of="$options" bs=1 seek=100 conv=notrunc 2>/dev/null
+play
+open_other 720 180
+stays_in_front 720 180
+[ $at1 = yes ] && [ $at3 = yes ] && pass "desktop: another program's window stays in front of the net" ||
+  fail "desktop: the other window shown after 1 s: $at1, after 3 s: $at3"
+kill "$other" 2>/dev/null
+kill -TERM "$game"
+wait_exit
+printf 00001 | dd of="$options" bs=1 seek=100 conv=notrunc 2>/dev/null
 
 # --- Closing ------------------------------------------------------------
 
@@ -53,10 +132,11 @@ wait_hidden() {
 close_by() {
   case "$1" in
     quit-action) "$program" --quit ;;
+    window-manager) xdotool key alt+F4 ;;  # openbox's close
     SIGTERM | SIGINT | SIGHUP) kill -s "$1" "$game" ;;
   esac
 }
-for way in quit-action SIGTERM SIGINT SIGHUP; do
+for way in quit-action window-manager SIGTERM SIGINT SIGHUP; do
   printf 00001 | dd of="$options" bs=1 seek=110 conv=notrunc 2>/dev/null
   play
   xdotool key m h

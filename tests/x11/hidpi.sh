@@ -23,9 +23,15 @@ options="$XDG_CONFIG_HOME/dunkadoo/Options.dat"
 # Whether the pointer at (X, Y) is over one of the game's windows: see-through
 # pixels must let it reach what lies beneath.
 over_game() {
-  local WINDOW=""
+  local WINDOW="" id root
   eval "$(xdotool mousemove "$1" "$2" getmouselocation --shell)"
-  xprop -id "$WINDOW" WM_CLASS 2>/dev/null | grep -q dunkadoo
+  root=$(($(xwininfo -root | awk '/Window id:/ {print $4}')))
+  [ "$WINDOW" = "$root" ] && return 1
+  # The game's window, or the window manager's frame round it.
+  for id in "$WINDOW" $(xwininfo -children -id "$WINDOW" 2>/dev/null | awk '$1 ~ /^0x/ {print $1}'); do
+    xprop -id "$id" WM_CLASS 2>/dev/null | grep -q dunkadoo && return 0
+  done
+  return 1
 }
 # The court, the screen left of the net, where the ball is 102 screen pixels
 # (51 game pixels) across.

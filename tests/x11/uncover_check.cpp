@@ -4,16 +4,10 @@
 // when that window changed its outline in the same presentation (the
 // server's exposure then comes back too late for this picture). Reads the
 // screen back after each presentation; exits 1 on a wrong pixel.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
 #include <cstdio>
 #include <functional>
 
-#include "platform/messages.h"
-#include "platform/services.h"
-#include "platform/window.h"
-#include "platform/x11/x11_desktop.h"
+#include "backend_check.h"
 
 namespace {
 
@@ -24,12 +18,6 @@ constexpr int kBallX = 150, kBallY = 150, kBallSize = 60;
 std::intptr_t Proc(plat::Window* window, std::uint32_t message, std::uintptr_t, std::intptr_t) {
   if (message == plat::MsgPaint) plat::ValidatePopup(window);
   return 0;
-}
-
-void Fill(plat::Window* window, int left, int top, int right, int bottom, plat::Colour colour) {
-  plat::Dc* dc = plat::GetWindowDc(window);
-  plat::FillBox(dc, left, top, right, bottom, colour);
-  plat::ReleaseWindowDc(window, dc);
 }
 
 // Makes one pixel of the window see-through.
@@ -50,31 +38,6 @@ void PresentOnce() {
   x11::PresentAll();
   XSync(x11::TheDesktop().display, False);
 }
-
-// Messages, presentations and events until nothing changes any more.
-void Settle() {
-  for (int i = 0; i < 10; ++i) {
-    plat::Message message;
-    while (plat::PeekMsg(&message)) {
-      plat::TakeMsg(&message);
-      plat::DispatchMsg(message);
-    }
-    plat::WaitForMessage(20);
-  }
-}
-
-// The screen's pixel at (x, y) of the game's coordinates.
-unsigned long ScreenRgb(int x, int y) {
-  x11::Desktop& desktop = x11::TheDesktop();
-  XImage* image =
-      XGetImage(desktop.display, desktop.root, x11::ToScreenX(x), x11::ToScreenY(y), 1, 1, AllPlanes, ZPixmap);
-  if (!image) return ~0ul;
-  unsigned long pixel = XGetPixel(image, 0, 0);
-  XDestroyImage(image);
-  return pixel & 0xFFFFFFul;
-}
-
-unsigned long Rgb(plat::Colour c) { return (unsigned long)(c.r << 16 | c.g << 8 | c.b); }
 
 // Every pixel of the ball's old square must show the net's own pixel.
 int CheckBallSquare(const plat::Window* net, const char* what) {

@@ -160,10 +160,14 @@ void Command(const std::string& line) {
     NeedNotStarted(command), ExpectWords(words, 2);
     driver.config.seed = std::uint32_t(Number(words, 1));
   } else if (command == "scale") {
-    NeedNotStarted(command), ExpectWords(words, 2);
+    ExpectWords(words, 2);
     long long scale = Number(words, 1);
     if (scale < 1 || scale > 3) Fail("'scale' takes 1, 2 or 3");
-    driver.config.scale = int(scale);
+    // Before start the screen's density; after it a change of density.
+    if (driver.started)
+      sim::ChangeScale(int(scale));
+    else
+      driver.config.scale = int(scale);
   } else if (command == "home" || command == "cwd") {
     NeedNotStarted(command), ExpectWords(words, 2);
     std::error_code error;

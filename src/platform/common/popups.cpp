@@ -60,6 +60,18 @@ bool SetPopupShown(plat::Window* window, bool show) {
   return true;
 }
 
+bool ChangeScale(int scale) {
+  if (scale == plat::DrawScale()) return false;
+  plat::SetDrawScale(scale);
+  DesktopCore& core = Core();
+  for (plat::Window* window : core.windows) {
+    plat::RescaleWithTiles(&PopupOf(window)->kept, &PopupOf(window)->surface, plat::DrawScale());
+    MarkPending(PopupOf(window));
+  }
+  if (core.ball) Post(core.queue, plat::Message{core.ball, plat::MsgScaleChanged, 0, 0});
+  return true;
+}
+
 plat::Dc* SurfaceDc(plat::Window* window) {
   plat::Dc* dc = plat::MakeMemoryDc();
   if (window && PopupOf(window)->alive) {

@@ -61,6 +61,11 @@ SurfaceMove MovePopupSurface(plat::Window* window, int x, int y, int width, int 
 // Shows or hides; showing a hidden window makes its region pending. False
 // for a dead window.
 bool SetPopupShown(plat::Window* window, bool show);
+// The screen's density changed: new bitmaps and fonts come at `scale`, every
+// live window's surface is taken to it (what it showed and its kept picture
+// resampled, the whole window pending, to be drawn anew) and the ball window
+// is told with MsgScaleChanged. False, doing nothing, when DrawScale() already is it.
+bool ChangeScale(int scale);
 // A memory context on the window's surface (on nothing for a dead window).
 plat::Dc* SurfaceDc(plat::Window* window);
 

@@ -83,6 +83,36 @@ void KeepTiles(KeptTiles* kept, const Bitmap& surface) {
 
 void ForgetTiles(KeptTiles* kept) { *kept = KeptTiles{}; }
 
+void RescaleWithTiles(KeptTiles* kept, Bitmap* surface, int scale) {
+  if (!kept->active || surface->PixelWidth() != kept->width || surface->PixelHeight() != kept->height) {
+    ForgetTiles(kept);
+    RescaleBitmap(surface, scale);
+    return;
+  }
+  // The kept picture whole, for a moment: a change of scale is rare.
+  Bitmap picture = *surface;
+  for (int tile = 0; tile < kept->across * kept->down; ++tile) {
+    if (kept->slotOf[std::size_t(tile)] < 0) continue;
+    TileBox box = BoxOf(*kept, tile);
+    const Pixel* copy = kept->slots[std::size_t(kept->slotOf[std::size_t(tile)])].get();
+    for (int row = 0; row < box.height; ++row)
+      std::memcpy(&picture.PixelAt(box.left, box.top + row), copy + std::size_t(row) * kTile,
+                  std::size_t(box.width) * sizeof(Pixel));
+  }
+  RescaleBitmap(&picture, scale);
+  RescaleBitmap(surface, scale);
+  KeepTiles(kept, *surface);
+  for (int tile = 0; tile < kept->across * kept->down; ++tile) {
+    TileBox box = BoxOf(*kept, tile);
+    for (int row = 0; row < box.height; ++row)
+      if (std::memcmp(&picture.PixelAt(box.left, box.top + row), &surface->PixelAt(box.left, box.top + row),
+                      std::size_t(box.width) * sizeof(Pixel)) != 0) {
+        Save(kept, tile, picture);
+        break;
+      }
+  }
+}
+
 void SaveTiles(KeptTiles* kept, const Bitmap& surface, int x, int y, int w, int h) {
   if (!kept->active || surface.PixelWidth() != kept->width || surface.PixelHeight() != kept->height) return;
   // Before any tile of this drawing is copied: a copy made for it must

@@ -27,6 +27,9 @@ struct KeptTiles {
 
 // Keeps the surface as it is now (forgetting an older picture).
 void KeepTiles(KeptTiles* kept, const Bitmap& surface);
+// Takes the surface to another scale (RescaleBitmap) together with its kept
+// picture: putting back then shows the kept picture, resampled the same way.
+void RescaleWithTiles(KeptTiles* kept, Bitmap* surface, int scale);
 // Lets the picture go, with every copy.
 void ForgetTiles(KeptTiles* kept);
 // Before a drawing changes the physical block at (x, y), w x h, already

@@ -24,6 +24,11 @@ inline Pixel AndNotPixel(Pixel dst, Pixel src) {
   return (0u - opaque) & (kOpaque | RgbOf(dst & ~src));
 }
 
+// Eight pixels at a time where the processor has AVX2 (chosen once, at load
+// time, on x86-64 Linux), four otherwise.
+#if defined(__x86_64__) && defined(__ELF__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void CombineRow(Pixel* __restrict d, const Pixel* __restrict s, int w, Rop rop) {
   switch (rop) {
     case Rop::Copy: std::copy(s, s + w, d); return;

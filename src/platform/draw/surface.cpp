@@ -1,4 +1,7 @@
 // Bitmaps and memory drawing contexts.
+#include <cstddef>
+#include <vector>
+
 #include "platform/draw/dc.h"
 
 namespace plat {
@@ -25,6 +28,22 @@ Bitmap* MakeBitmap(int width, int height, int scale) {
 }
 
 Bitmap* CopyBitmap(const Bitmap& source) { return new Bitmap(source); }
+
+// Taken to another scale in place: its game size and what it shows stay,
+// each new physical pixel takes the old one under its top-left corner.
+void RescaleBitmap(Bitmap* bitmap, int scale) {
+  if (!bitmap) return;
+  scale = ClampScale(scale);
+  const int from = bitmap->scale;
+  if (scale == from) return;
+  const int w = bitmap->width * scale, h = bitmap->height * scale;
+  std::vector<Pixel> pixels(std::size_t(w) * std::size_t(h));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      pixels[std::size_t(y) * std::size_t(w) + std::size_t(x)] = bitmap->PixelAt(x * from / scale, y * from / scale);
+  bitmap->pixels.swap(pixels);
+  bitmap->scale = scale;
+}
 
 void FreeBitmap(Bitmap* bitmap) { delete bitmap; }
 

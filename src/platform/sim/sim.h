@@ -41,6 +41,11 @@ void RequestClose();
 // leaving what it covered to repaint.
 void AddForeignWindow(int x, int y, int width, int height, std::uint32_t ms);
 
+// The screen's density changes while the game runs, as a move to another
+// monitor does: the game's sizes stay, the screen gets scale x scale pixels
+// for each (1..3), and the game is told (MsgScaleChanged).
+void ChangeScale(int scale);
+
 std::uint32_t Now();
 void Advance(std::uint32_t ms);  // time passes outside the game (foreign windows expire)
 

@@ -44,6 +44,10 @@ void Reset(const Config& config) {
   desktop.config.scale = plat::DrawScale();
 }
 
+void ChangeScale(int scale) {
+  if (common::ChangeScale(scale)) TheDesktop().config.scale = plat::DrawScale();
+}
+
 std::uint32_t Now() { return TheDesktop().now; }
 
 void Advance(std::uint32_t ms) { AdvanceClock(ms); }
@@ -97,6 +101,8 @@ void PlayNamedSound(const char* name) {
   }
   TheDesktop().sounds.push_back({TheDesktop().now, name});
 }
+
+void PrepareSound(const char*) {}
 
 void SetClipboardText(const std::string& text) { TheDesktop().clipboard = text; }
 

@@ -1,6 +1,7 @@
 // The pointer: its position, and the game's cursors over our windows.
 #include <map>
 #include <string>
+#include <utility>
 
 #include "platform/win32/win32_desktop.h"
 #include "resources/resources.h"
@@ -17,15 +18,17 @@ void GetPointerPos(int* x, int* y) {
 }
 
 void SetPointerShape(const char* cursorName) {
-  static std::map<std::string, HCURSOR> made;
+  // One cursor per name and drawing scale: the density may change while the game runs.
+  static std::map<std::pair<std::string, int>, HCURSOR> made;
   HCURSOR cursor = nullptr;
   if (cursorName && *cursorName) {
-    auto found = made.find(cursorName);
+    const std::pair<std::string, int> key{cursorName, DrawScale()};
+    auto found = made.find(key);
     if (found != made.end()) {
       cursor = found->second;
     } else if (const res::Cursor* art = res::FindCursor(cursorName); art && art->image) {
       cursor = win32::MakeIconFrom(*art->image, false, art->hotX, art->hotY);
-      made[cursorName] = cursor;
+      made[key] = cursor;
     }
   }
   TheDesktop().cursor = cursor;

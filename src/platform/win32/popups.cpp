@@ -22,8 +22,8 @@ void GetWorkArea(int* right, int* bottom) {
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
   desktop.originX = area.left;
   desktop.originY = area.top;
-  *right = (area.right - area.left) / desktop.scale;
-  *bottom = (area.bottom - area.top) / desktop.scale;
+  *right = desktop.courtRight = (area.right - area.left) / desktop.scale;
+  *bottom = desktop.courtBottom = (area.bottom - area.top) / desktop.scale;
 }
 
 Window* CreatePopup(const char* title, int x, int y, int width, int height, bool taskBarEntry) {

@@ -37,9 +37,21 @@ void PostInput(plat::Window* window, Input input, std::uintptr_t wParam, int x, 
     case Input::KeyDown: id = WM_KEYDOWN; break;
     case Input::Char: id = WM_CHAR; break;
     case Input::Close: id = WM_CLOSE; break;
+    case Input::DpiChanged: {
+      // The rectangle Windows suggests for the window at the new DPI.
+      static RECT suggested;
+      GetWindowRect(window->hwnd, &suggested);
+      PostMessageW(window->hwnd, WM_DPICHANGED, MAKEWPARAM(wParam, wParam), reinterpret_cast<LPARAM>(&suggested));
+      return;
+    }
   }
   int scale = win32::TheDesktop().scale;
   PostMessageW(window->hwnd, id, WPARAM(wParam), MAKELPARAM(x * scale, y * scale));
+}
+
+void SetCourt(int right, int bottom) {
+  win32::TheDesktop().courtRight = right;
+  win32::TheDesktop().courtBottom = bottom;
 }
 
 IconSizes ClassIconSizes() {

@@ -15,10 +15,14 @@ plat::Pixel ScreenPixel(int x, int y);
 // The clipboard's CF_TEXT, or empty.
 std::string ClipboardText();
 
-enum class Input { MouseMove, LeftDown, LeftUp, RightDown, KeyDown, Char, Close };
+enum class Input { MouseMove, LeftDown, LeftUp, RightDown, KeyDown, Char, Close, DpiChanged };
 // Posts the matching system message (WM_MOUSEMOVE, ...) to the window, as
-// Windows would deliver it.
+// Windows would deliver it. DpiChanged takes the new DPI as wParam.
 void PostInput(plat::Window* window, Input input, std::uintptr_t wParam, int x = 0, int y = 0);
+
+// As if the game had been told a work area of right x bottom game pixels
+// (what a new DPI must keep on the screen).
+void SetCourt(int right, int bottom);
 
 // The widths of the window class's large and small icons (0 for none), and
 // the sizes the shell asks for.

@@ -81,8 +81,11 @@ LRESULT CALLBACK SystemWindowProc(HWND hwnd, UINT id, WPARAM wParam, LPARAM lPar
       return 0;
     case WM_ERASEBKGND: return 1;
     case WM_DPICHANGED:
-      // Moved to a monitor of another density: the game keeps the scale its
-      // pictures were made at, and its windows the size it gives them.
+      // Moved to a monitor of another density, or the scaling was changed:
+      // the game is drawn at the new scale from its next frame. Its windows
+      // keep their place and size in game pixels, so the rectangle Windows
+      // suggests is not taken.
+      FollowDpi(LOWORD(wParam));
       return 0;
     case WM_PAINT: {
       // Layered windows are repainted by the system; a paint request still

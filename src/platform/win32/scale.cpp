@@ -55,4 +55,23 @@ void ChooseScale() {
   plat::SetDrawScale(choice.scale);
 }
 
+void FollowDpi(UINT dpi) {
+  // A bad DUNKADOO_SCALE was named at start-up; it is not named again.
+  common::ScaleChoice choice = common::ChooseScale(std::getenv("DUNKADOO_SCALE"), nullptr, double(dpi));
+  // The court keeps its size in game pixels, as the game in progress was
+  // laid out on it: a scale at which it would run off the work area gives
+  // way to the largest one at which it fits (still sharp, only smaller).
+  auto& desktop = TheDesktop();
+  RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  int scale = choice.scale;
+  while (scale > 1 &&
+         ((area.right - area.left) / scale < desktop.courtRight || (area.bottom - area.top) / scale < desktop.courtBottom))
+    --scale;
+  if (!common::ChangeScale(scale)) return;
+  desktop.scale = plat::DrawScale();
+  // Every window goes out again whole, at its new size on the screen.
+  for (plat::Window* window : desktop.windows) window->touched = true;
+}
+
 }  // namespace win32

@@ -14,4 +14,9 @@ void PlayNamedSound(const char* name) {
   PlaySoundA(reinterpret_cast<LPCSTR>(sound.bytes), nullptr, SND_MEMORY | SND_ASYNC | SND_NODEFAULT);
 }
 
+// The sound is made now: the game asks for it just before a pause.
+void PrepareSound(const char* name) {
+  if (name) res::FindSound(name, nullptr);
+}
+
 }  // namespace plat

@@ -57,6 +57,9 @@ struct Desktop : common::DesktopCore {
   HICON smallIcon = nullptr;
   int originX = 0, originY = 0;  // the work area's corner on the screen
   int scale = 1;                 // screen pixels per game pixel, each way
+  // The work area as the game was told it, in game pixels: the game lays out
+  // its court on it once.
+  int courtRight = 0, courtBottom = 0;
   bool focusRequest = false;     // focus must be given to `focus` once it is on the screen
   HCURSOR cursor = nullptr;      // over our windows; null = the arrow
   Caret caret;
@@ -97,8 +100,11 @@ HICON MakeIconFrom(const plat::Bitmap& image, bool isIcon, int hotX, int hotY);
 std::wstring Widen(const std::string& text);
 
 // Screen pixels per game pixel, from the monitor's DPI or DUNKADOO_SCALE
-// (scale.cpp): chosen once, before the game makes its pictures.
+// (scale.cpp): chosen before the game makes its pictures, and again for the
+// DPI a WM_DPICHANGED brings (DUNKADOO_SCALE still wins), as far as the
+// court still fits on the work area.
 void ChooseScale();
+void FollowDpi(UINT dpi);
 
 // The game's coordinates to the screen's and back: the game's (0, 0) is the
 // work area's corner, and a game pixel is scale x scale screen pixels.

@@ -59,6 +59,23 @@ int LostServer(Display*) {
   return readWindow(child, &again) && again == child ? child : 0;
 }
 
+// Whether the window manager lets the windows it manages place and size
+// themselves. Weston's X window manager puts them where it likes and ignores
+// their later moves, so there the game's windows stay out of its hands.
+bool ManagerLetsWindowsMove(Display* display, ::Window root) {
+  ::Window check = WindowManagerCheck(display, root);
+  if (!check) return true;
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  bool weston = XGetWindowProperty(display, check, AtomNamed("_NET_WM_NAME"), 0, 64, False, AnyPropertyType, &type,
+                                   &format, &count, &after, &data) == Success &&
+                data && format == 8 && std::string(reinterpret_cast<char*>(data), count).starts_with("Weston");
+  if (data) XFree(data);
+  return !weston;
+}
+
 bool ReadWorkArea(Display* display, ::Window root, XRectangle* area) {
   if (!WindowManagerCheck(display, root)) return false;
   long desktopIndex = 0;
@@ -161,7 +178,7 @@ bool OpenConnection(const char* displayName) {
   XSetIOErrorHandler(LostServer);
   desktop.windowVisual = desktop.visual;
   desktop.windowDepth = DefaultDepth(display, desktop.screen);
-  desktop.managed = false;
+  desktop.managed = ManagerLetsWindowsMove(display, desktop.root);
   // ARGB only for override-redirect windows under a compositing manager:
   // without one, the server would compose each ARGB window over the screen
   // itself, at a cost every frame; and a window manager's frame round an ARGB
@@ -183,8 +200,8 @@ bool OpenConnection(const char* displayName) {
   };
   desktop.directPixels = (desktop.windowDepth == 24 || desktop.windowDepth == 32) && direct(desktop.windowVisual);
   desktop.rootDirect = DefaultDepth(display, desktop.screen) == 24 && direct(desktop.visual);
-  int shapeEvent, shapeError;
-  if (!XShapeQueryExtension(display, &shapeEvent, &shapeError))
+  int shapeError = 0;
+  if (!XShapeQueryExtension(display, &desktop.shapeEventBase, &shapeError))
     std::fputs("dunkadoo: the X server has no SHAPE extension; the windows will look square\n", stderr);
   desktop.shm = XShmQueryExtension(display);
 

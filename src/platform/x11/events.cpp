@@ -1,6 +1,7 @@
 // X events into the game's message queue, and the one place that waits on
 // the X connection.
 #include <X11/Xutil.h>
+#include <X11/extensions/shape.h>
 #include <poll.h>
 
 #include <cerrno>
@@ -117,15 +118,45 @@ void OnFocusOut(const XFocusChangeEvent& event) {
   if (window) plat::SendMsg(window, plat::MsgKillFocus, 0, 0);
 }
 
-void OnMapping(::Window xid, bool mapped) {
-  if (xid && xid == TheDesktop().keyboard && !mapped) TheDesktop().keyboardHeld = false;
-  plat::Window* window = WindowOf(xid);
+// A window shows once the server says so: a managed one is mapped, and its
+// frame too, when the window manager gets to it. It goes with its frame.
+// What was sent before it showed is lost: unless the whole send went out
+// after the request it showed at, it goes again (its exposure may come in a
+// later read, after start-up has drawn on for a while).
+void OnVisibility(::Window xid, bool viewable, unsigned long serial) {
+  if (!viewable && xid && xid == TheDesktop().keyboard) TheDesktop().keyboardHeld = false;
+  for (plat::Window* window : TheDesktop().windows) {
+    if (window->xid == xid && viewable && !window->viewable && serial >= window->sentWholeSerial) window->xFresh = true;
+    if (window->xid == xid || (!viewable && window->frame == xid)) window->viewable = viewable;
+  }
+}
+
+// The window manager put one of our windows in a frame: the frame's changes
+// are watched too, as they show or hide our pixels.
+void OnReparent(const XReparentEvent& event) {
+  plat::Window* window = WindowOf(event.window);
   if (!window) return;
-  window->viewable = mapped;
-  // The window manager maps a managed window in its own time: what was sent
-  // before that is lost, so it all goes again.
-  if (mapped && TheDesktop().managed)
-    plat::AddBlock(&window->repair, plat::Rect{0, 0, window->surface.PixelWidth(), window->surface.PixelHeight()});
+  Desktop& desktop = TheDesktop();
+  window->frame = event.parent == desktop.root ? 0 : event.parent;
+  if (!window->frame) return;
+  XSelectInput(desktop.display, window->frame, StructureNotifyMask);
+  if (desktop.shapeEventBase) XShapeSelectInput(desktop.display, window->frame, ShapeNotifyMask);
+}
+
+// A change the window manager made to one of our windows or frames: the
+// exposures at the same request are its doing, not another program's, also
+// those that came just before it (a frame's shape is announced after its
+// exposures).
+void OnManagerChange(const XAnyEvent& event) {
+  Desktop& desktop = TheDesktop();
+  if (event.send_event) return;
+  bool ours = false;
+  for (plat::Window* window : desktop.windows)
+    ours = ours || window->xid == event.window || window->frame == event.window;
+  if (!ours) return;
+  desktop.managerSerial = event.serial;
+  for (plat::Window* window : desktop.windows)
+    if (window->exposedByOthers && window->exposedSerial == event.serial) window->exposedByOthers = false;
 }
 
 // Another start of the game asks this one forward: the player wants it, so
@@ -165,6 +196,11 @@ void OnClientMessage(const XClientMessageEvent& event) {
 }
 
 void Handle(XEvent& event) {
+  Desktop& desktop = TheDesktop();
+  bool shaped = desktop.shapeEventBase && event.type == desktop.shapeEventBase + ShapeNotify;
+  if (shaped || event.type == MapNotify || event.type == UnmapNotify || event.type == ConfigureNotify ||
+      event.type == ReparentNotify || event.type == GravityNotify)
+    OnManagerChange(event.xany);
   switch (event.type) {
     case Expose: OnExpose(event.xexpose); break;
     case ButtonPress: OnButton(event.xbutton, true); break;
@@ -173,8 +209,9 @@ void Handle(XEvent& event) {
     case KeyPress: OnKey(event.xkey); break;
     case FocusIn: OnFocusIn(event.xfocus); break;
     case FocusOut: OnFocusOut(event.xfocus); break;
-    case MapNotify: OnMapping(event.xmap.window, true); break;
-    case UnmapNotify: OnMapping(event.xunmap.window, false); break;
+    case UnmapNotify: OnVisibility(event.xunmap.window, false, event.xunmap.serial); break;
+    case VisibilityNotify: OnVisibility(event.xvisibility.window, true, event.xvisibility.serial); break;
+    case ReparentNotify: OnReparent(event.xreparent); break;
     case ClientMessage: OnClientMessage(event.xclient); break;
     case SelectionRequest: OnSelectionRequest(event.xselectionrequest); break;
     case SelectionClear:
@@ -194,7 +231,10 @@ void AwaitMapping() {
       if (window->xMapped && !window->viewable) return true;
     return false;
   };
-  std::uint32_t until = plat::TickCount() + 300;
+  // Two seconds in all, however often start-up draws: a busy machine's
+  // window manager may take long, and one that never maps must not hold the
+  // game for long.
+  static std::uint32_t until = plat::TickCount() + 2000;
   while (waiting() && std::int32_t(until - plat::TickCount()) > 0) {
     PollConnection(int(until - plat::TickCount()));
     ReadEvents();
@@ -234,6 +274,27 @@ void ReadEvents() {
     XEvent event;
     XNextEvent(desktop.display, &event);
     Handle(event);
+  }
+  // An exposure that looks like another program's: once the server has
+  // answered a round trip, every event made with it is in, and whether the
+  // window manager's change came with it is known.
+  auto exposed = [&desktop] {
+    for (plat::Window* window : desktop.windows)
+      if (window->exposedByOthers) return true;
+    return false;
+  };
+  if (exposed()) {
+    XSync(desktop.display, False);
+    while (XEventsQueued(desktop.display, QueuedAlready) > 0) {
+      XEvent event;
+      XNextEvent(desktop.display, &event);
+      Handle(event);
+    }
+    for (plat::Window* window : desktop.windows) {
+      if (!window->exposedByOthers) continue;
+      window->exposedByOthers = false;
+      common::MarkPending(window);
+    }
   }
   ReapChildren();
   TendSound();

@@ -3,6 +3,7 @@
 // resolution (the surface's pixels are the screen's).
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
+#include <X11/extensions/shape.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
@@ -67,6 +68,29 @@ namespace plat {
 
 using x11::TheDesktop;
 
+namespace {
+
+// A window manager copies a managed window's shape to its frame when it
+// gets to it; until then the frame still shows there. Waits for that, a
+// moment at most.
+void WaitForFramesEmptied(Display* display) {
+  std::uint32_t until = TickCount() + 500;
+  for (Window* other : TheDesktop().windows) {
+    if (!other->xMapped || !other->shapeEmpty) continue;
+    ::Window frame = other->frame;
+    if (!frame) continue;
+    while (std::int32_t(until - TickCount()) > 0) {
+      int count = 0, ordering = 0;
+      XRectangle* rects = XShapeGetRectangles(display, frame, ShapeBounding, &count, &ordering);
+      if (rects) XFree(rects);
+      if (count == 0) break;
+      SleepMs(5);
+    }
+  }
+}
+
+}  // namespace
+
 void FreezeDesktopUnder(Window* window) {
   auto& desktop = TheDesktop();
   if (!window || !window->alive) return;
@@ -74,19 +98,22 @@ void FreezeDesktopUnder(Window* window) {
   Display* display = desktop.display;
   Rect r = x11::ToScreen(window->rect);
   // Our own pixels must not be in the copy: take away those that show there,
-  // and give the desktop a moment to repaint under them.
+  // and give the desktop a moment to repaint under them. An empty shape does
+  // that and keeps the windows mapped, so that the window manager neither
+  // restacks nor refocuses them.
   bool tookAway = false;
   for (Window* other : desktop.windows) {
     if (!other->xMapped || other->shapeEmpty) continue;
     const Rect& o = other->xGeometry;
     if (o.left >= r.right || r.left >= o.right || o.top >= r.bottom || r.top >= o.bottom) continue;
-    XUnmapWindow(display, other->xid);
-    other->xMapped = false;
-    other->viewable = false;
+    XShapeCombineRectangles(display, other->xid, ShapeBounding, 0, 0, nullptr, 0, ShapeSet, YXBanded);
+    other->shapeEmpty = true;
+    other->shape.clear();
     other->xFresh = true;
     tookAway = true;
   }
   XSync(display, False);
+  if (tookAway && desktop.managed) WaitForFramesEmptied(display);
   if (tookAway) {
     std::uint32_t until = TickCount() + 60;
     while (std::int32_t(TickCount() - until) < 0) {

@@ -94,11 +94,11 @@ Window* CreatePopup(const char* title, int x, int y, int width, int height, bool
   attributes.override_redirect = desktop.managed ? False : True;
   attributes.background_pixmap = None;  // the server never paints over our pixels
   attributes.bit_gravity = NorthWestGravity;
-  // Map and unmap events tell when the window manager has shown a managed
-  // window; an override-redirect window shows when we map it, and the
+  // Map, unmap and visibility events tell when the window manager has shown
+  // a managed window; an override-redirect window shows when we map it, and the
   // ConfigureNotify that each of its moves would bring only wakes the game.
   attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
-                          FocusChangeMask | (desktop.managed ? StructureNotifyMask : 0);
+                          FocusChangeMask | (desktop.managed ? StructureNotifyMask | VisibilityChangeMask : 0);
   attributes.cursor = desktop.cursor;
   unsigned long mask = CWOverrideRedirect | CWBackPixmap | CWBitGravity | CWEventMask | CWCursor;
   if (desktop.argb) {

@@ -9,6 +9,8 @@
 #include <cstring>
 
 #include "platform/draw/dc.h"
+#include "platform/draw/row_marks.h"
+#include "platform/services.h"
 #include "platform/x11/x11_desktop.h"
 
 namespace x11 {
@@ -156,15 +158,13 @@ bool Uniform(const plat::Window* window) {
 // For a uniform window: whether the drawn blocks keep its outline.
 bool KeepsUniformOutline(const plat::Window* window, const plat::Blocks& drawn) {
   const Bitmap& surface = window->surface;
-  Pixel want = window->shapeEmpty ? 0 : plat::kOpaque;
   for (int i = 0; i < drawn.count; ++i) {
     const Rect& r = drawn.rect[i];
+    int left = std::max(r.left, 0), right = std::min(r.right, surface.PixelWidth());
+    if (left >= right) continue;
     for (int y = std::max(r.top, 0); y < std::min(r.bottom, surface.PixelHeight()); ++y) {
-      const Pixel* row = &surface.pixels[surface.Index(0, y)];
-      Pixel differ = 0;
-      for (int x = std::max(r.left, 0); x < std::min(r.right, surface.PixelWidth()); ++x)
-        differ |= (row[x] & plat::kOpaque) ^ want;
-      if (differ) return false;
+      const Pixel* row = &surface.pixels[surface.Index(left, y)];
+      if (window->shapeEmpty ? plat::AnyOpaque(row, right - left) : !plat::AllOpaque(row, right - left)) return false;
     }
   }
   return true;
@@ -292,11 +292,7 @@ void SendPixels(plat::Window* window, Rect block) {
 }
 
 // Whether any pixel of row[from, to) is opaque.
-bool AnyOpaque(const Pixel* row, int from, int to) {
-  Pixel marks = 0;
-  for (int x = from; x < to; ++x) marks |= row[x];
-  return (marks & plat::kOpaque) != 0;
-}
+bool AnyOpaque(const Pixel* row, int from, int to) { return from < to && plat::AnyOpaque(row + from, to - from); }
 
 // The block inside `drawn` (surface coordinates) where the surface differs
 // from what the X window shows, and whether the outline changed there: a
@@ -373,9 +369,8 @@ bool FollowsResized(plat::Window* window, plat::Blocks* blocks) {
 }
 
 // Returns true when the server was asked to change the window's geometry,
-// shape or mapping (its exposures then are our own doing); sets `whole` when
-// the window's content went out whole.
-bool Present(plat::Window* window, bool* whole) {
+// shape or mapping (its exposures then are our own doing).
+bool Present(plat::Window* window) {
   Desktop& desktop = TheDesktop();
   Display* display = desktop.display;
   int width = window->rect.right - window->rect.left, height = window->rect.bottom - window->rect.top;
@@ -387,7 +382,6 @@ bool Present(plat::Window* window, bool* whole) {
     window->shapeEmpty = true;
     window->shape.clear();
     window->xFresh = true;
-    *whole = true;
     return true;
   }
   bool wanted = window->shown && width > 0 && height > 0;
@@ -395,12 +389,12 @@ bool Present(plat::Window* window, bool* whole) {
     if (window->xMapped) {
       XUnmapWindow(display, window->xid);
       window->xMapped = false;
+      window->mapRetryMs = 1000;
       window->viewable = false;
       window->xFresh = true;
       // X takes the focus from an unmapped window; a window shrunk to nothing
       // for a moment keeps it, so it goes back once the window shows again.
       if (desktop.focus == window) desktop.focusRequest = true;
-      *whole = true;
       return true;
     }
     return false;
@@ -408,7 +402,16 @@ bool Present(plat::Window* window, bool* whole) {
   plat::Blocks drawn = window->drawn;
   for (plat::Dc* dc : window->dcsOut) plat::AddBlocks(&drawn, TakeDrawn(dc));
   window->drawn = {};
-  bool changed = false;
+  // A window manager that is still starting may drop our map request and
+  // the moves before it: a managed window that has not shown a while after
+  // it was asked for is asked for again, geometry and all.
+  if (desktop.managed && window->xMapped && !window->viewable && !window->frame &&
+      std::int32_t(plat::TickCount() - window->mapAskedAt) > window->mapRetryMs) {
+    window->xMapped = false;
+    window->xGeometry = {};
+    window->mapRetryMs = std::min(2 * window->mapRetryMs, 8000);
+  }
+  bool changed = false, whole = false;
   const Rect& was = window->placedFor;
   bool resized = width != was.right - was.left || height != was.bottom - was.top;
   if (window->xFresh || !window->xMapped || (resized && !window->presentedValid)) {
@@ -420,12 +423,13 @@ bool Present(plat::Window* window, bool* whole) {
     if (!window->xMapped) {
       XMapWindow(display, window->xid);
       window->xMapped = true;
+      window->mapAskedAt = plat::TickCount();
       if (!desktop.managed) window->viewable = true;
     }
     window->xFresh = false;
     window->repair = window->screenShowsSurface ? drawn : plat::OneBlock(BoxOf(window));
     window->screenShowsSurface = false;
-    *whole = true;
+    whole = true;
     changed = true;
   } else {
     // Moved, resized or drawn on: the surface keeps its content where it
@@ -453,7 +457,7 @@ bool Present(plat::Window* window, bool* whole) {
     if (marksChanged) {
       if (Place(window) || resized) {
         blocks = plat::OneBlock(BoxOf(window));
-        *whole = true;
+        whole = true;
       }
       KeepCopy(window);
       changed = true;
@@ -465,6 +469,10 @@ bool Present(plat::Window* window, bool* whole) {
     }
     plat::AddBlocks(&window->repair, blocks);
   }
+  // Exposures before this request were made before the pixels went out, and
+  // are answered by them; later ones (the window manager may resize or map
+  // the window only now) are not.
+  if (whole) window->sentWholeSerial = NextRequest(display);
   if (!window->shapeEmpty)
     for (int i = 0; i < window->repair.count; ++i) {
       Rect rest[4];
@@ -516,9 +524,7 @@ void PresentAll() {
   bool anyChanged = false;
   for (plat::Window* window : desktop.windows) {
     window->coveredBefore = Covered(window);
-    bool whole = false;
-    window->changedNow = Present(window, &whole);
-    window->wholeNow = whole;
+    window->changedNow = Present(window);
     anyChanged = anyChanged || window->changedNow;
   }
   if (anyChanged && !desktop.argb)
@@ -538,7 +544,6 @@ void PresentAll() {
     XNoOp(desktop.display);
     for (plat::Window* window : desktop.windows) {
       if (window->changedNow) window->ownSerial = serial;
-      if (window->wholeNow) window->sentWholeSerial = serial;
     }
   }
   FlushRequests();
@@ -548,17 +553,18 @@ void OnExpose(const XExposeEvent& expose) {
   Desktop& desktop = TheDesktop();
   for (plat::Window* window : desktop.windows) {
     if (window->xid != expose.window) continue;
-    if (expose.serial <= window->sentWholeSerial || !window->xMapped) return;
+    if (expose.serial < window->sentWholeSerial || !window->xMapped) return;
     int w = window->surface.PixelWidth(), h = window->surface.PixelHeight();
     int x = expose.x + window->boxX, y = expose.y + window->boxY;
     Rect area{std::max(x, 0), std::max(y, 0), std::min(x + expose.width, w), std::min(y + expose.height, h)};
     if (Empty(area)) return;
     plat::AddBlock(&window->repair, area);
     // Our own move showed part of the window anew: send those pixels again.
-    if (expose.serial <= window->ownSerial) return;
-    // Another window uncovered ours: let the game know too, as its repair
-    // logic looks for exactly this.
-    common::MarkPending(window);
+    if (expose.serial <= window->ownSerial || expose.serial == desktop.managerSerial) return;
+    // Another window uncovered ours: the game is told too, as its repair
+    // logic looks for exactly this (ReadEvents).
+    window->exposedByOthers = true;
+    window->exposedSerial = expose.serial;
     return;
   }
 }

@@ -4,6 +4,7 @@
 // subsystem quits with it, so an idle game keeps no sound thread.
 #include <SDL.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,8 +25,10 @@ struct Audio {
   SDL_AudioSpec convertedFor{};                         // that format
   bool playing = false;
   std::uint32_t queuedUntil = 0;  // when the queued samples should have gone to the device
+  bool drained = false;           // SDL said they had
   std::uint32_t drainedTick = 0;
   bool sdlUsed = false;  // SDL was used: its leftovers go at exit
+  std::vector<std::string> pending;  // sounds to make ready in the next pause, in the order asked
 };
 
 Audio& TheAudio() {
@@ -33,19 +36,34 @@ Audio& TheAudio() {
   return audio;
 }
 
-bool OpenAudio() {
-  Audio& audio = TheAudio();
-  if (audio.tried) return audio.device != 0;
-  audio.tried = true;
-  audio.sdlUsed = true;
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint("SDL_SHUTDOWN_DBUS_ON_QUIT", "1");  // no leftovers at exit
-  if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+// What the device is asked for; SDL converts to the device's own format.
+SDL_AudioSpec Wanted() {
   SDL_AudioSpec want{};
   want.freq = 44100;
   want.format = AUDIO_S16SYS;
   want.channels = 2;
   want.samples = 1024;
+  return want;
+}
+
+// SDL's core, once: its start connects to the session's D-Bus, or without
+// one launches a helper process, which is no work for the middle of a frame.
+void StartSdl() {
+  Audio& audio = TheAudio();
+  if (audio.sdlUsed) return;
+  audio.sdlUsed = true;
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint("SDL_SHUTDOWN_DBUS_ON_QUIT", "1");  // no leftovers at exit
+  SDL_InitSubSystem(0);
+}
+
+bool OpenAudio() {
+  Audio& audio = TheAudio();
+  if (audio.tried) return audio.device != 0;
+  audio.tried = true;
+  StartSdl();
+  if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  SDL_AudioSpec want = Wanted();
   audio.device = SDL_OpenAudioDevice(nullptr, 0, &want, &audio.spec, 0);
   // Without a device the game stays silent; the subsystem's device watch
   // would only wake for nothing.
@@ -62,9 +80,11 @@ bool OpenAudio() {
   return true;
 }
 
-// The sound's samples in the device's format, made once per sound.
+// The sound's samples in the device's format, made once per sound; before
+// any device opened, in the format asked for, which SDL keeps.
 const std::vector<Uint8>* Samples(const char* name) {
   Audio& audio = TheAudio();
+  if (audio.convertedFor.freq == 0) audio.convertedFor = Wanted();
   auto found = audio.converted.find(name);
   if (found != audio.converted.end()) return &found->second;
   res::Sound sound{};
@@ -76,8 +96,8 @@ const std::vector<Uint8>* Samples(const char* name) {
   if (!source || !SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length)) return nullptr;
   std::vector<Uint8> samples;
   SDL_AudioCVT cvt;
-  int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, audio.spec.format, audio.spec.channels,
-                                audio.spec.freq);
+  const SDL_AudioSpec& to = audio.convertedFor;
+  int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, to.format, to.channels, to.freq);
   if (built >= 0) {
     samples.assign(std::size_t(length) * std::size_t(cvt.len_mult), 0);
     SDL_memcpy(samples.data(), buffer, length);
@@ -99,9 +119,26 @@ const std::vector<Uint8>* Samples(const char* name) {
 // the main loop comes here.
 bool StillQueued(std::uint32_t now) {
   Audio& audio = TheAudio();
+  if (audio.drained) return false;
   if (std::int32_t(audio.queuedUntil - now) > 0) return true;
-  if (SDL_GetQueuedAudioSize(audio.device) == 0) return false;
-  audio.queuedUntil = now + 20;
+  if (SDL_GetQueuedAudioSize(audio.device) > 0) {
+    audio.queuedUntil = now + 20;
+    return true;
+  }
+  audio.drained = true;
+  return false;
+}
+
+bool PrepareNextSound() {
+  Audio& audio = TheAudio();
+  if (audio.pending.empty()) return false;
+  if (!audio.sdlUsed) {
+    StartSdl();
+    return true;
+  }
+  std::string name = audio.pending.front();
+  audio.pending.erase(audio.pending.begin());
+  Samples(name.c_str());
   return true;
 }
 
@@ -146,6 +183,12 @@ void CloseSound() {
 
 namespace plat {
 
+void PrepareSound(const char* name) {
+  x11::Audio& audio = x11::TheAudio();
+  if (!name || !res::HasSound(name) || audio.converted.count(name)) return;
+  if (std::find(audio.pending.begin(), audio.pending.end(), name) == audio.pending.end()) audio.pending.push_back(name);
+}
+
 void PlayNamedSound(const char* name) {
   res::Sound sound{};
   if (!name || !res::FindSound(name, &sound) || !x11::OpenAudio()) return;
@@ -156,6 +199,7 @@ void PlayNamedSound(const char* name) {
   SDL_QueueAudio(audio.device, samples->data(), Uint32(samples->size()));
   SDL_PauseAudioDevice(audio.device, 0);
   audio.playing = true;
+  audio.drained = false;
   audio.drainedTick = TickCount();
   // The queue's bytes in ms of sound, for the device's format.
   std::uint32_t bytesPerMs =

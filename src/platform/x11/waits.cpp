@@ -31,10 +31,20 @@ bool (*idleStep)() = nullptr;  // work left for the game's idle waits
 // drag that may start next.
 constexpr std::uint32_t kIdleWaitMs = 250;
 
+// A pause at least this long has room for a piece of work (a sound made
+// ready takes a few ms); frames' waits are shorter.
+constexpr int kPauseForWorkMs = 50;
+
 void PumpUntil(std::uint32_t tick) {
   x11::PresentAll();
   x11::ReadEvents();
   for (int left = MsUntil(tick); left > 0; left = MsUntil(tick)) {
+    if (left >= kPauseForWorkMs && x11::PrepareNextSound()) {
+      x11::PollConnection(0);
+      x11::PresentAll();
+      x11::ReadEvents();
+      continue;
+    }
     x11::PollConnection(left);
     x11::PresentAll();
     x11::ReadEvents();

@@ -28,17 +28,26 @@ struct Window : common::PopupCore {
   int boxX = 0, boxY = 0;  // the X window's corner in the surface's pixels
   Rect placedFor;          // the game's rectangle when the X window was placed
   bool xMapped = false;
-  bool viewable = false;          // it shows (the window manager may take a moment to map it): it can take the focus
-  bool xFresh = true;             // content must be sent whole (new, moved, resized, mapped)
-  bool shapeEmpty = true;         // last shape sent had no pixel
+  bool viewable = false;         // it shows (the window manager may take a moment to map it): it can take the focus
+  ::Window frame = 0;            // the window manager's frame round it, if it has one
+  std::uint32_t mapAskedAt = 0;  // tick of the last map request
+  int mapRetryMs = 1000;         // a managed window not shown this long after it is asked for again
+  bool xFresh = true;            // content must be sent whole (new, moved, resized, mapped)
+  bool shapeEmpty = true;        // last shape sent had no pixel
   std::vector<XRectangle> shape;  // last shape sent, X window coordinates
   // The surface as last sent, to find what a drawing changed; kept only for
   // a window whose outline is neither empty nor its whole surface.
   Bitmap presented;
   bool presentedValid = false;
-  unsigned long ownSerial = 0;                // exposures up to this request come from our own changes
-  unsigned long sentWholeSerial = 0;          // and up to this one were answered by sending it all
-  bool changedNow = false, wholeNow = false;  // what the present in progress did
+  unsigned long ownSerial = 0;        // exposures up to this request come from our own changes
+  unsigned long sentWholeSerial = 0;  // and those before this one were answered by sending it all
+  // Another program's window seems to have uncovered this one, at this
+  // request: unless the window manager's change at the same request turns
+  // up (a frame's new shape is announced after its exposures), the game is
+  // asked to repaint once the events are in.
+  bool exposedByOthers = false;
+  unsigned long exposedSerial = 0;
+  bool changedNow = false;                    // the present in progress changed its geometry, shape or mapping
   Rect coveredBefore;                         // and what the window covered before it
   // The screen under the window shows its surface already, but for what is
   // drawn after (a frozen desktop with no compositor: a window without
@@ -72,9 +81,14 @@ struct Desktop : common::DesktopCore {
   // Our windows are managed: the window manager stacks them with the others
   // and gives them the keyboard. Else they are override-redirect, placed by
   // us alone, above every managed window; under XWayland the keyboard window
-  // takes the keyboard for them. Off for now: the full-screen display does not yet present
-  // right inside a window manager's frame.
-  bool managed = false;
+  // takes the keyboard for them.
+  bool managed = true;
+  // The window manager carries out our maps, moves and resizes, and copies
+  // our shapes to its frames, in its own time: the exposures that come with
+  // such a change (at the request of ours it was last seen with) are our
+  // own doing too.
+  unsigned long managerSerial = 0;
+  int shapeEventBase = 0;
   bool directPixels = false;  // the window visual is [A]RGB in 32 bits: surfaces go out as they are
   bool shm = false;
   int originX = 0, originY = 0;       // the work area's corner on the X screen
@@ -135,8 +149,9 @@ void FlushRequests();
 void PollConnection(int timeoutMs);
 bool HasWaitingMessage();  // a posted message, a quit, or a paint not yet sent
 // Start-up draws before the game reads any event: a managed window just
-// mapped is waited for (a moment at most) and then sent again whole, as the
-// window manager maps it in its own time and what came before is lost.
+// mapped is waited for (two seconds at most) and what its exposures ask for is
+// sent, as the window manager maps it in its own time and what came before
+// is lost.
 void AwaitMapping();
 int VirtualKeyOf(unsigned long keysym);
 
@@ -147,6 +162,7 @@ void OnSelectionClear();
 // Services that need regular attention while waiting.
 void ReapChildren();                          // links.cpp
 void TendSound();                             // sound.cpp
+bool PrepareNextSound();                      // makes one asked-for sound ready; false when none is left
 int SoundDueInMs(std::uint32_t now);          // -1 when no sound needs tending
 void TendCaret(std::uint32_t now);            // cursors.cpp; returns nothing, blinks
 int CaretDueInMs(std::uint32_t now);          // -1 when no caret blinks

@@ -86,6 +86,20 @@ TEST(KeptTiles, PutBackShowsTheKeptPictureAgain) {
   }
 }
 
+TEST(KeptTiles, AChangeOfScaleResamplesTheKeptPictureWithTheSurface) {
+  for (int to : {2, 1}) {
+    SCOPED_TRACE(to);
+    Kept kept(150, 100, 3 - to);
+    plat::Bitmap expected = *kept.bitmap;
+    plat::RescaleBitmap(&expected, to);
+    plat::FillBox(kept.dc.get(), 60, 20, 149, 99, {255, 0, 0});
+    plat::RescaleWithTiles(&kept.tiles, kept.bitmap.get(), to);
+    ASSERT_NE(kept.bitmap->pixels, expected.pixels);
+    plat::PutBackTiles(&kept.tiles, kept.dc.get());
+    EXPECT_EQ(kept.bitmap->pixels, expected.pixels);
+  }
+}
+
 TEST(KeptTiles, ABallTakenAwayAgainLeavesFewCopies) {
   // A ball flies over the whole surface, the background under it saved
   // before each frame and drawn back after; a panel stays drawn meanwhile.
