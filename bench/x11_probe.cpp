@@ -15,14 +15,12 @@
 //                                      a program that shows a ticker step
 //   x11_probe play X Y PROGRAM [ARGS...] starts PROGRAM and prints its pid;
 //                                      once the title shows, clicks at (X, Y)
-//                                      and prints, in ms: from launch to the
-//                                      title, from launch to the title going
-//                                      after the click,
-//                                      from then to the game's window
-//                                      taking its playing size, and from
-//                                      then to the served ball first shown
-//                                      (its disc, by the middle of the work
-//                                      area): "TITLE ANSWER ENTERED SHOWN"
+//                                      and prints "TITLE ANSWER ENTERED
+//                                      SHOWN": ms from launch to the title,
+//                                      from launch to the title going after
+//                                      the click, and from then to the game's
+//                                      window taking its playing size and to
+//                                      the served ball showing
 //   x11_probe still SECONDS             waits, at most SECONDS, until the
 //                                      lower left of the screen stays the
 //                                      same for 1.2 s; prints the s waited
@@ -30,7 +28,6 @@
 //                                      bounding shape of the window called
 //                                      TITLE, as the X server holds it (what
 //                                      it clips every other window against)
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
@@ -73,26 +70,28 @@ double NowMs() {
   return found;
 }
 
+// Whether a box of the screen shows a picture: enough pixels that are
+// neither the wallpaper nor black (a compositor may show a window that has
+// no content yet as black).
+bool ShowsPicture(Display* display, int left, int top, int size) {
+  XImage* image = XGetImage(display, DefaultRootWindow(display), left, top, unsigned(size), unsigned(size), AllPlanes,
+                            ZPixmap);
+  if (!image) return false;
+  int count = 0;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      unsigned long pixel = XGetPixel(image, x, y) & 0xFFFFFF;
+      if (pixel != 0 && pixel != WallpaperRgb(left + x, top + y)) ++count;
+    }
+  XDestroyImage(image);
+  return count >= size * size / 20;
+}
+
 bool ShowsWallpaper(Display* display, int x, int y) {
   XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
   unsigned long pixel = image ? XGetPixel(image, 0, 0) : 0;
   if (image) XDestroyImage(image);
   return (pixel & 0xFFFFFF) == WallpaperRgb(x, y);
-}
-
-// The window manager's work area, when it says.
-void WorkArea(Display* display, int* x, int* y, int* w, int* h) {
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  if (XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_WORKAREA", False), 0, 4,
-                         False, XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
-      data && format == 32 && count >= 4) {
-    const long* area = reinterpret_cast<const long*>(data);
-    *x = int(area[0]), *y = int(area[1]), *w = int(area[2]), *h = int(area[3]);
-  }
-  if (data) XFree(data);
 }
 
 // A click sent to the innermost window under (x, y) (a window manager's
@@ -147,13 +146,14 @@ int Play(Display* display, int x, int y, char** argv) {
     poll(nullptr, 0, 1);
   }
   double answered = NowMs(), answer = answered - start;
-  // The ball is served from the middle of the work area: a point well
-  // inside its disc there.
-  int areaX = 0, areaY = 0, areaW = DisplayWidth(display, screen), areaH = DisplayHeight(display, screen);
-  WorkArea(display, &areaX, &areaY, &areaW, &areaH);
-  const int ballX = areaX + areaW / 2 + 14, ballY = areaY + areaH / 2 + 14;
   double entered = -1, shown = -1;
+  // The ball is served from the middle of the screen (its corner there)
+  // towards the upper left.
+  int ballX = DisplayWidth(display, screen) / 2 - 24, ballY = DisplayHeight(display, screen) / 2 - 24;
   while (game && (entered < 0 || shown < 0) && NowMs() - clicked < 5000) {
+    if (shown < 0 && ShowsPicture(display, ballX, ballY, 96)) shown = NowMs() - answered;
+    pollfd fd{ConnectionNumber(display), POLLIN, 0};
+    if (XPending(display) == 0) poll(&fd, 1, 2);
     while (XPending(display) > 0) {
       XEvent event;
       XNextEvent(display, &event);
@@ -161,8 +161,6 @@ int Play(Display* display, int x, int y, char** argv) {
           (event.xconfigure.width != was.width || event.xconfigure.height != was.height) && entered < 0)
         entered = NowMs() - answered;
     }
-    if (shown < 0 && !ShowsWallpaper(display, ballX, ballY)) shown = NowMs() - answered;
-    if (shown < 0 || entered < 0) poll(nullptr, 0, 1);
   }
   std::printf("%.1f %.1f %.1f %.1f\n", title, answer, entered, shown);
   return 0;
