@@ -11,8 +11,10 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/draw/dc.h"
@@ -61,10 +63,16 @@ FT_Library Library() {
 }
 
 // The font file fontconfig picks for a family and weight; empty when none.
+// Each answer is kept: a match takes about a millisecond, and start-up asks
+// for the same few faces at many sizes.
 std::string FindFontFile(const char* family, bool bold) {
   static FcConfig* config = FcInitLoadConfigAndFonts();
   if (config == nullptr) return {};
   std::string wanted = family ? family : "sans-serif";
+  static std::map<std::pair<std::string, bool>, std::string> found;
+  auto known = found.find({wanted, bold});
+  if (known != found.end()) return known->second;
+  std::string& file = found[{wanted, bold}];
   if (wanted == "Times New Roman") wanted = "Liberation Serif";
   if (wanted == "Courier New") wanted = "Liberation Mono";
   if (wanted == "Arial") wanted = "Liberation Sans";
@@ -76,7 +84,6 @@ std::string FindFontFile(const char* family, bool bold) {
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
   FcPattern* match = FcFontMatch(config, pattern, &result);
-  std::string file;
   FcChar8* path = nullptr;
   if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) file = reinterpret_cast<char*>(path);
   if (match) FcPatternDestroy(match);
