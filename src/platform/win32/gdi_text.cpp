@@ -141,6 +141,21 @@ int Extent(HFONT handle, const std::wstring& text) {
 
 int Extent(const Font& font, const std::wstring& text) { return Extent(font.handle, text); }
 
+// The distance from each character's origin to the next one's at scale 1,
+// times scale: the pen steps of the text drawn by the larger font, so that
+// it takes exactly the room it is measured to take (the larger font's own
+// advances, rounded at another size, would run several pixels longer).
+std::vector<INT> StepsAt(const Font& font, const std::wstring& text, int scale) {
+  std::vector<INT> ends(text.size()), steps(text.size());
+  HDC dc = TextDc();
+  HGDIOBJ old = SelectObject(dc, font.handle);
+  SIZE size{0, 0};
+  GetTextExtentExPointW(dc, text.c_str(), int(text.size()), 0, nullptr, ends.data(), &size);
+  SelectObject(dc, old);
+  for (std::size_t i = 0; i < text.size(); ++i) steps[i] = (ends[i] - (i ? ends[i - 1] : 0)) * scale;
+  return steps;
+}
+
 // The font's face at scale times its size; the font itself at scale 1, and
 // when the larger one cannot be made.
 HFONT HandleAt(const Font& font, int scale) {
@@ -232,14 +247,17 @@ int DrawTextAt(Dc* dc, int x, int y, const std::string& text) {
   HFONT handle = HandleAt(font, n);
   if (handle == font.handle) n = 1;
   int pad = font.overhang * n;
-  int boxW = (n == 1 ? width : std::max(width * n, Extent(handle, wide))) + 2 * pad, boxH = font.lineHeight * n + pad;
+  int boxW = width * n + 2 * pad, boxH = font.lineHeight * n + pad;
   Scratch& scratch = ScratchOf(boxW, boxH);
   if (!scratch.bits || scratch.width < boxW || scratch.height < boxH) return width;
   for (int row = 0; row < boxH; ++row)
     std::memset(scratch.bits + std::size_t(row) * std::size_t(scratch.width), 0, std::size_t(boxW) * sizeof(Pixel));
   HDC textDc = TextDc();
   HGDIOBJ old = SelectObject(textDc, handle);
-  TextOutW(textDc, pad, 0, wide.c_str(), int(wide.size()));
+  if (n == 1)
+    TextOutW(textDc, pad, 0, wide.c_str(), int(wide.size()));
+  else
+    ExtTextOutW(textDc, pad, 0, 0, nullptr, wide.c_str(), UINT(wide.size()), StepsAt(font, wide, n).data());
   SelectObject(textDc, old);
   GdiFlush();
   // White on black: the brightest channel of a pixel is its coverage.
