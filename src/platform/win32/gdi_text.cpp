@@ -127,8 +127,6 @@ HFONT Resolve(const char* face, int height, int width, int weight, bool underlin
   return fallback;
 }
 
-const Font& Use(const Font* font) { return font ? *font : *SystemFont(); }
-
 int Extent(HFONT handle, const std::wstring& text) {
   if (text.empty()) return 0;
   HDC dc = TextDc();
@@ -198,12 +196,11 @@ Font* MakeFont(const char* face, int height, int width, int weight, bool underli
 }
 
 Font* MakeFontLike(const Font* font, int width) {
-  if (!font && !SystemFont()) return nullptr;
-  const Font& like = Use(font);
+  const Font* like = FontOrSystem(font);
   LOGFONTW logical{};
-  if (GetObjectW(like.handle, sizeof logical, &logical) == 0) return nullptr;
+  if (!like || GetObjectW(like->handle, sizeof logical, &logical) == 0) return nullptr;
   logical.lfWidth = std::max(width, 0);
-  return WrapFont(CreateFontIndirectW(&logical), like.lineHeight, width);
+  return WrapFont(CreateFontIndirectW(&logical), like->lineHeight, width);
 }
 
 void FreeFont(Font* font) {
@@ -220,23 +217,24 @@ Font* SystemFont() {
 }
 
 int AverageCharWidth(const Font* font) {
-  if (!font && !SystemFont()) return 8;
-  return Use(font).averageWidth;
+  const Font* f = FontOrSystem(font);
+  return f ? f->averageWidth : kNoFontAverageWidth;
 }
 
 int LineHeight(const Font* font) {
-  if (!font && !SystemFont()) return 16;
-  return Use(font).lineHeight;
+  const Font* f = FontOrSystem(font);
+  return f ? f->lineHeight : kNoFontLineHeight;
 }
 
 int TextWidth(const Font* font, const std::string& text) {
-  if (!font && !SystemFont()) return 0;
-  return Extent(Use(font), Wide(text));
+  const Font* f = FontOrSystem(font);
+  return f ? Extent(*f, Wide(text)) : 0;
 }
 
 int DrawTextAt(Dc* dc, int x, int y, const std::string& text) {
-  if (!dc || (!dc->font && !SystemFont())) return 0;
-  const Font& font = Use(dc->font);
+  const Font* chosen = dc ? FontOrSystem(dc->font) : nullptr;
+  if (!chosen) return 0;
+  const Font& font = *chosen;
   std::wstring wide = Wide(text);
   int width = Extent(font, wide);
   Bitmap* surface = dc->bitmap;
