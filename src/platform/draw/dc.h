@@ -16,14 +16,6 @@ struct Dc {
   Blocks drawn;
 };
 
-// The font text is measured and drawn in: the one given, else the system
-// font; null when there is neither (no face could be opened). Fonts are
-// handed out as const but rasterise lazily, hence the mutable result.
-inline Font* FontOrSystem(const Font* font) { return font ? const_cast<Font*>(font) : SystemFont(); }
-// What text measures as without any font: it takes no room and draws
-// nothing, and the layout still gets a sensible cell.
-constexpr int kNoFontAverageWidth = 8, kNoFontLineHeight = 16;
-
 // Notes the physical block at (x, y), w x h, already clipped to the surface, as drawn.
 inline void NoteDrawn(Dc* dc, int x, int y, int w, int h) {
   if (w > 0 && h > 0) AddBlock(&dc->drawn, Rect{x, y, x + w, y + h});
@@ -34,5 +26,13 @@ inline void NoteDrawn(Dc* dc, int x, int y, int w, int h) {
 // over opaque pixels, and inked over see-through ones where it covers at
 // least half (coverage.cpp).
 void LayCoverage(Bitmap* surface, int x, int y, const unsigned char* coverage, int width, int height, Colour colour);
+
+// The font text is measured and drawn in: the one given, else the system
+// font; null when there is neither (no face could be opened). Fonts are
+// handed out as const but rasterise lazily, hence the mutable result.
+inline Font* FontOrSystem(const Font* font) { return font ? const_cast<Font*>(font) : SystemFont(); }
+// What text measures as without any font: it takes no room and draws
+// nothing, and the layout still gets a sensible cell.
+constexpr int kNoFontAverageWidth = 8, kNoFontLineHeight = 16;
 
 }  // namespace plat

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/draw/dc.h"
+#include "platform/win32/dib_section.h"
 
 namespace plat {
 
@@ -52,15 +53,8 @@ Scratch& ScratchOf(int width, int height) {
   if (width <= scratch.width && height <= scratch.height) return scratch;
   width = std::max(width, scratch.width);
   height = std::max(height, scratch.height);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  HBITMAP section = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HBITMAP section = win32::MakeDibSection(nullptr, width, height, &bits);
   if (!section) return scratch;
   SelectObject(TextDc(), section);
   if (scratch.section) DeleteObject(scratch.section);
