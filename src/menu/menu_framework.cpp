@@ -28,6 +28,8 @@ constexpr int kRowLabelDown = 10;  // label below the icon's top
 constexpr int kButtonFaceWidth = 85, kButtonFaceHeight = 30;
 constexpr int kRowIconSize = 35;
 constexpr int kRowPressMs = 300;
+// The wait after a row menu asks for the next screen.
+constexpr int kScreenSwitchMs = 100;
 constexpr int kCollapseMs = 200;
 constexpr int kSliderWidth = 120, kSliderHeight = 22, kKnobSize = 20;
 
@@ -87,6 +89,13 @@ void StoreClick(std::intptr_t lParam) {
 }
 
 void RequestMenuPaint() { plat::PostMsg(Windows.ball, plat::MsgPaint, 0, 0); }
+
+void SwitchScreen(int* from, int* to) {
+  *from = 0;
+  *to = 1;
+  RequestMenuPaint();
+  plat::SleepMs(kScreenSwitchMs);
+}
 
 void FinishPaint() { plat::ValidatePopup(Windows.ball); }
 

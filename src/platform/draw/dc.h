@@ -35,4 +35,12 @@ inline void NoteDrawn(Dc* dc, int x, int y, int w, int h) {
 // least half (coverage.cpp).
 void LayCoverage(Bitmap* surface, int x, int y, const unsigned char* coverage, int width, int height, Colour colour);
 
+// The font text is measured and drawn in: the one given, else the system
+// font; null when there is neither (no face could be opened). Fonts are
+// handed out as const but rasterise lazily, hence the mutable result.
+inline Font* FontOrSystem(const Font* font) { return font ? const_cast<Font*>(font) : SystemFont(); }
+// What text measures as without any font: it takes no room and draws
+// nothing, and the layout still gets a sensible cell.
+constexpr int kNoFontAverageWidth = 8, kNoFontLineHeight = 16;
+
 }  // namespace plat

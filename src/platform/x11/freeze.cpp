@@ -82,8 +82,9 @@ void WaitForFramesEmptied(Display* display) {
     while (std::int32_t(until - TickCount()) > 0) {
       int count = 0, ordering = 0;
       XRectangle* rects = XShapeGetRectangles(display, frame, ShapeBounding, &count, &ordering);
+      bool shows = x11::ShapeShows(rects, count);
       if (rects) XFree(rects);
-      if (count == 0) break;
+      if (!shows) break;
       SleepMs(5);
     }
   }
@@ -106,7 +107,7 @@ void FreezeDesktopUnder(Window* window) {
     if (!other->xMapped || other->shapeEmpty) continue;
     const Rect& o = other->xGeometry;
     if (o.left >= r.right || r.left >= o.right || o.top >= r.bottom || r.top >= o.bottom) continue;
-    XShapeCombineRectangles(display, other->xid, ShapeBounding, 0, 0, nullptr, 0, ShapeSet, YXBanded);
+    x11::ClearShape(other->xid);
     other->shapeEmpty = true;
     other->shape.clear();
     other->xFresh = true;
