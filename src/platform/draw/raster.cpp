@@ -105,9 +105,9 @@ bool ClipCopy(const Bitmap& to, const Bitmap& from, int& x, int& y, int& w, int&
 }  // namespace
 
 void Blit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int sy, Rop rop) {
-  if (!dst || !src || !dst->bitmap || !src->bitmap || w <= 0 || h <= 0) return;
+  if (!dst || !src || !dst->bitmap || !src->picture || w <= 0 || h <= 0) return;
   Bitmap& to = *dst->bitmap;
-  const Bitmap& from = *src->bitmap;
+  const Bitmap& from = *src->picture;
   if (!ClipCopy(to, from, x, y, w, h, sx, sy)) return;
   // The copy itself is of physical pixels.
   const int n = to.scale, m = from.scale;
@@ -127,9 +127,9 @@ void Blit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int sy, Ro
 }
 
 void MaskedBlit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int sy, int mx, int my) {
-  if (!dst || !src || !dst->bitmap || !src->bitmap || w <= 0 || h <= 0) return;
+  if (!dst || !src || !dst->bitmap || !src->picture || w <= 0 || h <= 0) return;
   Bitmap& to = *dst->bitmap;
-  const Bitmap& from = *src->bitmap;
+  const Bitmap& from = *src->picture;
   int px = x, py = y, pw = w, ph = h, psx = sx, psy = sy;
   int qx = x, qy = y, qw = w, qh = h, qsx = mx, qsy = my;
   bool drawn = ClipCopy(to, from, px, py, pw, ph, psx, psy);
@@ -152,9 +152,9 @@ void MaskedBlit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int 
 }
 
 void StretchBlit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int sy, int sw, int sh) {
-  if (!dst || !src || !dst->bitmap || !src->bitmap || w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
+  if (!dst || !src || !dst->bitmap || !src->picture || w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
   Bitmap& to = *dst->bitmap;
-  const Bitmap& from = *src->bitmap;
+  const Bitmap& from = *src->picture;
   // Everything in physical pixels from here on.
   const int n = to.scale, m = from.scale;
   x *= n, y *= n, w *= n, h *= n;
@@ -202,9 +202,10 @@ void OutlineBox(Dc* dc, int left, int top, int right, int bottom, Colour colour)
 void PutPixel(Dc* dc, int x, int y, Colour colour) { FillBox(dc, x, y, x + 1, y + 1, colour); }
 
 Pixel GetPixel(const Dc* dc, int x, int y) {
-  if (!dc || !dc->bitmap || x < 0 || y < 0 || x >= dc->bitmap->width || y >= dc->bitmap->height) return kSeeThrough;
+  const Bitmap* from = dc ? dc->picture : nullptr;
+  if (!from || x < 0 || y < 0 || x >= from->width || y >= from->height) return kSeeThrough;
   // The game pixel's top-left physical pixel.
-  return dc->bitmap->PixelAt(x * dc->bitmap->scale, y * dc->bitmap->scale);
+  return from->PixelAt(x * from->scale, y * from->scale);
 }
 
 }  // namespace plat
