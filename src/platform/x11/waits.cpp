@@ -71,7 +71,7 @@ void WaitForMessage(std::uint32_t maxMs) {
   bool idle = maxMs >= kIdleWaitMs;
   x11::PresentAll();
   x11::ReadEvents();
-  while (!x11::HasWaitingMessage()) {
+  while (!x11::HasWaitingMessage() && !x11::StepsCut()) {
     int left = MsUntil(deadline);
     if (left <= 0) return;
     if (idleStep && idle) {
