@@ -161,9 +161,12 @@ void TickerCatchUp() {
   std::uint32_t due = std::min((plat::TickCount() - ticker.lastTick) / stepMs, std::uint32_t(ticker.queued));
   ticker.queued = 0;
   if (due == 0) return;
-  // Each step covers the whole area: only the last one needs drawing.
-  for (std::uint32_t i = 1; i < due; ++i) Advance(ticker);
-  DrawStep(ticker, CurrentNetTarget());
-  Advance(ticker);
+  // Drawn in turn: where the band ends, a step leaves the columns past it
+  // as the steps before left them.
+  NetTarget at = CurrentNetTarget();
+  for (std::uint32_t i = 0; i < due; ++i) {
+    DrawStep(ticker, at);
+    Advance(ticker);
+  }
   ticker.lastTick += due * stepMs;
 }
