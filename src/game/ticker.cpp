@@ -154,9 +154,9 @@ int TickerQueueSteps(std::uint32_t stepMs) {
 }
 
 void TickerCatchUp() {
+  plat::EndStripSteps();
   TickerState& ticker = CurrentTicker();
   if (ticker.queued == 0) return;
-  plat::EndStripSteps();
   const std::uint32_t stepMs = ticker.queuedStepMs;
   std::uint32_t due = std::min((plat::TickCount() - ticker.lastTick) / stepMs, std::uint32_t(ticker.queued));
   ticker.queued = 0;
