@@ -284,8 +284,10 @@ bool QueueSteps(plat::Window* window, const Rect& area, const plat::Dc* src, int
                 std::uint32_t firstTick, std::uint32_t stepMs, const plat::StripStep* steps, int count) {
   Desktop& desktop = TheDesktop();
   EndSteps();
-  if (!desktop.display || !desktop.directPixels || !window || !window->xid || !window->xMapped || !src ||
-      !src->bitmap || count <= 0)
+  // Not beside the keyboard window (XWayland): getting the keyboard back
+  // after another program had it missed keys while the game slept.
+  if (!desktop.display || desktop.keyboard || !desktop.directPixels || !window || !window->xid || !window->xMapped ||
+      !src || !src->bitmap || count <= 0)
     return false;
   const ServerClock& clock = Clock();
   const plat::Bitmap& from = *src->bitmap;
@@ -373,6 +375,8 @@ void EndStepsBeforePresent() {
 }
 
 bool StepsCut() { return Queued().cut; }
+
+bool StepsQueued() { return Queued().connection != nullptr; }
 
 }  // namespace x11
 

@@ -145,6 +145,7 @@ void EndSteps();
 // game's drawing or a repair shows what the surface holds, not a step.
 void EndStepsBeforePresent();
 bool StepsCut();  // a present ended them: the game must wake and catch up
+bool StepsQueued();
 
 // Events (events.cpp): reads what the server has sent into the queue; never
 // blocks. The socket is read only when the last wait saw data on it: every
