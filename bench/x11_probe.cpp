@@ -21,11 +21,12 @@
 //                                      sleeps
 //   x11_probe play X Y PROGRAM [ARGS...] starts PROGRAM and prints its pid;
 //                                      once the title shows, clicks at (X, Y)
-//                                      and prints "TITLE ANSWER ENTERED": ms
-//                                      from launch to the title, from launch
-//                                      to the title going after the click,
-//                                      and from then to the game's window
-//                                      taking its playing size
+//                                      and prints "TITLE ANSWER ENTERED
+//                                      SHOWN": ms from launch to the title,
+//                                      from launch to the title going after
+//                                      the click, and from then to the game's
+//                                      window taking its playing size and to
+//                                      the served ball showing
 //   x11_probe still SECONDS             waits, at most SECONDS, until the
 //                                      lower left of the screen stays the
 //                                      same for 1.2 s; prints the s waited
@@ -74,6 +75,23 @@ double NowMs() {
   for (unsigned i = 0; i < count && !found && inFrames; ++i) found = FindByName(display, children[i], title, false);
   if (children) XFree(children);
   return found;
+}
+
+// Whether a box of the screen shows a picture: enough pixels that are
+// neither the wallpaper nor black (a compositor may show a window that has
+// no content yet as black).
+bool ShowsPicture(Display* display, int left, int top, int size) {
+  XImage* image = XGetImage(display, DefaultRootWindow(display), left, top, unsigned(size), unsigned(size), AllPlanes,
+                            ZPixmap);
+  if (!image) return false;
+  int count = 0;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      unsigned long pixel = XGetPixel(image, x, y) & 0xFFFFFF;
+      if (pixel != 0 && pixel != WallpaperRgb(left + x, top + y)) ++count;
+    }
+  XDestroyImage(image);
+  return count >= size * size / 20;
 }
 
 bool ShowsWallpaper(Display* display, int x, int y) {
@@ -135,10 +153,14 @@ int Play(Display* display, int x, int y, char** argv) {
     poll(nullptr, 0, 1);
   }
   double answered = NowMs(), answer = answered - start;
-  double entered = -1;
-  while (game && entered < 0 && NowMs() - clicked < 5000) {
+  double entered = -1, shown = -1;
+  // The ball is served from the middle of the screen (its corner there)
+  // towards the upper left.
+  int ballX = DisplayWidth(display, screen) / 2 - 24, ballY = DisplayHeight(display, screen) / 2 - 24;
+  while (game && (entered < 0 || shown < 0) && NowMs() - clicked < 5000) {
+    if (shown < 0 && ShowsPicture(display, ballX, ballY, 96)) shown = NowMs() - answered;
     pollfd fd{ConnectionNumber(display), POLLIN, 0};
-    if (XPending(display) == 0) poll(&fd, 1, 20);
+    if (XPending(display) == 0) poll(&fd, 1, 2);
     while (XPending(display) > 0) {
       XEvent event;
       XNextEvent(display, &event);
@@ -147,7 +169,7 @@ int Play(Display* display, int x, int y, char** argv) {
         entered = NowMs() - answered;
     }
   }
-  std::printf("%.1f %.1f %.1f\n", title, answer, entered);
+  std::printf("%.1f %.1f %.1f %.1f\n", title, answer, entered, shown);
   return 0;
 }
 

@@ -46,7 +46,7 @@ play() {
   wait_focus || fail "the game never got the keyboard: it is in $focus"
 }
 # The help-panel switch of the options file (the last field): M turns it off.
-help_panel() { dd if="$options" bs=1 skip=110 count=5 2>/dev/null; }
+help_panel() { get_option $help_panel_field; }
 # Waits until the game is hidden: nothing of it on the screen for about a
 # second, longer than a re-freeze of the full-screen display takes.
 wait_hidden() {
@@ -113,7 +113,7 @@ fi
 
 # The desktop display: a window opened over the scoreboard stays in front of it
 # while the ball flies, bounces and is served again.
-printf 00000 | dd of="$options" bs=1 seek=100 conv=notrunc 2>/dev/null
+set_option $background_picture_field 00000
 play
 open_other 720 180
 stays_in_front 720 180
@@ -122,7 +122,7 @@ stays_in_front 720 180
 kill "$other" 2>/dev/null
 kill -TERM "$game"
 wait_exit
-printf 00001 | dd of="$options" bs=1 seek=100 conv=notrunc 2>/dev/null
+set_option $background_picture_field 00001
 
 # --- Closing ------------------------------------------------------------
 
@@ -137,7 +137,7 @@ close_by() {
   esac
 }
 for way in quit-action window-manager SIGTERM SIGINT SIGHUP; do
-  printf 00001 | dd of="$options" bs=1 seek=110 conv=notrunc 2>/dev/null
+  set_option $help_panel_field 00001
   play
   xdotool key m h
   wait_hidden

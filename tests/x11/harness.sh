@@ -118,10 +118,11 @@ throw_ball() {
   for i in 1 2 3 4 5 6; do points+=($(($1 + i * $3)) $(($2 + i * $4))); done
   drag_ball "$1" "$2" 0.02 0 "${points[@]}"
 }
-# set_option OFFSET TEXT: one five-byte field of the options file $options
-# (offsets as the file's layout).
+# set_option OFFSET TEXT writes one five-byte field of the options file
+# $options, get_option OFFSET prints it (offsets as the file's layout).
 set_option() { printf '%s' "$2" | dd of="$options" bs=1 seek="$1" conv=notrunc 2>/dev/null; }
-shot_zone_field=95 background_picture_field=100
+get_option() { dd if="$options" bs=1 skip="$1" count=5 2>/dev/null; }
+shot_zone_field=95 background_picture_field=100 help_panel_field=110
 # Clicks the play area of the title picture (centred on the work area).
 click_play() { xdotool mousemove 387 408 click 1; }
 # Waits until the only thing on the screen is a W x H panel: a menu in the

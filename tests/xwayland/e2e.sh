@@ -76,7 +76,7 @@ type_keys() { DISPLAY="$outer" xdotool key "$@"; }
 # The options file's time set far back, to tell whether the game writes it.
 mark_options() { [ -e "$options" ] && touch -d 2001-01-01 "$options"; }
 options_written() { [ -e "$options" ] && [ "$(stat -c %Y "$options")" -gt "$(date -d 2001-01-02 +%s)" ]; }
-help_panel() { dd if="$options" bs=1 skip=110 count=5 2>/dev/null; }
+help_panel() { get_option $help_panel_field; }
 # The X window covers the opaque part of the game's window: for the title,
 # its cream plate, over 500 pixels wide.
 title_shown() { wait_geometry Dunkadoo '^[5-9][0-9][0-9]x[0-9]+\+'; }
@@ -117,8 +117,8 @@ kill "$game" 2>/dev/null && wait_exit
 
 # On the desktop: the ball and the net are windows of their own. The help
 # panel is on, for M to turn off.
-printf 00000 | dd of="$options" bs=1 seek=100 conv=notrunc 2>/dev/null
-printf 00001 | dd of="$options" bs=1 seek=110 conv=notrunc 2>/dev/null
+set_option $background_picture_field 00000
+set_option $help_panel_field 00001
 start
 title_shown && click_play
 if wait_geometry "Dunkadoo Net" '^162x37[0-9]\+862\+' && wait_geometry Dunkadoo '^5[0-9]x5[0-9]\+'; then

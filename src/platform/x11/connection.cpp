@@ -206,6 +206,7 @@ bool OpenConnection(const char* displayName) {
   desktop.shm = XShmQueryExtension(display);
 
   XRectangle monitor = PrimaryMonitor(display, desktop.root);
+  desktop.monitor = monitor;
   XRectangle work = monitor;
   XRectangle area;
   if (ReadWorkArea(display, desktop.root, &area)) {

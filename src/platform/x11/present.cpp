@@ -107,6 +107,16 @@ void FollowRect(plat::Window* window) {
 bool Place(plat::Window* window) {
   Desktop& desktop = TheDesktop();
   Outline outline = OutlineOf(window->surface);
+  // A full-screen window is the monitor's size, whatever it shows. The
+  // window manager hears of a change of state before the geometry: leaving
+  // the state puts the window back where the manager had it before, and the
+  // geometry is sent again after that.
+  bool fullScreen = CoversMonitor(window);
+  if (fullScreen != window->fullScreen) {
+    SetFullScreen(window, fullScreen);
+    window->xGeometry = {};
+  }
+  Rect on = ToScreen(window->rect);
   if (outline.rects.empty()) {
     if (!window->shapeEmpty)
       XShapeCombineRectangles(desktop.display, window->xid, ShapeBounding, 0, 0, nullptr, 0, ShapeSet, YXBanded);
@@ -114,8 +124,8 @@ bool Place(plat::Window* window) {
     window->shape.clear();
     return false;
   }
-  const Rect& box = outline.box;
-  Rect on = ToScreen(window->rect);
+  const Rect whole{0, 0, window->surface.PixelWidth(), window->surface.PixelHeight()};
+  const Rect& box = fullScreen ? whole : outline.box;
   Rect geometry{on.left + box.left, on.top + box.top, on.left + box.right, on.top + box.bottom};
   Rect& was = window->xGeometry;
   bool moved = !SameRect(geometry, was);

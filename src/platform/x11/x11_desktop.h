@@ -30,6 +30,7 @@ struct Window : common::PopupCore {
   bool xMapped = false;
   bool viewable = false;         // it shows (the window manager may take a moment to map it): it can take the focus
   ::Window frame = 0;            // the window manager's frame round it, if it has one
+  bool fullScreen = false;       // the window manager was told it is full screen (full_screen.cpp)
   std::uint32_t mapAskedAt = 0;  // tick of the last map request
   int mapRetryMs = 1000;         // a managed window not shown this long after it is asked for again
   bool xFresh = true;            // content must be sent whole (new, moved, resized, mapped)
@@ -91,6 +92,7 @@ struct Desktop : common::DesktopCore {
   int shapeEventBase = 0;
   bool directPixels = false;  // the window visual is [A]RGB in 32 bits: surfaces go out as they are
   bool shm = false;
+  XRectangle monitor{};               // the primary monitor, X screen pixels
   int originX = 0, originY = 0;       // the work area's corner on the X screen
   int workWidth = 0, workHeight = 0;  // game pixels
   int scale = 1;                      // X screen pixels per game pixel, each way
@@ -146,6 +148,12 @@ void EndSteps();
 void EndStepsBeforePresent();
 bool StepsCut();  // a present ended them: the game must wake and catch up
 bool StepsQueued();
+
+// The full-screen display (full_screen.cpp): whether a managed window covers
+// the whole monitor, and telling the window manager that it is full screen
+// or no longer.
+bool CoversMonitor(const plat::Window* window);
+void SetFullScreen(plat::Window* window, bool fullScreen);
 
 // Events (events.cpp): reads what the server has sent into the queue; never
 // blocks. The socket is read only when the last wait saw data on it: every
