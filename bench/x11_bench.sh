@@ -24,44 +24,63 @@ program="${2:-$build/dunkadoo}"
 here="$(cd "$(dirname "$0")" && pwd)"
 runs="${RUNS:-1}"
 
-# The range over the runs of each figure (rows of the runs' FIGURES files,
+# One table of every figure over the runs (rows of the runs' FIGURES files,
 # tab-separated: case, figure, measured, reference's name, reference, ratio,
-# target), and whether every run kept the ratio within its target.
+# target): a row per figure, a column per case, each cell the range of the
+# figure, the range of its ratio to its reference in brackets, and whether
+# every run kept that ratio within its target. Then the cells off target.
 summarise() {
   awk -F'\t' '
     function num(v) { return v ~ /^-?[0-9.]+$/ }
-    function range(lo, hi) { return (lo == hi) ? lo : lo "-" hi }
+    function range(lo, hi) { return (lo == hi) ? lo : lo "–" hi }
     function widen(key, what, v) {
       if (!num(v)) return
       if (!((key, what) in lo) || v + 0 < lo[key, what] + 0) lo[key, what] = v
       if (!((key, what) in hi) || v + 0 > hi[key, what] + 0) hi[key, what] = v
     }
     {
+      if (!($1 in column)) { column[$1] = ++cases; case_name[cases] = $1 }
+      if (!($2 in line)) { line[$2] = ++seen; first[seen] = $2; name[$2] = $4; target[$2] = $7 }
+      if (!(($1, $2) in runs)) in_case[$1, ++count[$1]] = $2
       key = $1 SUBSEP $2
-      if (!(key in seen)) { seen[key] = 1; order[++n] = key; name[key] = $4; target[key] = $7 }
-      widen(key, "m", $3); widen(key, "r", $5); widen(key, "q", $6)
+      widen(key, "m", $3); widen(key, "q", $6)
+      runs[key]++
       if (!num($3) || ($5 != "-" && !num($5))) missing[key]++
       if ($7 != "-" && num($6) && $6 + 0 > $7 + 0) over[key]++
-      runs[key]++
     }
     END {
-      print "| case | figure | measured | reference (same run) | ratio | target | within |"
-      print "|---|---|---|---|---|---|---|"
-      for (i = 1; i <= n; i++) {
-        key = order[i]
-        split(key, part, SUBSEP)
-        m = ((key, "m") in lo) ? range(lo[key, "m"], hi[key, "m"]) : "missing"
-        r = ((key, "r") in lo) ? name[key] " " range(lo[key, "r"], hi[key, "r"]) : name[key]
-        q = ((key, "q") in lo) ? range(lo[key, "q"], hi[key, "q"]) : "-"
-        t = (target[key] == "-") ? "-" : "ratio <= " target[key]
-        w = "-"
-        if (target[key] != "-") w = over[key] ? "no (" over[key] " of " runs[key] ")" : missing[key] ? "missing" : "yes"
-        if (missing[key]) m = m " (missing in " missing[key] " of " runs[key] ")"
-        printf "| %s | %s | %s | %s | %s | %s | %s |\n", part[1], part[2], m, r, q, t, w
-        if (target[key] != "-") { targets++; if (w == "yes") within++; else off[++offs] = part[1] ": " part[2] " (" w ")" }
+      # Rows in the order of the case that has the most, then any others.
+      for (c = 1; c <= cases; c++) if (count[case_name[c]] > count[widest]) widest = case_name[c]
+      for (i = 1; i <= count[widest]; i++) { figure[++figures] = in_case[widest, i]; placed[in_case[widest, i]] = 1 }
+      for (i = 1; i <= seen; i++) if (!(first[i] in placed)) figure[++figures] = first[i]
+      head = "| figure | reference | target |"; rule = "|---|---|---|"
+      for (c = 1; c <= cases; c++) { head = head " " case_name[c] " |"; rule = rule "---|" }
+      print head; print rule
+      for (f = 1; f <= figures; f++) {
+        fig = figure[f]
+        out = "| " fig " | " name[fig] " | " ((target[fig] == "-") ? "-" : "<= " target[fig] "x") " |"
+        for (c = 1; c <= cases; c++) {
+          key = case_name[c] SUBSEP fig
+          if (!(key in runs)) { out = out " |"; continue }
+          cell = ((key, "m") in lo) ? range(lo[key, "m"], hi[key, "m"]) : "missing"
+          if (missing[key] && (key, "m") in lo) cell = cell ", missing in " missing[key] " of " runs[key]
+          if ((key, "q") in lo && name[fig] != "-") cell = cell " (" range(lo[key, "q"], hi[key, "q"]) ")"
+          if (target[fig] != "-") {
+            verdict = over[key] ? "no" : missing[key] ? "missing" : "yes"
+            cell = cell " " verdict
+            targets++
+            if (verdict == "yes") within++
+            else {
+              sep = (fig in offs) ? "; " : ""
+              offs[fig] = offs[fig] sep case_name[c] " (" (over[key] ? over[key] " of " runs[key] " runs" : verdict) ")"
+            }
+          }
+          out = out " " cell " |"
+        }
+        print out
       }
-      printf "\nWithin target: %d of %d cells.\n", within, targets
-      for (i = 1; i <= offs; i++) print "- not within: " off[i]
+      printf "\nWithin target in every run: %d of %d cells.\n", within, targets
+      for (f = 1; f <= figures; f++) if (figure[f] in offs) print "- off target: " figure[f] ": " offs[figure[f]]
     }' "$@"
 }
 
@@ -429,6 +448,13 @@ for compositor in $compositors; do
     stop "$mover"
     printf '%-22s bare wake every 60 ms %s; bare ticker %s, X server %s; bare mover %s, X server %s\n' \
       "$case" "$waker_cpu" "$ticker_cpu" "$ticker_x" "$mover_game" "$mover_x"
+    row "bare waker (every 60 ms)" "$waker_cpu"
+    row "bare ticker" "$ticker_cpu"
+    row "bare ticker's X server" "$ticker_x"
+    [ -n "$compositor_pid" ] && row "bare ticker's picom" "$ticker_c"
+    row "bare mover" "$mover_game"
+    row "bare mover's X server" "$mover_x"
+    [ -n "$compositor_pid" ] && row "bare mover's picom" "$mover_c"
     play desktop
     play full
     stop_x
@@ -458,10 +484,8 @@ for compositor in $compositors; do
 done
 echo "machine: load average $(cut -d' ' -f1-3 /proc/loadavg) at the end; $(((SECONDS - began) / 60)) min"
 echo
-# The table of this run: measured, reference and ratio, and the target.
-awk -F'\t' 'BEGIN { print "| case | figure | measured | reference (same run) | ratio | target |"; print "|---|---|---|---|---|---|" }
-  { printf "| %s | %s | %s | %s | %s | %s |\n", $1, $2, $3, ($4 == "-") ? "-" : $4 " " $5, $6, ($7 == "-") ? "-" : "ratio <= " $7 }' \
-  "$figures"
+# The table of this run, unless the runs' table follows.
+[ -n "${FIGURES:-}" ] || summarise "$figures"
 if [ -s "$work/floor" ]; then
   echo
   echo "resident memory of the desktop display ($first_case), MB by mapping:"

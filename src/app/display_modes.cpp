@@ -53,10 +53,10 @@ void SaveNetPatch(plat::Window* window, int x, int y) {
 }
 
 // Copies the whole of a picture into the ball window at (x, y); none draws nothing.
-void DrawWholePicture(plat::Bitmap* picture, int x, int y) {
+void DrawWholePicture(const plat::Bitmap* picture, int x, int y) {
   if (!picture) return;
   plat::Dc* source = plat::MakeMemoryDc();
-  plat::SelectBitmap(source, picture);
+  plat::SelectPicture(source, picture);
   plat::Dc* dc = plat::GetWindowDc(Windows.ball);
   plat::Blit(dc, x, y, picture->width, picture->height, source, 0, 0, plat::Rop::Copy);
   plat::ReleaseWindowDc(Windows.ball, dc);
@@ -72,22 +72,6 @@ void StretchBackPicture() {
                     Art.backPictureHeight);
   plat::ReleaseWindowDc(Windows.ball, dc);
   plat::FreeDc(source);
-}
-
-// Keeps what the enlarged window shows now, the frozen desktop, so that it
-// can stand in for the missing picture whenever the display is redrawn.
-void KeepFrozenDesktop() {
-  if (!Art.frozenDesktop || Art.frozenDesktop->width != Court.workRight ||
-      Art.frozenDesktop->height != Court.workBottom) {
-    plat::FreeBitmap(Art.frozenDesktop);
-    Art.frozenDesktop = plat::MakeBitmap(Court.workRight, Court.workBottom);
-  }
-  plat::Dc* copy = plat::MakeMemoryDc();
-  plat::SelectBitmap(copy, Art.frozenDesktop);
-  plat::Dc* dc = plat::GetWindowDc(Windows.ball);
-  plat::Blit(copy, 0, 0, Court.workRight, Court.workBottom, dc, 0, 0, plat::Rop::Copy);
-  plat::ReleaseWindowDc(Windows.ball, dc);
-  plat::FreeDc(copy);
 }
 
 // The net window comes back showing the desktop under it, as a window
@@ -114,7 +98,7 @@ void RestoreFullScreenBackground(int ballX, int ballY) {
     if (Art.backPicture)
       StretchBackPicture();
     else
-      DrawWholePicture(Art.frozenDesktop, 0, 0);
+      plat::PutBackWindowPicture(Windows.ball);  // the desktop as frozen
     if (Settings.showMessage == 1) DrawWholePicture(Art.message1, kHelpPanelX, kHelpPanelY);
   }
   if (Settings.showShotZone == 1) PaintZone();
@@ -130,7 +114,9 @@ void EnterFullScreen() {
     StretchBackPicture();
     if (Settings.showMessage == 1) DrawWholePicture(Art.message1, kHelpPanelX, kHelpPanelY);
   } else if (Settings.backgroundPicture == 1) {
-    KeepFrozenDesktop();
+    // The frozen desktop stands in for the missing picture whenever the
+    // display is redrawn.
+    plat::KeepWindowPicture(Windows.ball);
   }
   if (Settings.showShotZone == 1) PaintZone();
   Display.fullScreen = 1;
@@ -154,7 +140,7 @@ void ResumePlay() {
   // pointer with no button held.
   Throw.dragging = 0;
   // The menus lend these contexts other pictures.
-  plat::SelectBitmap(Art.maskDC, Art.net1Mask);
+  plat::SelectPicture(Art.maskDC, Art.net1Mask);
   plat::SelectBitmap(Art.workDC, Art.netPatch);
   ServeFromMiddle();
   // The served ball's bounce sound, made ready during the pause that follows

@@ -21,7 +21,7 @@ bool MoreThanPassed(std::uint32_t since, std::uint32_t ms) { return plat::TickCo
 // The lights beside the high-score list take their next cell.
 void FlashLights() {
   Menu.lightsFrame = Menu.lightsFrame >= 3 ? 0 : Menu.lightsFrame + 1;
-  plat::SelectBitmap(Art.maskDC, Art.lights);
+  plat::SelectPicture(Art.maskDC, Art.lights);
   plat::Dc* dc = plat::GetWindowDc(Windows.ball);
   const int cell = kLightsWidth * Menu.lightsFrame;
   plat::Blit(dc, 5, 100, kLightsWidth, kLightsHeight, Art.maskDC, cell, 0, plat::Rop::Copy);

@@ -9,6 +9,7 @@
 #include "app/title.h"
 #include "app/window_proc.h"
 #include "art/art.h"
+#include "art/lent_pictures.h"
 #include "game/court.h"
 #include "game/shot_zone.h"
 #include "game/web_site.h"
@@ -43,18 +44,27 @@ void MakeFonts() {
   Art.fontMenu = plat::MakeFont("Courier New", 22, 0, 700, false);
 }
 
+// The net window at home, sized as the net picture will be.
+void PlaceNetWindow() {
+  Court.netWidth = res::kNetWidth;
+  Court.netHeight = res::kNetHeight;
+  MoveNetWindowHome();
+}
+
+void LendNetPictures() {
+  LendPicture(&ArtRecord::netMask);
+  Art.netMaskDC = plat::MakeMemoryDc();
+  plat::SelectPicture(Art.netMaskDC, Art.netMask);
+  LendPicture(&ArtRecord::net);
+  Art.netDC = plat::MakeMemoryDc();
+  plat::SelectPicture(Art.netDC, Art.net);
+}
+
 }  // namespace
 
 void LoadNetPicture() {
-  Art.netMask = res::LoadPicture("NETMASK");
-  Art.netMaskDC = plat::MakeMemoryDc();
-  plat::SelectBitmap(Art.netMaskDC, Art.netMask);
-  Art.net = res::LoadPicture("NET");
-  Art.netDC = plat::MakeMemoryDc();
-  plat::SelectBitmap(Art.netDC, Art.net);
-  Court.netWidth = Art.net ? Art.net->width : 0;
-  Court.netHeight = Art.net ? Art.net->height : 0;
-  MoveNetWindowHome();
+  LendNetPictures();
+  PlaceNetWindow();
 }
 
 int CreateGameWindows() {
@@ -69,7 +79,8 @@ int CreateGameWindows() {
   plat::FocusPopup(Windows.ball);  // a newly shown main window is the active one
   Windows.net = plat::CreatePopup("Dunkadoo Net", 0, 0, kCreatedWindowSize, kCreatedWindowSize, false);
   plat::ShowPopup(Windows.net, true);
-  LoadNetPicture();
+  // The net's pictures are made after the title: only its size is needed here.
+  PlaceNetWindow();
   plat::ShowPopup(Windows.net, false);
   return 1;
 }
@@ -136,6 +147,7 @@ void PrepareGame() {
   SetFlightDefaults();
   SetSettingRanges();
   LoadHighScores();
+  LendNetPictures();  // the window was placed before the title
   BuildBallSprite();
   LoadArt();
 }

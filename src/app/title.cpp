@@ -18,24 +18,22 @@ constexpr plat::Colour kVersionColour{128, 0, 0};
 }  // namespace
 
 void ShowTitle() {
-  plat::Bitmap* picture = res::LoadPicture("TITLE");
-  plat::Bitmap* mask = res::LoadPicture("TITLMASK");
+  const plat::Bitmap* picture = res::FindPicture("TITLE");
+  const plat::Bitmap* mask = res::FindPicture("TITLMASK");
   const int w = picture ? picture->width : 0;
   const int h = picture ? picture->height : 0;
   plat::MovePopup(Windows.ball, Court.workRight / 2 - w / 2, Court.workBottom / 2 - h / 2, w, h + kTitleExtraRows);
 
   plat::Dc* pictureDc = plat::MakeMemoryDc();
   plat::Dc* maskDc = plat::MakeMemoryDc();
-  plat::SelectBitmap(pictureDc, picture);
-  plat::SelectBitmap(maskDc, mask);
+  plat::SelectPicture(pictureDc, picture);
+  plat::SelectPicture(maskDc, mask);
   plat::Dc* dc = plat::GetWindowDc(Windows.ball);
   plat::Blit(dc, 0, 0, w, h, maskDc, 0, 0, plat::Rop::AndNot);
   plat::Blit(dc, 0, 0, w, h, pictureDc, 0, 0, plat::Rop::Or);
   plat::ReleaseWindowDc(Windows.ball, dc);
   plat::FreeDc(pictureDc);
   plat::FreeDc(maskDc);
-  plat::FreeBitmap(picture);
-  plat::FreeBitmap(mask);
 
   DrawMenuText(300, 38, kVersionColour, "v" + VersionText(kGameVersion));
   if (Menu.titleShowing == 1) {

@@ -14,8 +14,11 @@ void LoadArt();
 // The strip of ball kind 1..8 (null for another kind) and the high-score
 // heading, made now if LoadArt left them to idle time and it has not made
 // them yet; Art keeps them.
-plat::Bitmap* KindStrip(int kind);
-plat::Bitmap* HighScoreHeading();
+const plat::Bitmap* KindStrip(int kind);
+const plat::Bitmap* HighScoreHeading();
+// Leaves the kind strips and the heading to idle time (again, after a change
+// of scale): they are made at the drawing scale when next needed.
+void MakeMenuPicturesWhenIdle();
 // Called when the ball size (Physics.ballSizeWanted) or Settings.ballKind
 // changed: stretches the kind's strip to the wanted size, rebuilds the
 // sprite and sets Ball.size, Ball.radius and Throw.grabOffset.

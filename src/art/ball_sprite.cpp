@@ -32,8 +32,8 @@ const char* BallStripName(int ballKind) {
 
 void BuildBallSprite() {
   Art.ballStripDC = plat::MakeMemoryDc();
-  Art.ballStrip = res::LoadPicture("BALLS");
-  plat::SelectBitmap(Art.ballStripDC, Art.ballStrip);
+  Art.ballStrip = res::FindPicture("BALLS");
+  plat::SelectPicture(Art.ballStripDC, Art.ballStrip);
   int maxBall = MaxBallSize();
   Art.ballSprite = plat::MakeBitmap(2 * maxBall, maxBall);
   Art.ballSpriteDC = plat::MakeMemoryDc();
@@ -44,9 +44,8 @@ void BuildBallSprite() {
 void RebuildBallImages() {
   plat::Dc* temporary = plat::MakeMemoryDc();
   plat::SelectBitmap(Art.ballStripDC, Art.scaledBallStrip);
-  plat::FreeBitmap(Art.ballStrip);
-  Art.ballStrip = res::LoadPicture(BallStripName(Settings.ballKind));
-  plat::SelectBitmap(temporary, Art.ballStrip);
+  Art.ballStrip = res::FindPicture(BallStripName(Settings.ballKind));
+  plat::SelectPicture(temporary, Art.ballStrip);
   // The buffers hold balls up to the largest size; a wanted size outside
   // 1..max is held at the nearest end rather than overrunning them.
   int from = int(Physics.ballSizeDefault), to = Physics.ballSizeWanted;

@@ -5,6 +5,7 @@
 // the game waits with nothing to do, or when a menu first needs them.
 #include "art/art.h"
 #include "art/back_picture.h"
+#include "art/lent_pictures.h"
 #include "platform/draw.h"
 #include "platform/services.h"
 #include "platform/window.h"
@@ -31,10 +32,15 @@ plat::Dc* DcHolding(plat::Bitmap* bitmap) {
   return dc;
 }
 
-// One menu picture not yet made; false once none is left.
+// A little more of the menu pictures not yet made (a strip is made a few
+// rows at a time, so that input waits for no more than a few
+// milliseconds); false once none is left.
 bool LoadNextMenuPicture() {
-  for (int kind = 1; kind < 9; ++kind)
-    if (!Art.kindStrip[kind] && KindStrip(kind)) return true;
+  for (int kind = 1; kind < 9; ++kind) {
+    if (Art.kindStrip[kind]) continue;
+    if (!res::MakePictureStep(BallStripName(kind))) return true;
+    if (KindStrip(kind)) return true;
+  }
   HighScoreHeading();
   Art.menuPicturesDue = false;
   return false;
@@ -42,14 +48,22 @@ bool LoadNextMenuPicture() {
 
 }  // namespace
 
-plat::Bitmap* KindStrip(int kind) {
+void MakeMenuPicturesWhenIdle() {
+  for (const plat::Bitmap*& strip : Art.kindStrip) strip = nullptr;
+  Art.highScoreHeading = nullptr;
+  if (Art.menuPicturesDue) return;  // the idle work already under way goes on at the drawing scale
+  Art.menuPicturesDue = true;
+  plat::RunWhenIdle(LoadNextMenuPicture);
+}
+
+const plat::Bitmap* KindStrip(int kind) {
   if (kind < 1 || kind > 8) return nullptr;
-  if (!Art.kindStrip[kind] && Art.menuPicturesDue) Art.kindStrip[kind] = res::LoadPicture(BallStripName(kind));
+  if (!Art.kindStrip[kind] && Art.menuPicturesDue) Art.kindStrip[kind] = res::FindPicture(BallStripName(kind));
   return Art.kindStrip[kind];
 }
 
-plat::Bitmap* HighScoreHeading() {
-  if (!Art.highScoreHeading && Art.menuPicturesDue) Art.highScoreHeading = res::LoadPicture("HS");
+const plat::Bitmap* HighScoreHeading() {
+  if (!Art.highScoreHeading && Art.menuPicturesDue) Art.highScoreHeading = res::FindPicture("HS");
   return Art.highScoreHeading;
 }
 
@@ -76,36 +90,22 @@ void LoadArt() {
   plat::SelectBitmap(Art.vBarDC, Art.blueVBar);
   // 5.
   Art.workDC = plat::MakeMemoryDc();
-  // 6. Menu buttons.
-  Art.button1 = res::LoadPicture("BUTTON1");
-  Art.button2 = res::LoadPicture("BUTTON2");
-  Art.arrow = res::LoadPicture("ARROW");
+  // 6. The pictures of menus, net and goal animation, lent by the resources.
+  for (const LentPicture& lent : LentPictures()) LendPicture(lent.field);
   Art.maskDC = plat::MakeMemoryDc();
-  Art.slider = res::LoadPicture("SLIDER");
-  Art.smallBall = res::LoadPicture("SMBALL");
-  Art.smallBallMask = res::LoadPicture("SMBALLM");
   // 7. The menus' canvas and room for the largest stretched strip.
   Art.canvas = plat::MakeBitmap(500, 500);
   Art.canvasDC = DcHolding(Art.canvas);
   Art.scaledBallStrip = plat::MakeBitmap(13 * maxBall, maxBall);
-  // 8. The rest of the menu pictures, the digits and the goal animation.
-  Art.buttonRect = res::LoadPicture("BUTTONRT");
-  Art.buttonRect2 = res::LoadPicture("BUTTONR2");
-  Art.buttonOval = res::LoadPicture("BUTTONOV");
-  Art.lights = res::LoadPicture("LIGHTS");
-  Art.smallLight = res::LoadPicture("SMLIGHT");
-  Art.key = res::LoadPicture("KEY");
-  Art.message1 = res::LoadPicture("MESSAGE1");
-  Art.digits = res::LoadPicture("DIGITS");
+  // 8. The digits and the goal animation's contexts.
+  Art.digits = res::LoadPicture("DIGITS");  // the ticker draws its band into a copy of its own
   Art.digitsDC = DcHolding(Art.digits);
-  Art.net1 = res::LoadPicture("NET1");
-  Art.net1Mask = res::LoadPicture("NET1MASK");
   Art.net1DC = plat::MakeMemoryDc();
   Art.netPatch2DC = plat::MakeMemoryDc();
   Art.netPatch2 = plat::MakeBitmap(96, 150);
   Art.netPatch = plat::MakeBitmap(96, 150);
-  plat::SelectBitmap(Art.net1DC, Art.net1);
-  plat::SelectBitmap(Art.maskDC, Art.net1Mask);
+  plat::SelectPicture(Art.net1DC, Art.net1);
+  plat::SelectPicture(Art.maskDC, Art.net1Mask);
   plat::SelectBitmap(Art.workDC, Art.netPatch);
   plat::SelectBitmap(Art.netPatch2DC, Art.netPatch2);
   // 9. The background picture, if the current folder has one.
@@ -115,6 +115,5 @@ void LoadArt() {
     Art.backPictureHeight = Art.backPicture->height;
   }
   // 10. The strips of the other ball kinds and the high-score heading.
-  Art.menuPicturesDue = true;
-  plat::RunWhenIdle(LoadNextMenuPicture);
+  MakeMenuPicturesWhenIdle();
 }

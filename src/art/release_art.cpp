@@ -1,6 +1,7 @@
 // Frees every drawing object of record Art and leaves its fields null, so
 // a second release (or a draw after it) finds nothing to touch.
 #include "art/art.h"
+#include "art/lent_pictures.h"
 #include "platform/draw.h"
 #include "platform/services.h"
 #include "state/art.h"
@@ -29,24 +30,14 @@ void ReleaseArt() {
        {&Art.frameDC, &Art.ballBackDC, &Art.ballStripDC, &Art.ballSpriteDC, &Art.vBarDC, &Art.hBarDC, &Art.netDC,
         &Art.netMaskDC, &Art.net1DC, &Art.maskDC, &Art.digitsDC, &Art.workDC, &Art.netPatch2DC, &Art.canvasDC})
     Free(*dc);
-  for (plat::Bitmap** bitmap : {&Art.frameBitmap, &Art.ballBackBitmap,
-                                &Art.ballStrip,   &Art.scaledBallStrip,
-                                &Art.ballSprite,  &Art.redVBar,
-                                &Art.blueVBar,    &Art.redHBar,
-                                &Art.netPatch,    &Art.netPatch2,
-                                &Art.canvas,      &Art.net,
-                                &Art.netMask,     &Art.net1,
-                                &Art.net1Mask,    &Art.digits,
-                                &Art.button1,     &Art.button2,
-                                &Art.arrow,       &Art.slider,
-                                &Art.smallBall,   &Art.smallBallMask,
-                                &Art.buttonRect,  &Art.buttonRect2,
-                                &Art.buttonOval,  &Art.highScoreHeading,
-                                &Art.lights,      &Art.smallLight,
-                                &Art.key,         &Art.message1,
-                                &Art.backPicture, &Art.frozenDesktop})
+  for (plat::Bitmap** bitmap : {&Art.frameBitmap, &Art.ballBackBitmap, &Art.scaledBallStrip, &Art.ballSprite,
+                                &Art.redVBar, &Art.blueVBar, &Art.redHBar, &Art.netPatch, &Art.netPatch2, &Art.canvas,
+                                &Art.digits, &Art.backPicture})
     Free(*bitmap);
-  for (plat::Bitmap*& strip : Art.kindStrip) Free(strip);
+  // The resources' pictures stay with them.
+  for (const LentPicture& lent : LentPictures()) Art.*lent.field = nullptr;
+  Art.ballStrip = Art.highScoreHeading = nullptr;
+  for (const plat::Bitmap*& strip : Art.kindStrip) strip = nullptr;
   for (plat::Font** font : {&Art.fontLarge, &Art.fontMedium, &Art.fontSmall, &Art.fontMenu}) Free(*font);
   Art.backPictureWidth = Art.backPictureHeight = 0;
 }

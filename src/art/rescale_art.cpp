@@ -1,12 +1,17 @@
 // The screen's density changed while the game runs: every drawing object of
-// record Art is taken to the new drawing scale in place, so the contexts
-// they are selected into keep them. Pictures are made anew (sharp at the new
-// scale); buffers keep what they hold, resampled, until the game draws them
-// again (the windows come back pending, so it does at once).
+// record Art is taken to the new drawing scale. Buffers are rescaled in place,
+// so the contexts they are selected into keep them, and keep what they hold,
+// resampled, until the game draws them again (the windows come back pending,
+// so it does at once); the pictures are the resources' own at the new scale
+// (sharp), selected again into their contexts.
+#include <cstddef>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "art/art.h"
 #include "art/back_picture.h"
+#include "art/lent_pictures.h"
 #include "game/ticker.h"
 #include "platform/draw.h"
 #include "resources/resources.h"
@@ -30,32 +35,31 @@ void TakeOver(plat::Bitmap* bitmap, plat::Bitmap* fresh) {
   plat::FreeBitmap(fresh);
 }
 
-void Remake(plat::Bitmap* bitmap, const char* name) {
-  if (bitmap) TakeOver(bitmap, res::LoadPicture(name));
-}
-
 }  // namespace
 
 void RescaleArt() {
   const int scale = plat::DrawScale();
   for (plat::Bitmap* buffer : {Art.frameBitmap, Art.ballBackBitmap, Art.scaledBallStrip, Art.ballSprite, Art.redVBar,
-                               Art.blueVBar, Art.redHBar, Art.netPatch, Art.netPatch2, Art.canvas, Art.frozenDesktop})
+                               Art.blueVBar, Art.redHBar, Art.netPatch, Art.netPatch2, Art.canvas})
     plat::RescaleBitmap(buffer, scale);
-  struct Named {
-    plat::Bitmap* bitmap;
-    const char* name;
-  };
-  for (const Named& picture : {Named{Art.net, "NET"}, Named{Art.netMask, "NETMASK"}, Named{Art.net1, "NET1"},
-                               Named{Art.net1Mask, "NET1MASK"}, Named{Art.digits, "DIGITS"},
-                               Named{Art.button1, "BUTTON1"}, Named{Art.button2, "BUTTON2"},
-                               Named{Art.arrow, "ARROW"}, Named{Art.slider, "SLIDER"}, Named{Art.smallBall, "SMBALL"},
-                               Named{Art.smallBallMask, "SMBALLM"}, Named{Art.buttonRect, "BUTTONRT"},
-                               Named{Art.buttonRect2, "BUTTONR2"}, Named{Art.buttonOval, "BUTTONOV"},
-                               Named{Art.highScoreHeading, "HS"}, Named{Art.lights, "LIGHTS"},
-                               Named{Art.smallLight, "SMLIGHT"}, Named{Art.key, "KEY"},
-                               Named{Art.message1, "MESSAGE1"}})
-    Remake(picture.bitmap, picture.name);
-  for (int kind = 1; kind < 9; ++kind) Remake(Art.kindStrip[kind], BallStripName(kind));
+  // The lent pictures at the new scale, each selected again where the old
+  // one was (the resources keep the old ones).
+  const std::span<const LentPicture> lent = LentPictures();
+  std::vector<const plat::Bitmap*> old;
+  for (const LentPicture& picture : lent) old.push_back(Art.*picture.field);
+  for (const LentPicture& picture : lent)
+    if (Art.*picture.field) LendPicture(picture.field);
+  for (plat::Dc* dc : {Art.netDC, Art.netMaskDC, Art.net1DC, Art.maskDC}) {
+    if (!dc || plat::SelectedBitmap(dc)) continue;
+    for (std::size_t i = 0; i < old.size(); ++i)
+      if (old[i] && plat::SelectedPicture(dc) == old[i]) {
+        plat::SelectPicture(dc, Art.*lent[i].field);
+        break;
+      }
+  }
+  if (Art.canvas) MakeMenuPicturesWhenIdle();  // once LoadArt has run
+  // The ticker draws into a copy of the digits of its own.
+  if (Art.digits) TakeOver(Art.digits, res::LoadPicture("DIGITS"));
   // A picture file larger than the work area keeps its detail at the new
   // scale only when read again.
   if (Art.backPicture) TakeOver(Art.backPicture, LoadBackPicture("BACK.BMP"));

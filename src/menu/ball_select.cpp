@@ -35,18 +35,15 @@ constexpr BallKindPlay kFreePlayKinds[kBallKinds] = {
     {51, 1.0f},  // happy
 };
 
-// The kind's strip into the strip context. The basketball is loaded afresh,
-// replacing the strip bitmap the context owns; the others are made once and
-// stay owned by Art.kindStrip.
+// The kind's strip into the strip context: the basketball's is the current
+// strip, the others are made once and kept in Art.kindStrip.
 void MakeKindStripCurrent(int kind) {
   if (kind == 0) {
-    plat::Bitmap* fresh = res::LoadPicture("BALLS");
-    plat::SelectBitmap(Art.ballStripDC, fresh);
-    plat::FreeBitmap(Art.ballStrip);
-    Art.ballStrip = fresh;
+    Art.ballStrip = res::FindPicture("BALLS");
+    plat::SelectPicture(Art.ballStripDC, Art.ballStrip);
     return;
   }
-  plat::SelectBitmap(Art.ballStripDC, KindStrip(kind));
+  plat::SelectPicture(Art.ballStripDC, KindStrip(kind));
 }
 
 void ClickOk() {

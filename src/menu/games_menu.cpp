@@ -16,10 +16,7 @@ constexpr int kRowCount = 4;
 void RunRow(int row) {
   switch (row) {
     case 0:
-      Menu.games = 0;
-      Menu.standardGames = 1;
-      RequestMenuPaint();
-      plat::SleepMs(100);
+      SwitchScreen(&Menu.games, &Menu.standardGames);
       Session.currentPlayer = 1;
       break;
     case 1:
@@ -39,10 +36,7 @@ void RunRow(int row) {
       Menu.ignoreMouseMove = 1;
       break;
     case 3:
-      Menu.games = 0;
-      Menu.mainMenu = 1;
-      RequestMenuPaint();
-      plat::SleepMs(100);
+      SwitchScreen(&Menu.games, &Menu.mainMenu);
       break;
     default: break;
   }

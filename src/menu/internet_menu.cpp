@@ -48,10 +48,7 @@ void RunEntry(int entry) {
       break;
     case kContact: OpenSitePage("/FeedTop.htm"); break;
     case kLastMenu:
-      Menu.mainMenu = 1;
-      Menu.internet = 0;
-      RequestMenuPaint();
-      plat::SleepMs(100);
+      SwitchScreen(&Menu.internet, &Menu.mainMenu);
       break;
     default: break;
   }

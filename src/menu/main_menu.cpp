@@ -18,12 +18,7 @@ constexpr MenuRow kRows[] = {
 };
 constexpr int kRowCount = 7;
 
-void GoTo(int* screen) {
-  *screen = 1;
-  Menu.mainMenu = 0;
-  RequestMenuPaint();
-  plat::SleepMs(100);
-}
+void GoTo(int* screen) { SwitchScreen(&Menu.mainMenu, screen); }
 
 void RunRow(int row) {
   switch (row) {

@@ -28,17 +28,19 @@ constexpr int kRowLabelDown = 10;  // label below the icon's top
 constexpr int kButtonFaceWidth = 85, kButtonFaceHeight = 30;
 constexpr int kRowIconSize = 35;
 constexpr int kRowPressMs = 300;
+// The wait after a row menu asks for the next screen.
+constexpr int kScreenSwitchMs = 100;
 constexpr int kCollapseMs = 200;
 constexpr int kSliderWidth = 120, kSliderHeight = 22, kKnobSize = 20;
 
-// Copies part of a picture into a context by way of Art.workDC, giving the
-// context back the bitmap it held (during play that is the net patch).
+// Copies part of a picture into a context.
 void BlitPicture(plat::Dc* target, int x, int y, int w, int h, const plat::Bitmap* picture, int sx, int sy,
                  plat::Rop rop) {
-  if (picture == nullptr || Art.workDC == nullptr) return;
-  plat::Bitmap* held = plat::SelectBitmap(Art.workDC, const_cast<plat::Bitmap*>(picture));
-  plat::Blit(target, x, y, w, h, Art.workDC, sx, sy, rop);
-  plat::SelectBitmap(Art.workDC, held);
+  if (picture == nullptr) return;
+  plat::Dc* source = plat::MakeMemoryDc();
+  plat::SelectPicture(source, picture);
+  plat::Blit(target, x, y, w, h, source, sx, sy, rop);
+  plat::FreeDc(source);
 }
 
 // One line of a border: its red follows the line's left edge, so a box
@@ -87,6 +89,13 @@ void StoreClick(std::intptr_t lParam) {
 }
 
 void RequestMenuPaint() { plat::PostMsg(Windows.ball, plat::MsgPaint, 0, 0); }
+
+void SwitchScreen(int* from, int* to) {
+  *from = 0;
+  *to = 1;
+  RequestMenuPaint();
+  plat::SleepMs(kScreenSwitchMs);
+}
 
 void FinishPaint() { plat::ValidatePopup(Windows.ball); }
 

@@ -35,6 +35,9 @@ void StorePointer(std::intptr_t lParam);
 void StoreClick(std::intptr_t lParam);
 // Asks the ball window to repaint the current screen.
 void RequestMenuPaint();
+// A row menu hands over to another screen: `from`'s flag goes, `to`'s is
+// set, the new screen's paint is asked for, and the menu waits a moment.
+void SwitchScreen(int* from, int* to);
 // The end of a paint: what the routine drew is the whole panel, so nothing
 // of the window is left to repaint.
 void FinishPaint();

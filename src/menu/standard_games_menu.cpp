@@ -41,10 +41,7 @@ void RunRow(int row) {
     ChooseGame(kGameTypes[row]);
     return;
   }
-  Menu.standardGames = 0;
-  Menu.games = 1;
-  RequestMenuPaint();
-  plat::SleepMs(100);
+  SwitchScreen(&Menu.standardGames, &Menu.games);
 }
 
 }  // namespace

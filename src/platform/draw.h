@@ -83,9 +83,14 @@ int LineHeight(const Font* font);        // null = the system font
 struct Dc;
 Dc* MakeMemoryDc();
 void FreeDc(Dc* dc);  // memory contexts only; null is allowed
-// Selects a bitmap into a memory context and returns the one it held.
+// Selects a bitmap into a memory context and returns the one it held (null
+// when that was a picture selected to be read only).
 Bitmap* SelectBitmap(Dc* dc, Bitmap* bitmap);
-Bitmap* SelectedBitmap(const Dc* dc);
+// Selects a picture that the context only reads (the source of a Blit):
+// drawing through the context then draws nothing.
+void SelectPicture(Dc* dc, const Bitmap* picture);
+Bitmap* SelectedBitmap(const Dc* dc);         // what the context draws into, or null
+const Bitmap* SelectedPicture(const Dc* dc);  // what it reads from, or null
 Font* SelectFont(Dc* dc, Font* font);  // null = the system font; returns the previous
 void SetTextColour(Dc* dc, Colour colour);
 

@@ -93,6 +93,16 @@ void EndStripSteps();
 // again after a SleepMs with the window shrunk, so the desktop repainted.
 void FreezeDesktopUnder(Window* window);
 
+// Keeps the picture the window shows now, so that PutBackWindowPicture can
+// show it again after the game drew over it. Only what is drawn over is
+// copied (tile by tile, just before it changes), so the picture of a
+// full-screen window costs about what lies over it, not a second screen.
+// Moving or resizing the window, or freezing the desktop into it, forgets
+// the picture; a change of scale resamples it with the surface.
+void KeepWindowPicture(Window* window);
+// Shows the kept picture again over the whole window; nothing when none is kept.
+void PutBackWindowPicture(Window* window);
+
 // The pointer in screen coordinates.
 void GetPointerPos(int* x, int* y);
 // The pointer shape over the game's windows: a named cursor of the game's

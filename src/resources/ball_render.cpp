@@ -110,32 +110,33 @@ bool InBallDisc(int x, int y, int size) {
 
 plat::Bitmap* MakeBallStrip(BallKind kind, int size) {
   plat::Bitmap* strip = plat::MakeBitmap(13 * size, size);
-  const int samples = SamplesAt(strip->scale);
-  size *= strip->scale;  // cells of physical pixels from here on
-  float radius = size / 2.0f;
-  for (int cell = 0; cell < 13; ++cell) {
-    Turn turn = MakeTurn(kind, cell * 3.14159265f / 6);
-    for (int y = 0; y < size; ++y)
-      for (int x = 0; x < size; ++x) {
-        plat::Colour colour{};
-        if (InBallDisc(x, y, size)) {
-          if (cell == 12) {
-            colour = {255, 255, 255};
-          } else {
-            float hits = 0;
-            Rgb shade =
-                SamplePixel(turn, (x - radius) / radius, (y - radius) / radius, 1 / radius, samples, true, &hits);
-            colour = ToColour(shade);
-            // Inside the disc nothing may be black: black is "no ball" to the mask.
-            colour.r = std::max(colour.r, 6);
-            colour.g = std::max(colour.g, 6);
-            colour.b = std::max(colour.b, 6);
-          }
-        }
-        strip->PixelAt(cell * size + x, y) = plat::OpaquePixel(colour);
-      }
-  }
+  for (int cell = 0; cell < 13; ++cell) DrawBallStripRows(strip, kind, cell, 0, strip->PixelHeight());
   return strip;
+}
+
+void DrawBallStripRows(plat::Bitmap* strip, BallKind kind, int cell, int top, int bottom) {
+  const int samples = SamplesAt(strip->scale);
+  const int size = strip->PixelHeight();  // cells of physical pixels
+  float radius = size / 2.0f;
+  Turn turn = MakeTurn(kind, cell * 3.14159265f / 6);
+  for (int y = std::max(top, 0); y < std::min(bottom, size); ++y)
+    for (int x = 0; x < size; ++x) {
+      plat::Colour colour{};
+      if (InBallDisc(x, y, size)) {
+        if (cell == 12) {
+          colour = {255, 255, 255};
+        } else {
+          float hits = 0;
+          Rgb shade = SamplePixel(turn, (x - radius) / radius, (y - radius) / radius, 1 / radius, samples, true, &hits);
+          colour = ToColour(shade);
+          // Inside the disc nothing may be black: black is "no ball" to the mask.
+          colour.r = std::max(colour.r, 6);
+          colour.g = std::max(colour.g, 6);
+          colour.b = std::max(colour.b, 6);
+        }
+      }
+      strip->PixelAt(cell * size + x, y) = plat::OpaquePixel(colour);
+    }
 }
 
 }  // namespace res

@@ -16,6 +16,10 @@ void PaintBall(Canvas& canvas, float cx, float cy, float radius, BallKind kind, 
 // 30 degrees, cell 12 the white disc that masks them. The disc is the same
 // set of pixels in every cell, and no ball pixel inside it is black.
 plat::Bitmap* MakeBallStrip(BallKind kind, int size);
+// Draws the physical rows top..bottom-1 of one cell of such a strip (made
+// by MakeBitmap(13 * size, size)), so that a strip can be made a little at
+// a time.
+void DrawBallStripRows(plat::Bitmap* strip, BallKind kind, int cell, int top, int bottom);
 
 // True for the pixels of a size x size cell that the ball covers.
 bool InBallDisc(int x, int y, int size);

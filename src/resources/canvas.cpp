@@ -40,7 +40,8 @@ float BoxDistance(float px, float py, float left, float top, float right, float 
   float cx = (left + right) / 2, cy = (top + bottom) / 2;
   float hx = (right - left) / 2 - cornerRadius, hy = (bottom - top) / 2 - cornerRadius;
   float dx = std::fabs(px - cx) - hx, dy = std::fabs(py - cy) - hy;
-  float outside = std::hypot(std::max(dx, 0.0f), std::max(dy, 0.0f));
+  // hypot(d, 0) is d exactly: only at a corner is the root taken.
+  float outside = dx > 0 && dy > 0 ? std::hypot(dx, dy) : std::max(dx, 0.0f) + std::max(dy, 0.0f);
   float inside = std::min(std::max(dx, dy), 0.0f);
   return outside + inside - cornerRadius;
 }

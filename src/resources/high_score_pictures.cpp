@@ -9,9 +9,7 @@ namespace res {
 
 plat::Bitmap* MakeHighScoreHeading() {
   Canvas c = MakeCanvas(330, 87);
-  int height = 60;
-  Lettering letters = Letter("DejaVu Serif", height, 700, "High Scores", 6);
-  while (letters.width > 326 && height > 20) letters = Letter("DejaVu Serif", --height, 700, "High Scores", 6);
+  Lettering letters = LetterToFit("DejaVu Serif", 60, 20, 700, "High Scores", 6, 326);
   int x = (330 - letters.width) / 2, y = (87 - letters.height) / 2;
   Lettering glow = Widen(letters, 5);
   Lettering outline = Widen(letters, 2.2f);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace res {
@@ -30,34 +32,52 @@ Lettering Letter(const char* face, int height, int weight, const std::string& te
   return letters;
 }
 
+Lettering LetterToFit(const char* face, int height, int minHeight, int weight, const std::string& text, int pad,
+                      int maxWidth) {
+  for (; height > minHeight; --height) {
+    plat::Font* font = plat::MakeFont(face, height, 0, weight, false);
+    const int width = plat::TextWidth(font, text) + 2 * pad;
+    plat::FreeFont(font);
+    if (width <= maxWidth) break;
+  }
+  return Letter(face, height, weight, text, pad);
+}
+
 Lettering Widen(const Lettering& letters, float radius) {
   Lettering wide = letters;
   std::fill(wide.cover.begin(), wide.cover.end(), 0.0f);
   radius *= float(letters.scale);  // in physical pixels from here on
-  // The disc's taps and their weights, worked out once.
-  struct Tap {
-    int dx, dy;
-    float weight;
+  // The disc's taps and their weights, worked out once: on each row dy of
+  // the disc they run without a gap from -reach[dy] to reach[dy].
+  const int rows = int(std::ceil(radius));
+  struct TapRow {
+    int dy, reach;
+    std::vector<float> weight;  // dx = -reach .. reach
   };
-  std::vector<Tap> taps;
-  int reach = int(std::ceil(radius));
-  for (int dy = -reach; dy <= reach; ++dy)
-    for (int dx = -reach; dx <= reach; ++dx) {
-      float d = std::hypot(float(dx), float(dy));
-      if (d <= radius + 0.5f) taps.push_back({dx, dy, Clamp01(radius + 0.5f - d)});
-    }
+  std::vector<TapRow> disc;
+  for (int dy = -rows; dy <= rows; ++dy) {
+    TapRow row{dy, -1, {}};
+    for (int dx = -rows; dx <= rows; ++dx)
+      if (std::hypot(float(dx), float(dy)) <= radius + 0.5f) row.reach = std::max(row.reach, std::abs(dx));
+    for (int dx = -row.reach; dx <= row.reach; ++dx)
+      row.weight.push_back(Clamp01(radius + 0.5f - std::hypot(float(dx), float(dy))));
+    if (row.reach >= 0) disc.push_back(std::move(row));
+  }
   // Each covered pixel spreads over the disc round it: the widened
   // coverage is the largest share any of them gives.
   const int w = letters.width * letters.scale, h = letters.height * letters.scale;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      float c = letters.cover[std::size_t(y) * w + x];
+      const float c = letters.cover[std::size_t(y) * w + x];
       if (c <= 0) continue;
-      for (const Tap& tap : taps) {
-        int tx = x - tap.dx, ty = y - tap.dy;
-        if (tx < 0 || ty < 0 || tx >= w || ty >= h) continue;
-        float& best = wide.cover[std::size_t(ty) * w + tx];
-        best = std::max(best, c * tap.weight);
+      for (const TapRow& row : disc) {
+        const int ty = y - row.dy;
+        if (ty < 0 || ty >= h) continue;
+        // Pixel tx = x - dx takes weight[dx + reach].
+        const int first = std::max(x - row.reach, 0), last = std::min(x + row.reach, w - 1);
+        float* best = &wide.cover[std::size_t(ty) * w];
+        const float* weight = row.weight.data() + row.reach + x;  // weight[-tx]
+        for (int tx = first; tx <= last; ++tx) best[tx] = std::max(best[tx], c * weight[-tx]);
       }
     }
   return wide;

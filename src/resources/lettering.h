@@ -23,6 +23,10 @@ struct Lettering {
 // The text in the face at the given pixel height and weight, with room of
 // pad pixels on every side, at the drawing scale.
 Lettering Letter(const char* face, int height, int weight, const std::string& text, int pad);
+// The same at the largest height from `height` down to `minHeight` at which
+// it is at most maxWidth wide (or at minHeight); only the last is drawn.
+Lettering LetterToFit(const char* face, int height, int minHeight, int weight, const std::string& text, int pad,
+                      int maxWidth);
 // Widened by radius game pixels, softly: for outlines and glows.
 Lettering Widen(const Lettering& letters, float radius);
 

@@ -17,9 +17,11 @@ namespace {
 
 using Maker = plat::Bitmap* (*)();
 
+constexpr int kStripCell = 51;  // each ball strip's cell, in game pixels
+
 template <BallKind kind>
 plat::Bitmap* Strip() {
-  return MakeBallStrip(kind, 51);
+  return MakeBallStrip(kind, kStripCell);
 }
 template <const char* picture>
 plat::Bitmap* MaskOf() {
@@ -37,18 +39,25 @@ constexpr char kSmallBall[] = "SMBALL";
 struct Entry {
   const char* name;
   Maker make;
+  bool strip = false;  // a ball strip of that kind, which can also be made a few rows at a time
+  BallKind kind{};
 };
 
+template <BallKind kind>
+constexpr Entry StripEntry(const char* name) {
+  return {name, Strip<kind>, true, kind};
+}
+
 const Entry kCatalogue[] = {
-    {"BALLS", Strip<BallKind::Basketball>},
-    {"SOCCER", Strip<BallKind::Soccer>},
-    {"MARBLE", Strip<BallKind::Marble>},
-    {"BEACH", Strip<BallKind::Beach>},
-    {"BASEBALL", Strip<BallKind::Baseball>},
-    {"TENNIS", Strip<BallKind::Tennis>},
-    {"EYE", Strip<BallKind::Eye>},
-    {"EARTH", Strip<BallKind::Earth>},
-    {"HAPPY", Strip<BallKind::Happy>},
+    StripEntry<BallKind::Basketball>("BALLS"),
+    StripEntry<BallKind::Soccer>("SOCCER"),
+    StripEntry<BallKind::Marble>("MARBLE"),
+    StripEntry<BallKind::Beach>("BEACH"),
+    StripEntry<BallKind::Baseball>("BASEBALL"),
+    StripEntry<BallKind::Tennis>("TENNIS"),
+    StripEntry<BallKind::Eye>("EYE"),
+    StripEntry<BallKind::Earth>("EARTH"),
+    StripEntry<BallKind::Happy>("HAPPY"),
     {"NET", MakeNetPicture},
     {"NETMASK", MaskOf<kNet>},
     {"NET1", MakeGoalNetFrames},
@@ -81,6 +90,21 @@ std::map<Key, std::unique_ptr<plat::Bitmap>>& Pictures() {
   return pictures;
 }
 
+const Entry* EntryNamed(const char* name) {
+  for (const Entry& entry : kCatalogue)
+    if (std::strcmp(entry.name, name) == 0) return &entry;
+  return nullptr;
+}
+
+// A strip being made a few rows at a time: rows rows of cell cell are next.
+struct StripInMaking {
+  Key key;
+  std::unique_ptr<plat::Bitmap> strip;
+  int cell = 0, row = 0;
+};
+// Physical rows per step: a few milliseconds of ray casting for any kind.
+constexpr int kStripRowsPerStep = 17;
+
 }  // namespace
 
 const plat::Bitmap* FindPicture(const char* name) {
@@ -89,12 +113,29 @@ const plat::Bitmap* FindPicture(const char* name) {
   const Key key{name, plat::DrawScale()};
   auto found = pictures.find(key);
   if (found != pictures.end()) return found->second.get();
-  for (const Entry& entry : kCatalogue)
-    if (std::strcmp(entry.name, name) == 0) {
-      plat::Bitmap* made = entry.make();
-      return (pictures[key] = std::unique_ptr<plat::Bitmap>(made)).get();
-    }
-  return nullptr;
+  const Entry* entry = EntryNamed(name);
+  if (!entry) return nullptr;
+  return (pictures[key] = std::unique_ptr<plat::Bitmap>(entry->make())).get();
+}
+
+bool MakePictureStep(const char* name) {
+  static StripInMaking making;
+  if (name == nullptr) return true;
+  const Key key{name, plat::DrawScale()};
+  const Entry* entry = EntryNamed(name);
+  if (!entry || Pictures().count(key)) return true;
+  if (!entry->strip) {
+    FindPicture(name);
+    return true;
+  }
+  if (!making.strip || making.key != key)
+    making = {key, std::unique_ptr<plat::Bitmap>(plat::MakeBitmap(13 * kStripCell, kStripCell))};
+  DrawBallStripRows(making.strip.get(), entry->kind, making.cell, making.row, making.row + kStripRowsPerStep);
+  making.row += kStripRowsPerStep;
+  if (making.row >= making.strip->PixelHeight()) making.row = 0, ++making.cell;
+  if (making.cell < 13) return false;
+  Pictures()[key] = std::move(making.strip);
+  return true;
 }
 
 std::vector<const char*> PictureNames() {

@@ -16,6 +16,10 @@ namespace res {
 const plat::Bitmap* FindPicture(const char* name);
 // A fresh copy of a picture that the caller frees, or null.
 plat::Bitmap* LoadPicture(const char* name);
+// Makes a little more of a picture FindPicture would make at once (a ball
+// strip a few rows at a time, any other whole): true once it is made, and
+// FindPicture then returns it without delay. For the game's idle time.
+bool MakePictureStep(const char* name);
 // The names of every picture FindPicture knows, in the catalogue's order.
 std::vector<const char*> PictureNames();
 

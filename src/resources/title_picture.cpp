@@ -38,9 +38,7 @@ plat::Bitmap* MakeTitle() {
     StrokeLine(c, x0, y, x0 + 56, y - 6, 4.0f - i * 0.7f, Bytes(250, 140, 40), 0.95f);
   }
   // The name: fat letters filled with a sunset gradient, outlined and shadowed.
-  int height = 78;
-  Lettering name = Letter("DejaVu Sans", height, 700, "Dunkadoo", 4);
-  while (name.width > 320 && height > 30) name = Letter("DejaVu Sans", --height, 700, "Dunkadoo", 4);
+  Lettering name = LetterToFit("DejaVu Sans", 78, 30, 700, "Dunkadoo", 4, 320);
   int nx = 216 + (320 - name.width) / 2, ny = 52;
   Lettering outline = Widen(name, 3.0f);
   PaintLettering(

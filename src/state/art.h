@@ -8,7 +8,7 @@ struct ArtRecord {
   // Composition of the ball
   plat::Dc* frameDC = nullptr;     plat::Bitmap* frameBitmap = nullptr;     // 500 x 500 buffer
   plat::Dc* ballBackDC = nullptr;  plat::Bitmap* ballBackBitmap = nullptr;  // screen behind the ball
-  plat::Dc* ballStripDC = nullptr; plat::Bitmap* ballStrip = nullptr;       // spin cells of the ball kind
+  plat::Dc* ballStripDC = nullptr; const plat::Bitmap* ballStrip = nullptr; // spin cells of the ball kind
   plat::Bitmap* scaledBallStrip = nullptr;                                  // strip after a rebuild
   plat::Dc* ballSpriteDC = nullptr; plat::Bitmap* ballSprite = nullptr;     // left: cell, right: mask
   // Shot-zone markers
@@ -23,22 +23,24 @@ struct ArtRecord {
   int net1Sequence[11] = {};       // mesh cells of the goal animation
   // Menus
   plat::Dc* canvasDC = nullptr; plat::Bitmap* canvas = nullptr;  // 500 x 500 off-screen canvas
-  // Loaded pictures (owned; selected into the contexts above when drawn)
-  plat::Bitmap* net = nullptr; plat::Bitmap* netMask = nullptr;
-  plat::Bitmap* net1 = nullptr; plat::Bitmap* net1Mask = nullptr; plat::Bitmap* digits = nullptr;
-  plat::Bitmap* button1 = nullptr; plat::Bitmap* button2 = nullptr; plat::Bitmap* arrow = nullptr;
-  plat::Bitmap* kindStrip[9] = {};  // strips of the ball kinds 1..8 (index = kind)
-  bool menuPicturesDue = false;     // LoadArt left kind strips or the heading to make
-  plat::Bitmap* slider = nullptr; plat::Bitmap* smallBall = nullptr; plat::Bitmap* smallBallMask = nullptr;
-  plat::Bitmap* buttonRect = nullptr; plat::Bitmap* buttonRect2 = nullptr; plat::Bitmap* buttonOval = nullptr;
-  plat::Bitmap* highScoreHeading = nullptr; plat::Bitmap* lights = nullptr; plat::Bitmap* smallLight = nullptr;
-  plat::Bitmap* key = nullptr; plat::Bitmap* message1 = nullptr;
+  // The game's pictures, as the resources hold them for the whole run (not
+  // owned; selected into the contexts above only to be read)
+  const plat::Bitmap* net = nullptr; const plat::Bitmap* netMask = nullptr;
+  const plat::Bitmap* net1 = nullptr; const plat::Bitmap* net1Mask = nullptr;
+  const plat::Bitmap* button1 = nullptr; const plat::Bitmap* button2 = nullptr; const plat::Bitmap* arrow = nullptr;
+  const plat::Bitmap* kindStrip[9] = {};  // strips of the ball kinds 1..8 (index = kind)
+  bool menuPicturesDue = false;           // LoadArt left kind strips or the heading to make
+  const plat::Bitmap* slider = nullptr; const plat::Bitmap* smallBall = nullptr;
+  const plat::Bitmap* smallBallMask = nullptr;
+  const plat::Bitmap* buttonRect = nullptr; const plat::Bitmap* buttonRect2 = nullptr;
+  const plat::Bitmap* buttonOval = nullptr; const plat::Bitmap* highScoreHeading = nullptr;
+  const plat::Bitmap* lights = nullptr; const plat::Bitmap* smallLight = nullptr;
+  const plat::Bitmap* key = nullptr; const plat::Bitmap* message1 = nullptr;
+  // The digits, with the ticker's band drawn into them (owned)
+  plat::Bitmap* digits = nullptr;
   // The picture file BACK.BMP, or null
   plat::Bitmap* backPicture = nullptr;
   int backPictureWidth = 0, backPictureHeight = 0;
-  // The desktop as frozen when the full-screen display began, kept while the
-  // picture option is on without a picture: what it shows in the picture's place
-  plat::Bitmap* frozenDesktop = nullptr;
   // Fonts
   plat::Font* fontLarge = nullptr; plat::Font* fontMedium = nullptr;
   plat::Font* fontSmall = nullptr; plat::Font* fontMenu = nullptr;

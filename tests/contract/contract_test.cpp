@@ -107,6 +107,28 @@ TEST_F(Contract, MoveKeepsTheOverlapAndANewSizeAsksForAPaint) {
   EXPECT_EQ(probe::ScreenPixel(125, 110), plat::OpaquePixel(kBlue));
 }
 
+TEST_F(Contract, KeptPictureComesBackUntilTheWindowMoves) {
+  plat::Window* window = Keep(Block(100, 100, 200, 150, kBlue, 200));
+  plat::FocusPopup(window);
+  plat::KeepWindowPicture(window);
+  plat::Dc* dc = plat::GetWindowDc(window);
+  plat::FillBox(dc, 20, 30, 180, 120, kRed);
+  plat::ReleaseWindowDc(window, dc);
+  Settle();
+  EXPECT_EQ(probe::ScreenPixel(150, 150), plat::OpaquePixel(kRed));
+  plat::PutBackWindowPicture(window);
+  Settle();
+  EXPECT_EQ(probe::ScreenPixel(150, 150), plat::OpaquePixel(kBlue));
+  // A move forgets the picture: putting it back then changes nothing.
+  dc = plat::GetWindowDc(window);
+  plat::FillBox(dc, 20, 30, 180, 120, kRed);
+  plat::ReleaseWindowDc(window, dc);
+  plat::MovePopup(window, 110, 100, 200, 150);
+  plat::PutBackWindowPicture(window);
+  Settle();
+  EXPECT_EQ(probe::ScreenPixel(160, 150), plat::OpaquePixel(kRed));
+}
+
 // A strip that slides over the same rows step after step, as a ticker does,
 // shows on the screen exactly what plain blits give a picture in memory:
 // while it grows in beside a fill, while it slides, when its rows change,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/draw/dc.h"
+
 namespace common {
 
 void InitPopup(PopupCore* popup, const char* title, int x, int y, int width, int height, bool taskBarEntry) {
@@ -27,6 +29,7 @@ bool RetirePopup(plat::Window* window) {
   PopupCore* popup = PopupOf(window);
   popup->alive = false;
   popup->shown = false;
+  plat::ForgetTiles(&popup->kept);
   std::erase(core.windows, window);
   Forget(core.queue, window);
   if (core.focus == window) core.focus = nullptr;
@@ -44,6 +47,7 @@ SurfaceMove MovePopupSurface(plat::Window* window, int x, int y, int width, int 
   if (!window || !PopupOf(window)->alive) return {};
   PopupCore* popup = PopupOf(window);
   SurfaceMove move = MoveSurface(&popup->surface, &popup->rect, x, y, width, height);
+  if (move.moved) plat::ForgetTiles(&popup->kept);
   if (move.resized) MarkPending(popup);
   return move;
 }
@@ -61,7 +65,7 @@ bool ChangeScale(int scale) {
   plat::SetDrawScale(scale);
   DesktopCore& core = Core();
   for (plat::Window* window : core.windows) {
-    plat::RescaleBitmap(&PopupOf(window)->surface, plat::DrawScale());
+    plat::RescaleWithTiles(&PopupOf(window)->kept, &PopupOf(window)->surface, plat::DrawScale());
     MarkPending(PopupOf(window));
   }
   if (core.ball) Post(core.queue, plat::Message{core.ball, plat::MsgScaleChanged, 0, 0});
@@ -70,7 +74,10 @@ bool ChangeScale(int scale) {
 
 plat::Dc* SurfaceDc(plat::Window* window) {
   plat::Dc* dc = plat::MakeMemoryDc();
-  if (window && PopupOf(window)->alive) plat::SelectBitmap(dc, &PopupOf(window)->surface);
+  if (window && PopupOf(window)->alive) {
+    plat::SelectBitmap(dc, &PopupOf(window)->surface);
+    dc->kept = &PopupOf(window)->kept;
+  }
   return dc;
 }
 
@@ -92,6 +99,17 @@ bool HasPendingRepaint(const Window* window) {
 
 void ValidatePopup(Window* window) {
   if (window) common::PopupOf(window)->pending = false;
+}
+
+void KeepWindowPicture(Window* window) {
+  if (window && common::PopupOf(window)->alive) KeepTiles(&common::PopupOf(window)->kept, common::PopupOf(window)->surface);
+}
+
+void PutBackWindowPicture(Window* window) {
+  if (!window || !common::PopupOf(window)->alive || !common::PopupOf(window)->kept.active) return;
+  Dc* dc = GetWindowDc(window);
+  PutBackTiles(&common::PopupOf(window)->kept, dc);
+  ReleaseWindowDc(window, dc);
 }
 
 void InvalidatePopup(Window* window, Rect clientArea) {

@@ -12,6 +12,7 @@
 #include "platform/common/message_queue.h"
 #include "platform/common/surface_move.h"
 #include "platform/draw.h"
+#include "platform/draw/kept_tiles.h"
 #include "platform/window.h"
 
 namespace common {
@@ -25,6 +26,7 @@ struct PopupCore {
   plat::Bitmap surface;    // the window's content, its own size
   bool pending = false;    // a pending repaint region
   bool paintSent = false;  // a paint went out for the current region
+  plat::KeptTiles kept;    // KeepWindowPicture's picture of the surface
 };
 
 struct DesktopCore {
@@ -60,9 +62,9 @@ SurfaceMove MovePopupSurface(plat::Window* window, int x, int y, int width, int 
 // for a dead window.
 bool SetPopupShown(plat::Window* window, bool show);
 // The screen's density changed: new bitmaps and fonts come at `scale`, every
-// live window's surface is taken to it (what it showed kept, the whole
-// window pending, to be drawn anew) and the ball window is told with
-// MsgScaleChanged. False, doing nothing, when DrawScale() already is it.
+// live window's surface is taken to it (what it showed and its kept picture
+// resampled, the whole window pending, to be drawn anew) and the ball window
+// is told with MsgScaleChanged. False, doing nothing, when DrawScale() already is it.
 bool ChangeScale(int scale);
 // A memory context on the window's surface (on nothing for a dead window).
 plat::Dc* SurfaceDc(plat::Window* window);

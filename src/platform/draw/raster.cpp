@@ -65,9 +65,9 @@ void ResampleRow(Pixel* into, const Bitmap& from, int fromRow, int fromX, int w,
 }  // namespace
 
 void Blit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int sy, Rop rop) {
-  if (!dst || !src || !dst->bitmap || !src->bitmap || w <= 0 || h <= 0) return;
+  if (!dst || !src || !dst->bitmap || !src->picture || w <= 0 || h <= 0) return;
   Bitmap& to = *dst->bitmap;
-  const Bitmap& from = *src->bitmap;
+  const Bitmap& from = *src->picture;
   // Clip in game pixels against the source, moving the destination along,
   // then the reverse; the copy itself is of physical pixels.
   if (sx < 0) {
@@ -112,9 +112,9 @@ void Blit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int sy, Ro
 }
 
 void StretchBlit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int sy, int sw, int sh) {
-  if (!dst || !src || !dst->bitmap || !src->bitmap || w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
+  if (!dst || !src || !dst->bitmap || !src->picture || w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
   Bitmap& to = *dst->bitmap;
-  const Bitmap& from = *src->bitmap;
+  const Bitmap& from = *src->picture;
   // Everything in physical pixels from here on.
   const int n = to.scale, m = from.scale;
   x *= n, y *= n, w *= n, h *= n;
@@ -162,9 +162,10 @@ void OutlineBox(Dc* dc, int left, int top, int right, int bottom, Colour colour)
 void PutPixel(Dc* dc, int x, int y, Colour colour) { FillBox(dc, x, y, x + 1, y + 1, colour); }
 
 Pixel GetPixel(const Dc* dc, int x, int y) {
-  if (!dc || !dc->bitmap || x < 0 || y < 0 || x >= dc->bitmap->width || y >= dc->bitmap->height) return kSeeThrough;
+  const Bitmap* from = dc ? dc->picture : nullptr;
+  if (!from || x < 0 || y < 0 || x >= from->width || y >= from->height) return kSeeThrough;
   // The game pixel's top-left physical pixel.
-  return dc->bitmap->PixelAt(x * dc->bitmap->scale, y * dc->bitmap->scale);
+  return from->PixelAt(x * from->scale, y * from->scale);
 }
 
 }  // namespace plat

@@ -73,10 +73,19 @@ Bitmap* SelectBitmap(Dc* dc, Bitmap* bitmap) {
   if (dc == nullptr) return nullptr;
   Bitmap* previous = dc->bitmap;
   dc->bitmap = bitmap;
+  dc->picture = bitmap;
   return previous;
 }
 
+void SelectPicture(Dc* dc, const Bitmap* picture) {
+  if (dc == nullptr) return;
+  dc->bitmap = nullptr;
+  dc->picture = picture;
+}
+
 Bitmap* SelectedBitmap(const Dc* dc) { return dc ? dc->bitmap : nullptr; }
+
+const Bitmap* SelectedPicture(const Dc* dc) { return dc ? dc->picture : nullptr; }
 
 Font* SelectFont(Dc* dc, Font* font) {
   if (dc == nullptr) return nullptr;

@@ -11,8 +11,10 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/draw/dc.h"
@@ -61,10 +63,16 @@ FT_Library Library() {
 }
 
 // The font file fontconfig picks for a family and weight; empty when none.
+// Each answer is kept: a match takes about a millisecond, and start-up asks
+// for the same few faces at many sizes.
 std::string FindFontFile(const char* family, bool bold) {
   static FcConfig* config = FcInitLoadConfigAndFonts();
   if (config == nullptr) return {};
   std::string wanted = family ? family : "sans-serif";
+  static std::map<std::pair<std::string, bool>, std::string> found;
+  auto known = found.find({wanted, bold});
+  if (known != found.end()) return known->second;
+  std::string& file = found[{wanted, bold}];
   if (wanted == "Times New Roman") wanted = "Liberation Serif";
   if (wanted == "Courier New") wanted = "Liberation Mono";
   if (wanted == "Arial") wanted = "Liberation Sans";
@@ -76,7 +84,6 @@ std::string FindFontFile(const char* family, bool bold) {
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
   FcPattern* match = FcFontMatch(config, pattern, &result);
-  std::string file;
   FcChar8* path = nullptr;
   if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) file = reinterpret_cast<char*>(path);
   if (match) FcPatternDestroy(match);
@@ -147,8 +154,6 @@ const Glyph& GlyphOf(const Font& font, Raster& raster, int scale, unsigned char 
 // A glyph at scale 1: its advance is the one the layout uses.
 const Glyph& GlyphOf(Font& font, unsigned char code) { return GlyphOf(font, *font.rasters[0], 1, code); }
 
-Font& Resolve(const Font* font) { return const_cast<Font&>(font ? *font : *SystemFont()); }
-
 }  // namespace
 
 namespace {
@@ -190,9 +195,9 @@ Font* MakeFont(const char* face, int height, int width, int weight, bool underli
 }
 
 Font* MakeFontLike(const Font* font, int width) {
-  if (!font && !SystemFont()) return nullptr;
-  const Font& like = Resolve(font);
-  return MakeFontFromFile(like.file, like.height, width, like.weight, like.underline);
+  const Font* like = FontOrSystem(font);
+  if (!like) return nullptr;
+  return MakeFontFromFile(like->file, like->height, width, like->weight, like->underline);
 }
 
 void FreeFont(Font* font) {
@@ -214,26 +219,27 @@ Font* SystemFont() {
 }
 
 int AverageCharWidth(const Font* font) {
-  if (!font && !SystemFont()) return 8;
-  return Resolve(font).averageWidth;
+  const Font* f = FontOrSystem(font);
+  return f ? f->averageWidth : kNoFontAverageWidth;
 }
 
 int LineHeight(const Font* font) {
-  if (!font && !SystemFont()) return 16;
-  return Resolve(font).lineHeight;
+  const Font* f = FontOrSystem(font);
+  return f ? f->lineHeight : kNoFontLineHeight;
 }
 
 int TextWidth(const Font* font, const std::string& text) {
-  if (!font && !SystemFont()) return 0;
-  Font& f = Resolve(font);
+  Font* f = FontOrSystem(font);
+  if (!f) return 0;
   int width = 0;
-  for (unsigned char c : text) width += GlyphOf(f, c).advance;
+  for (unsigned char c : text) width += GlyphOf(*f, c).advance;
   return width;
 }
 
 int DrawTextAt(Dc* dc, int x, int y, const std::string& text) {
-  if (!dc || (!dc->font && !SystemFont())) return 0;
-  Font& font = Resolve(dc->font);
+  Font* chosen = dc ? FontOrSystem(dc->font) : nullptr;
+  if (!chosen) return 0;
+  Font& font = *chosen;
   Bitmap* surface = dc->bitmap;
   // The pen moves by the advances at scale 1, so that text takes the same
   // room at every scale; the ink is that of the font at the surface's scale,

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/services.h"
+#include "platform/win32/dib_section.h"
 #include "platform/win32/win32_desktop.h"
 
 namespace plat {
@@ -14,6 +15,7 @@ using win32::TheDesktop;
 void FreezeDesktopUnder(Window* window) {
   auto& desktop = TheDesktop();
   if (!window || !window->alive) return;
+  ForgetTiles(&window->kept);  // its content is the desktop's now
   // Our own pixels must not be in the copy: take our windows off the screen
   // and give what lies beneath a moment to repaint.
   bool tookAway = false;
@@ -40,17 +42,10 @@ void FreezeDesktopUnder(Window* window) {
   window->touched = true;
   std::fill(surface.pixels.begin(), surface.pixels.end(), kOpaque);  // off the screen: black
   if (w <= 0 || h <= 0) return;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = w;
-  info.bmiHeader.biHeight = -h;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
   HDC screen = GetDC(nullptr);
   HDC memory = CreateCompatibleDC(screen);
-  HBITMAP section = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  void* bits = nullptr;
+  HBITMAP section = win32::MakeDibSection(screen, w, h, &bits);
   if (section && memory) {
     HGDIOBJ old = SelectObject(memory, section);
     // Without CAPTUREBLT layered windows are left out of the copy as well.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/draw/dc.h"
+#include "platform/win32/dib_section.h"
 
 namespace plat {
 
@@ -52,15 +53,8 @@ Scratch& ScratchOf(int width, int height) {
   if (width <= scratch.width && height <= scratch.height) return scratch;
   width = std::max(width, scratch.width);
   height = std::max(height, scratch.height);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  HBITMAP section = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HBITMAP section = win32::MakeDibSection(nullptr, width, height, &bits);
   if (!section) return scratch;
   SelectObject(TextDc(), section);
   if (scratch.section) DeleteObject(scratch.section);
@@ -127,8 +121,6 @@ HFONT Resolve(const char* face, int height, int width, int weight, bool underlin
   return fallback;
 }
 
-const Font& Use(const Font* font) { return font ? *font : *SystemFont(); }
-
 int Extent(HFONT handle, const std::wstring& text) {
   if (text.empty()) return 0;
   HDC dc = TextDc();
@@ -140,6 +132,21 @@ int Extent(HFONT handle, const std::wstring& text) {
 }
 
 int Extent(const Font& font, const std::wstring& text) { return Extent(font.handle, text); }
+
+// The distance from each character's origin to the next one's at scale 1,
+// times scale: the pen steps of the text drawn by the larger font, so that
+// it takes exactly the room it is measured to take (the larger font's own
+// advances, rounded at another size, would run several pixels longer).
+std::vector<INT> StepsAt(const Font& font, const std::wstring& text, int scale) {
+  std::vector<INT> ends(text.size()), steps(text.size());
+  HDC dc = TextDc();
+  HGDIOBJ old = SelectObject(dc, font.handle);
+  SIZE size{0, 0};
+  GetTextExtentExPointW(dc, text.c_str(), int(text.size()), 0, nullptr, ends.data(), &size);
+  SelectObject(dc, old);
+  for (std::size_t i = 0; i < text.size(); ++i) steps[i] = (ends[i] - (i ? ends[i - 1] : 0)) * scale;
+  return steps;
+}
 
 // The font's face at scale times its size; the font itself at scale 1, and
 // when the larger one cannot be made.
@@ -183,12 +190,11 @@ Font* MakeFont(const char* face, int height, int width, int weight, bool underli
 }
 
 Font* MakeFontLike(const Font* font, int width) {
-  if (!font && !SystemFont()) return nullptr;
-  const Font& like = Use(font);
+  const Font* like = FontOrSystem(font);
   LOGFONTW logical{};
-  if (GetObjectW(like.handle, sizeof logical, &logical) == 0) return nullptr;
+  if (!like || GetObjectW(like->handle, sizeof logical, &logical) == 0) return nullptr;
   logical.lfWidth = std::max(width, 0);
-  return WrapFont(CreateFontIndirectW(&logical), like.lineHeight, width);
+  return WrapFont(CreateFontIndirectW(&logical), like->lineHeight, width);
 }
 
 void FreeFont(Font* font) {
@@ -205,23 +211,24 @@ Font* SystemFont() {
 }
 
 int AverageCharWidth(const Font* font) {
-  if (!font && !SystemFont()) return 8;
-  return Use(font).averageWidth;
+  const Font* f = FontOrSystem(font);
+  return f ? f->averageWidth : kNoFontAverageWidth;
 }
 
 int LineHeight(const Font* font) {
-  if (!font && !SystemFont()) return 16;
-  return Use(font).lineHeight;
+  const Font* f = FontOrSystem(font);
+  return f ? f->lineHeight : kNoFontLineHeight;
 }
 
 int TextWidth(const Font* font, const std::string& text) {
-  if (!font && !SystemFont()) return 0;
-  return Extent(Use(font), Wide(text));
+  const Font* f = FontOrSystem(font);
+  return f ? Extent(*f, Wide(text)) : 0;
 }
 
 int DrawTextAt(Dc* dc, int x, int y, const std::string& text) {
-  if (!dc || (!dc->font && !SystemFont())) return 0;
-  const Font& font = Use(dc->font);
+  const Font* chosen = dc ? FontOrSystem(dc->font) : nullptr;
+  if (!chosen) return 0;
+  const Font& font = *chosen;
   std::wstring wide = Wide(text);
   int width = Extent(font, wide);
   Bitmap* surface = dc->bitmap;
@@ -232,14 +239,17 @@ int DrawTextAt(Dc* dc, int x, int y, const std::string& text) {
   HFONT handle = HandleAt(font, n);
   if (handle == font.handle) n = 1;
   int pad = font.overhang * n;
-  int boxW = (n == 1 ? width : std::max(width * n, Extent(handle, wide))) + 2 * pad, boxH = font.lineHeight * n + pad;
+  int boxW = width * n + 2 * pad, boxH = font.lineHeight * n + pad;
   Scratch& scratch = ScratchOf(boxW, boxH);
   if (!scratch.bits || scratch.width < boxW || scratch.height < boxH) return width;
   for (int row = 0; row < boxH; ++row)
     std::memset(scratch.bits + std::size_t(row) * std::size_t(scratch.width), 0, std::size_t(boxW) * sizeof(Pixel));
   HDC textDc = TextDc();
   HGDIOBJ old = SelectObject(textDc, handle);
-  TextOutW(textDc, pad, 0, wide.c_str(), int(wide.size()));
+  if (n == 1)
+    TextOutW(textDc, pad, 0, wide.c_str(), int(wide.size()));
+  else
+    ExtTextOutW(textDc, pad, 0, 0, nullptr, wide.c_str(), UINT(wide.size()), StepsAt(font, wide, n).data());
   SelectObject(textDc, old);
   GdiFlush();
   // White on black: the brightest channel of a pixel is its coverage.

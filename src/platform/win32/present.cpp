@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/win32/dib_section.h"
 #include "platform/win32/win32_desktop.h"
 
 namespace win32 {
@@ -33,15 +34,8 @@ void FreeSection(plat::Window* window) {
 
 bool MakeSection(plat::Window* window, int width, int height) {
   FreeSection(window);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top row first, as our surfaces
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  window->section = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  window->section = MakeDibSection(nullptr, width, height, &bits);
   if (!window->section) return false;
   window->memDc = CreateCompatibleDC(nullptr);
   window->oldBitmap = SelectObject(window->memDc, window->section);

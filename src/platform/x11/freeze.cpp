@@ -2,7 +2,10 @@
 // the root window while none of our windows shows there, at the screen's own
 // resolution (the surface's pixels are the screen's).
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <X11/extensions/shape.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -10,6 +13,56 @@
 
 #include "platform/services.h"
 #include "platform/x11/x11_desktop.h"
+
+namespace {
+
+// A band of the screen read through shared memory: the server writes the
+// pixels straight into it, where over the socket they would be copied twice
+// more (tens of megabytes on a large screen).
+struct SharedBand {
+  XShmSegmentInfo segment{};
+  XImage* image = nullptr;
+};
+
+// A band image of width x rows in shared memory, or none (no MIT-SHM, a
+// remote server, no segment to be had): the caller then reads over the socket.
+SharedBand MakeSharedBand(Display* display, int screen, int width, int rows) {
+  SharedBand band;
+  if (!XShmQueryExtension(display)) return band;
+  band.image = XShmCreateImage(display, DefaultVisual(display, screen), unsigned(DefaultDepth(display, screen)),
+                               ZPixmap, nullptr, &band.segment, unsigned(width), unsigned(rows));
+  if (!band.image) return band;
+  band.segment.shmid = shmget(IPC_PRIVATE, std::size_t(band.image->bytes_per_line) * std::size_t(rows), IPC_CREAT | 0600);
+  if (band.segment.shmid >= 0) {
+    band.segment.shmaddr = band.image->data = static_cast<char*>(shmat(band.segment.shmid, nullptr, 0));
+    bool attached = false;
+    if (band.segment.shmaddr != reinterpret_cast<char*>(-1)) {
+      band.segment.readOnly = False;
+      attached = XShmAttach(display, &band.segment);
+      XSync(display, False);  // the server holds it from here on
+    }
+    // Gone once both sides let go, even if this program dies meanwhile.
+    shmctl(band.segment.shmid, IPC_RMID, nullptr);
+    if (attached) return band;
+    if (band.segment.shmaddr != reinterpret_cast<char*>(-1)) shmdt(band.segment.shmaddr);
+  }
+  band.image->data = nullptr;
+  XDestroyImage(band.image);
+  band.image = nullptr;
+  return band;
+}
+
+void FreeSharedBand(Display* display, SharedBand* band) {
+  if (!band->image) return;
+  XShmDetach(display, &band->segment);
+  XSync(display, False);
+  shmdt(band->segment.shmaddr);
+  band->image->data = nullptr;
+  XDestroyImage(band->image);
+  band->image = nullptr;
+}
+
+}  // namespace
 
 namespace plat {
 
@@ -29,8 +82,9 @@ void WaitForFramesEmptied(Display* display) {
     while (std::int32_t(until - TickCount()) > 0) {
       int count = 0, ordering = 0;
       XRectangle* rects = XShapeGetRectangles(display, frame, ShapeBounding, &count, &ordering);
+      bool shows = x11::ShapeShows(rects, count);
       if (rects) XFree(rects);
-      if (count == 0) break;
+      if (!shows) break;
       SleepMs(5);
     }
   }
@@ -41,6 +95,7 @@ void WaitForFramesEmptied(Display* display) {
 void FreezeDesktopUnder(Window* window) {
   auto& desktop = TheDesktop();
   if (!window || !window->alive) return;
+  ForgetTiles(&window->kept);  // its content is the desktop's now
   Display* display = desktop.display;
   Rect r = x11::ToScreen(window->rect);
   // Our own pixels must not be in the copy: take away those that show there,
@@ -52,7 +107,7 @@ void FreezeDesktopUnder(Window* window) {
     if (!other->xMapped || other->shapeEmpty) continue;
     const Rect& o = other->xGeometry;
     if (o.left >= r.right || r.left >= o.right || o.top >= r.bottom || r.top >= o.bottom) continue;
-    XShapeCombineRectangles(display, other->xid, ShapeBounding, 0, 0, nullptr, 0, ShapeSet, YXBanded);
+    x11::ClearShape(other->xid);
     other->shapeEmpty = true;
     other->shape.clear();
     other->xFresh = true;
@@ -68,11 +123,13 @@ void FreezeDesktopUnder(Window* window) {
     }
   }
   Bitmap& surface = window->surface;
-  std::fill(surface.pixels.begin(), surface.pixels.end(), kOpaque);  // off the screen: black
   int screenW = DisplayWidth(display, desktop.screen), screenH = DisplayHeight(display, desktop.screen);
   int left = std::max(r.left, 0), top = std::max(r.top, 0);
   int right = std::min(r.right, screenW), bottom = std::min(r.bottom, screenH);
   window->drawn = OneBlock({0, 0, surface.PixelWidth(), surface.PixelHeight()});
+  // Off the screen: black. The screen's part is written below.
+  if (left != r.left || top != r.top || right != r.right || bottom != r.bottom)
+    std::fill(surface.pixels.begin(), surface.pixels.end(), kOpaque);
   if (right <= left || bottom <= top) return;
   const Visual* visual = desktop.visual;
   auto channel = [](unsigned long value, unsigned long mask) {
@@ -85,10 +142,24 @@ void FreezeDesktopUnder(Window* window) {
   // Read in bands of about a megabyte: a whole large screen at once would
   // hold the reply twice over (the connection's copy and the image's).
   int bandRows = std::max(1, (1 << 20) / (4 * (right - left)));
+  SharedBand shared;
   for (int bandTop = top; bandTop < bottom; bandTop += bandRows) {
     int rows = std::min(bandRows, bottom - bandTop);
-    XImage* image =
-        XGetImage(display, desktop.root, left, bandTop, unsigned(right - left), unsigned(rows), AllPlanes, ZPixmap);
+    XImage* image = nullptr;
+    // The first band goes over the socket: where the root holds no picture
+    // (XWayland) that request fails, while a shared-memory read would bring
+    // back black.
+    if (bandTop == top + bandRows) shared = MakeSharedBand(display, desktop.screen, right - left, bandRows);
+    if (shared.image) {
+      shared.image->height = rows;
+      if (XShmGetImage(display, desktop.root, shared.image, left, bandTop, AllPlanes))
+        image = shared.image;
+      else
+        FreeSharedBand(display, &shared);  // read the rest over the socket
+    }
+    if (!image)
+      image = XGetImage(display, desktop.root, left, bandTop, unsigned(right - left), unsigned(rows), AllPlanes,
+                        ZPixmap);
     if (!image) {
       // Under XWayland the root window holds no picture of the desktop (the
       // request fails): the window lets the live desktop show through instead.
@@ -111,8 +182,9 @@ void FreezeDesktopUnder(Window* window) {
         }
       }
     }
-    XDestroyImage(image);
+    if (image != shared.image) XDestroyImage(image);
   }
+  FreeSharedBand(display, &shared);
   // Without a compositor the window, mapped over the screen it copied, shows
   // that screen until drawn on: the copy need not go back to the server. Not
   // so in a window manager's frame, which paints itself first.

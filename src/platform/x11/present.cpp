@@ -118,8 +118,7 @@ bool Place(plat::Window* window) {
   }
   Rect on = ToScreen(window->rect);
   if (outline.rects.empty()) {
-    if (!window->shapeEmpty)
-      XShapeCombineRectangles(desktop.display, window->xid, ShapeBounding, 0, 0, nullptr, 0, ShapeSet, YXBanded);
+    if (!window->shapeEmpty) ClearShape(window->xid);
     window->shapeEmpty = true;
     window->shape.clear();
     return false;
@@ -388,7 +387,7 @@ bool Present(plat::Window* window) {
   // lies under it repaints, and compositors see no unmap and map again.
   if (window->shown && window->xMapped && (width <= 0 || height <= 0)) {
     if (window->shapeEmpty) return false;
-    XShapeCombineRectangles(display, window->xid, ShapeBounding, 0, 0, nullptr, 0, ShapeSet, YXBanded);
+    ClearShape(window->xid);
     window->shapeEmpty = true;
     window->shape.clear();
     window->xFresh = true;
@@ -430,6 +429,10 @@ bool Present(plat::Window* window) {
     Place(window);
     KeepCopy(window);
     window->placedFor = window->rect;
+    // A window with nothing to show is mapped once it has: a compositor
+    // may still draw its shadow, and a window manager maps and unmaps it
+    // for nothing.
+    if (!window->xMapped && window->shapeEmpty) return false;
     if (!window->xMapped) {
       XMapWindow(display, window->xid);
       window->xMapped = true;

@@ -156,10 +156,10 @@ plat::Window* WindowWithDc(const plat::Dc* dc) {
 
 void NoteStrip(plat::Dc* dc, int x, int y, int w, int h, const plat::Dc* src, int sx, int sy) {
   Desktop& desktop = TheDesktop();
-  if (!desktop.display || !desktop.directPixels || !src || !src->bitmap || w <= 0 || h <= 0) return;
+  if (!desktop.display || !desktop.directPixels || !src || !src->picture || w <= 0 || h <= 0) return;
   plat::Window* window = WindowWithDc(dc);
   if (!window || dc->bitmap != &window->surface) return;
-  const plat::Bitmap& from = *src->bitmap;
+  const plat::Bitmap& from = *src->picture;
   const plat::Bitmap& to = window->surface;
   const int n = to.scale;
   if (from.scale != n) return;

@@ -155,6 +155,11 @@ bool StepsQueued();
 bool CoversMonitor(const plat::Window* window);
 void SetFullScreen(plat::Window* window, bool fullScreen);
 
+// A mapped window that shows nothing (clear_shape.cpp), and whether a shape
+// the server reports, of a window or a frame, shows any of it.
+void ClearShape(::Window xid);
+bool ShapeShows(const XRectangle* rects, int count);
+
 // Events (events.cpp): reads what the server has sent into the queue; never
 // blocks. The socket is read only when the last wait saw data on it: every
 // wait watches the connection, so nothing is missed, and an idle frame makes

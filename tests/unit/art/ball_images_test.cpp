@@ -49,7 +49,7 @@ class BallImages : public ::testing::Test {
 
 TEST_F(BallImages, StartUpShowsBasketballCellZeroWithItsMask) {
   const plat::Bitmap& balls = *res::FindPicture("BALLS");
-  EXPECT_EQ(plat::SelectedBitmap(Art.ballStripDC), Art.ballStrip);
+  EXPECT_EQ(plat::SelectedPicture(Art.ballStripDC), Art.ballStrip);
   EXPECT_EQ(Art.ballSprite->width, 202);
   EXPECT_EQ(Art.ballSprite->height, 101);
   for (int y = 0; y < 51; ++y)
@@ -72,12 +72,12 @@ TEST_F(BallImages, LoadArtMakesTheBuffersMarkersAndNetObjects) {
   EXPECT_EQ(Art.redVBar->PixelAt(4, 0), plat::OpaquePixel({200, 24, 24}));
   EXPECT_EQ(plat::GetPixel(Art.hBarDC, 50, 4), plat::OpaquePixel({200, 24, 24}));
   EXPECT_EQ(Art.redHBar->width, 51);
-  EXPECT_EQ(plat::SelectedBitmap(Art.maskDC), Art.net1Mask);
-  EXPECT_EQ(plat::SelectedBitmap(Art.net1DC), Art.net1);
+  EXPECT_EQ(plat::SelectedPicture(Art.maskDC), Art.net1Mask);
+  EXPECT_EQ(plat::SelectedPicture(Art.net1DC), Art.net1);
   EXPECT_EQ(plat::SelectedBitmap(Art.workDC), Art.netPatch);
   EXPECT_EQ(plat::SelectedBitmap(Art.digitsDC), Art.digits);
   for (int kind = 1; kind < 9; ++kind) EXPECT_NE(Art.kindStrip[kind], nullptr) << kind;
-  for (plat::Bitmap* picture :
+  for (const plat::Bitmap* picture :
        {Art.button1, Art.button2, Art.arrow, Art.slider, Art.smallBall, Art.smallBallMask, Art.buttonRect,
         Art.buttonRect2, Art.buttonOval, Art.highScoreHeading, Art.lights, Art.smallLight, Art.key, Art.message1})
     EXPECT_NE(picture, nullptr);

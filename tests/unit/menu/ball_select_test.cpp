@@ -3,8 +3,11 @@
 // strip becomes the current strip.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "fixtures/ball_window_fixture.h"
 #include "menu/ball_select.h"
+#include "resources/resources.h"
 
 namespace {
 
@@ -13,14 +16,22 @@ class BallKinds : public BallWindowTest {
   void SetUp() override {
     BallWindowTest::SetUp();
     Art.ballStripDC = plat::MakeMemoryDc();
-    for (int kind = 1; kind < kBallKinds; ++kind) Art.kindStrip[kind] = plat::MakeBitmap(663, 51);
+    for (int kind = 1; kind < kBallKinds; ++kind) {
+      strips[kind].reset(plat::MakeBitmap(663, 51));
+      Art.kindStrip[kind] = strips[kind].get();
+    }
   }
   void TearDown() override {
     plat::FreeDc(Art.ballStripDC);
-    plat::FreeBitmap(Art.ballStrip);
-    for (plat::Bitmap*& strip : Art.kindStrip) plat::FreeBitmap(strip);
+    Art.ballStrip = nullptr;
+    for (const plat::Bitmap*& strip : Art.kindStrip) strip = nullptr;
     BallWindowTest::TearDown();
   }
+  // The strips Art borrows.
+  std::unique_ptr<plat::Bitmap, void (*)(plat::Bitmap*)> strips[kBallKinds]{
+      {nullptr, plat::FreeBitmap}, {nullptr, plat::FreeBitmap}, {nullptr, plat::FreeBitmap},
+      {nullptr, plat::FreeBitmap}, {nullptr, plat::FreeBitmap}, {nullptr, plat::FreeBitmap},
+      {nullptr, plat::FreeBitmap}, {nullptr, plat::FreeBitmap}, {nullptr, plat::FreeBitmap}};
   static float Standard() { return -9.8f * 85.0f; }
 };
 
@@ -52,16 +63,17 @@ TEST_F(BallKinds, SizeAndGravityByKindAndGameType) {
   }
 }
 
-TEST_F(BallKinds, TheKindsStripBecomesCurrentAndTheBasketballIsLoadedAfresh) {
+TEST_F(BallKinds, TheKindsStripBecomesCurrentAndTheBasketballsIsTheResources) {
   for (int kind = 1; kind < kBallKinds; ++kind) {
     Settings.ballKind = kind;
     SelectBallKind();
-    EXPECT_EQ(plat::SelectedBitmap(Art.ballStripDC), Art.kindStrip[kind]);
+    EXPECT_EQ(plat::SelectedPicture(Art.ballStripDC), Art.kindStrip[kind]);
   }
   Settings.ballKind = 0;
   SelectBallKind();
   ASSERT_NE(Art.ballStrip, nullptr);
-  EXPECT_EQ(plat::SelectedBitmap(Art.ballStripDC), Art.ballStrip);
+  EXPECT_EQ(Art.ballStrip, res::FindPicture("BALLS"));
+  EXPECT_EQ(plat::SelectedPicture(Art.ballStripDC), Art.ballStrip);
   EXPECT_EQ(Art.ballStrip->width, 663);
 }
 

@@ -225,7 +225,6 @@ TEST_F(Flows, BallSelectionArrows) {
   Click(145, 230);  // between the arrows: neither
   EXPECT_EQ(Settings.ballKind, 1);
   plat::FreeDc(Art.ballStripDC);
-  plat::FreeBitmap(Art.ballStrip);  // the basketball loaded afresh on the way round
   Art.ballStripDC = nullptr;
   Art.ballStrip = nullptr;
 }

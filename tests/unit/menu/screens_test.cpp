@@ -19,8 +19,11 @@ namespace {
 
 using menu_test::MenuFixture;
 
-class Screens : public MenuFixture {
+// Every check runs at 1 and 2 screen pixels per game pixel: text is laid
+// out at scale 1 and drawn finer, and must still fit.
+class Screens : public MenuFixture, public ::testing::WithParamInterface<int> {
  protected:
+  void Configure(sim::Config& config) override { config.scale = GetParam(); }
   struct Box {
     int left, top, right, bottom;  // right and bottom exclusive
     int frameLeft = left;          // the left its lines were drawn with (the name field's, on the canvas)
@@ -38,7 +41,7 @@ class Screens : public MenuFixture {
   }
 };
 
-TEST_F(Screens, EveryScreenLeavesItsBordersWhole) {
+TEST_P(Screens, EveryScreenLeavesItsBordersWhole) {
   Settings.promptForName = 1;
   Session.currentPlayer = 1;
   // Longest names, so that a name too wide for its panel shows.
@@ -171,7 +174,7 @@ namespace {
 // The two lines of each category oval are 10 pixels apart: the captions'
 // letters must leave a clear row between them. The lit oval's captions are
 // yellow on blue, so their ink is easy to tell.
-TEST_F(Screens, CategoryCaptionLinesDoNotTouch) {
+TEST_P(Screens, CategoryCaptionLinesDoNotTouch) {
   const int ovalX[] = {50, 200, 350};
   for (int category = 1; category <= 3; ++category) {
     Menu.highScoreCategory = category;
@@ -199,7 +202,7 @@ namespace {
 
 // Each switch label of the options panel ends before its ON or OFF: the two
 // columns left of where the state word starts hold no ink.
-TEST_F(Screens, OptionLabelsStopShortOfTheirState) {
+TEST_P(Screens, OptionLabelsStopShortOfTheirState) {
   const struct {
     const char* label;
     int top, stateX;
@@ -225,7 +228,7 @@ namespace {
 // The hide-key letter stands on the key's light face, on the options panel
 // and in the prompt, whatever the key: none of its ink reaches the key's rim
 // or the panel round it.
-TEST_F(Screens, HideKeyLetterStaysOnTheKeyFace) {
+TEST_P(Screens, HideKeyLetterStaysOnTheKeyFace) {
   const plat::Pixel fill = plat::OpaquePixel({255, 255, 246});
   const struct {
     const char* screen;
@@ -244,7 +247,8 @@ TEST_F(Screens, HideKeyLetterStaysOnTheKeyFace) {
           const int px = x - at.keyX, py = y - at.keyY;
           const bool inKey = px >= 0 && px < 20 && py >= 0 && py < 18;
           const bool onFace = px >= 3 && px < 17 && py >= 2 && py < 14;
-          const plat::Pixel plain = inKey ? (plat::RgbOf(Art.key->PixelAt(px, py)) | 0xFF000000u) : fill;
+          const int n = Art.key->scale;  // the key's game pixel, as the screen's top-left physical one
+          const plat::Pixel plain = inKey ? (plat::RgbOf(Art.key->PixelAt(px * n, py * n)) | 0xFF000000u) : fill;
           if (!onFace && PanelPixel(x, y) != plain) ++stray;
         }
       EXPECT_EQ(stray, 0) << at.screen << ", key " << key;
@@ -253,3 +257,5 @@ TEST_F(Screens, HideKeyLetterStaysOnTheKeyFace) {
 }
 
 }  // namespace
+
+INSTANTIATE_TEST_SUITE_P(AtScale, Screens, ::testing::Values(1, 2));

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "resources/ball_render.h"
 #include "resources/pictures.h"
 #include "resources/resources.h"
 
@@ -256,6 +257,27 @@ TEST(ResourceTable, CursorsAndIconAreHandsAndABallOnSeeThrough) {
   plat::Pixel middle = icon->PixelAt(16, 16);
   EXPECT_TRUE(plat::IsOpaque(middle));
   EXPECT_GT((middle >> 16) & 255, (middle & 255) + 60) << "an orange ball";
+}
+
+TEST(ResourceTable, AStripMadeStepByStepIsTheStripMadeAtOnce) {
+  // At scale 3, where no other test makes this strip (one process may run
+  // them all), so that the catalogue does not have it yet.
+  for (int scale : {3}) {
+    SCOPED_TRACE(scale);
+    plat::SetDrawScale(scale);
+    int steps = 1;
+    while (!res::MakePictureStep("HAPPY")) ++steps;
+    EXPECT_GT(steps, 13) << "more than one step a cell";
+    const plat::Bitmap* made = res::FindPicture("HAPPY");
+    plat::Bitmap* atOnce = res::MakeBallStrip(res::BallKind::Happy, 51);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->scale, scale);
+    EXPECT_TRUE(made->pixels == atOnce->pixels);
+    plat::FreeBitmap(atOnce);
+    EXPECT_TRUE(res::MakePictureStep("HAPPY"));
+    EXPECT_EQ(res::FindPicture("HAPPY"), made);
+  }
+  plat::SetDrawScale(1);
 }
 
 }  // namespace

@@ -131,6 +131,60 @@ int FirstStem(const Inked& inked) {
   return x - start;
 }
 
+// The game pixels from the first to just past the last column of ink at
+// least a quarter covered, in the given face, drawn from x = 4 (wide room).
+struct InkSpan {
+  float left = 0, right = 0;
+  int advance = 0;
+};
+
+InkSpan InkOf(int scale, const char* face, int height, const std::string& text) {
+  ScaleFor at(scale);
+  plat::Font* font = plat::MakeFont(face, height, 0, 700, false);
+  EXPECT_NE(font, nullptr);
+  Surface s(plat::TextWidth(font, text) + 40, height + 10);
+  std::fill(s.bitmap->pixels.begin(), s.bitmap->pixels.end(), plat::kOpaque);
+  plat::SelectFont(s.dc.get(), font);
+  plat::SetTextColour(s.dc.get(), {255, 255, 255});
+  InkSpan span;
+  span.advance = plat::DrawTextAt(s.dc.get(), 4, 2, text);
+  plat::SelectFont(s.dc.get(), nullptr);
+  plat::FreeFont(font);
+  const int w = s.bitmap->PixelWidth(), h = s.bitmap->PixelHeight();
+  int first = w, last = -1;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (((s.bitmap->pixels[std::size_t(y) * w + x] >> 8) & 255) >= 64) first = std::min(first, x), last = std::max(last, x);
+  span.left = float(first) / float(scale);
+  span.right = float(last + 1) / float(scale);
+  return span;
+}
+
+TEST(ScaledDrawing, TextInkSpansTheSameGamePixelsAtEveryScale) {
+  // A box sized by the measure at scale 1 must hold the text drawn finer:
+  // the title's hint, a menu label and the system font's longest kind of line.
+  struct Case {
+    const char* face;
+    int height;
+    const char* text;
+  } cases[] = {
+      {"Liberation Sans", 15, "click the ball to play"},
+      {"Courier New", 22, "HIGH SCORES"},
+      {"sans-serif", 15, "Shows where a shot scores three points"},
+  };
+  for (const Case& c : cases) {
+    const InkSpan one = InkOf(1, c.face, c.height, c.text);
+    ASSERT_LT(one.left, one.right) << c.text;
+    EXPECT_LE(one.right, 4 + one.advance + 1) << c.text;
+    for (int n : {2, 3}) {
+      const InkSpan many = InkOf(n, c.face, c.height, c.text);
+      EXPECT_EQ(many.advance, one.advance) << c.text << " at scale " << n;
+      EXPECT_NEAR(many.left, one.left, 1.0) << c.text << " at scale " << n;
+      EXPECT_NEAR(many.right, one.right, 1.0) << c.text << " at scale " << n;
+    }
+  }
+}
+
 TEST(ScaledDrawing, TextTakesTheSameRoomWithStemsTwiceAsThickAndSmoothEdges) {
   const Inked one = DrawLabel(1, "HIGH"), two = DrawLabel(2, "HIGH");
   EXPECT_EQ(two.advance, one.advance);
