@@ -287,10 +287,10 @@ bool QueueSteps(plat::Window* window, const Rect& area, const plat::Dc* src, int
   // Not beside the keyboard window (XWayland): getting the keyboard back
   // after another program had it missed keys while the game slept.
   if (!desktop.display || desktop.keyboard || !desktop.directPixels || !window || !window->xid || !window->xMapped ||
-      !src || !src->bitmap || count <= 0)
+      !src || !src->picture || count <= 0)
     return false;
   const ServerClock& clock = Clock();
-  const plat::Bitmap& from = *src->bitmap;
+  const plat::Bitmap& from = *src->picture;
   const int n = window->surface.scale;
   if (!clock.counter || from.scale != n) return false;
   // In physical pixels: the area, which the X window must hold whole, and
