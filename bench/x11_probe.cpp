@@ -13,6 +13,12 @@
 //   x11_probe ticker MS                 a 150 x 14 window whose picture slides
 //                                      by a pixel every MS ms: the floor for
 //                                      a program that shows a ticker step
+//   x11_probe paced MS                  the same ticker stepped by the X server:
+//                                      its picture kept in a pixmap, each step
+//                                      a copy queued ahead behind a wait for
+//                                      the server's clock, sent in batches on
+//                                      a second connection while the program
+//                                      sleeps
 //   x11_probe play X Y PROGRAM [ARGS...] starts PROGRAM and prints its pid;
 //                                      once the title shows, clicks at (X, Y)
 //                                      and prints "TITLE ANSWER ENTERED
@@ -31,6 +37,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
+#include <X11/extensions/sync.h>
 #include <poll.h>
 #include <spawn.h>
 #include <time.h>
@@ -317,6 +324,80 @@ int Ticker(Display* display, int stepMs) {
   }
 }
 
+// The server's millisecond clock, SYNC's SERVERTIME counter; 0 if absent.
+XSyncCounter ServerTimeCounter(Display* display) {
+  int events = 0, errors = 0, major = 0, minor = 0, count = 0;
+  if (!XSyncQueryExtension(display, &events, &errors) || !XSyncInitialize(display, &major, &minor)) return 0;
+  XSyncSystemCounter* counters = XSyncListSystemCounters(display, &count);
+  XSyncCounter found = 0;
+  for (int i = 0; i < count; ++i)
+    if (std::strcmp(counters[i].name, "SERVERTIME") == 0) found = counters[i].counter;
+  if (counters) XSyncFreeSystemCounterList(counters);
+  return found;
+}
+
+// A ticker the program does not step: the server does. The steps go out a
+// batch ahead on a connection of their own, each a wait until the server's
+// clock reaches its time and a copy from the pixmap; the program sleeps
+// until the batch is half done and then sends the next one.
+int Paced(Display* display, int stepMs) {
+  constexpr int kWidth = 150, kHeight = 14, kPeriod = 7, kBatch = 256;
+  Display* steps = XOpenDisplay(nullptr);
+  XSyncCounter clock = steps ? ServerTimeCounter(steps) : 0;
+  if (!clock) return std::puts("no SERVERTIME"), 2;
+  int screen = DefaultScreen(display);
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;
+  attributes.background_pixmap = None;
+  ::Window window = XCreateWindow(display, RootWindow(display, screen), 10, 10, kWidth, kHeight, 0, CopyFromParent,
+                                  InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixmap, &attributes);
+  XMapWindow(display, window);
+  XSync(display, False);
+  // The picture with one period more than the window: step n shows it from
+  // column n mod the period.
+  constexpr int kSourceWidth = kWidth + kPeriod;
+  std::vector<std::uint32_t> pixels(kSourceWidth * kHeight);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kSourceWidth; ++x) pixels[std::size_t(y * kSourceWidth + x)] = (x % kPeriod < 3) ? 0xC80000u : 0u;
+  unsigned depth = unsigned(DefaultDepth(steps, screen));
+  XImage* image = XCreateImage(steps, DefaultVisual(steps, screen), depth, ZPixmap, 0,
+                               reinterpret_cast<char*>(pixels.data()), kSourceWidth, kHeight, 32, kSourceWidth * 4);
+  Pixmap source = XCreatePixmap(steps, window, kSourceWidth, kHeight, depth);
+  XGCValues values{};
+  values.graphics_exposures = False;
+  GC gc = XCreateGC(steps, window, GCGraphicsExposures, &values);
+  XPutImage(steps, source, gc, image, 0, 0, 0, 0, kSourceWidth, kHeight);
+  XSyncValue start;
+  if (!XSyncQueryCounter(steps, clock, &start)) return 2;
+  std::int64_t serverStart = (std::int64_t(XSyncValueHigh32(start)) << 32) | XSyncValueLow32(start);
+  double localStart = NowMs();
+  for (std::int64_t step = 0;; step += kBatch) {
+    for (std::int64_t n = step; n < step + kBatch; ++n) {
+      XSyncWaitCondition wait{};
+      wait.trigger.counter = clock;
+      wait.trigger.value_type = XSyncAbsolute;
+      std::int64_t due = serverStart + n * stepMs;
+      XSyncIntsToValue(&wait.trigger.wait_value, unsigned(due & 0xFFFFFFFF), int(due >> 32));
+      wait.trigger.test_type = XSyncPositiveComparison;
+      // A threshold no difference reaches: no CounterNotify event per step.
+      XSyncIntsToValue(&wait.event_threshold, 0xFFFFFFFFu, 0x7FFFFFFF);
+      XSyncAwait(steps, &wait, 1);
+      XCopyArea(steps, source, window, gc, int(n % kPeriod), 0, kWidth, kHeight, 0, 0);
+    }
+    XFlush(steps);
+    // Sleep on the game's own connection until half the batch has run.
+    double wake = localStart + double((step + kBatch / 2) * stepMs);
+    for (double left = wake - NowMs(); left > 0; left = wake - NowMs()) {
+      pollfd fd{ConnectionNumber(display), POLLIN, 0};
+      poll(&fd, 1, int(left) + 1);
+      while (XPending(display) > 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+      }
+    }
+  }
+}
+
 // The server keeps a shape as y-x banded rectangles; its count is what
 // every clip computation around the window walks through.
 int ShapeRectangles(Display* display, const char* title) {
@@ -340,6 +421,7 @@ int main(int argc, char** argv) {
   if (std::strcmp(argv[1], "frames") == 0 && argc == 4) return Frames(display, argv[2], std::atof(argv[3]));
   if (std::strcmp(argv[1], "mover") == 0) return Mover(display, std::atoi(argv[2]));
   if (std::strcmp(argv[1], "ticker") == 0) return Ticker(display, std::atoi(argv[2]));
+  if (std::strcmp(argv[1], "paced") == 0) return Paced(display, std::atoi(argv[2]));
   if (std::strcmp(argv[1], "play") == 0 && argc >= 5)
     return Play(display, std::atoi(argv[2]), std::atoi(argv[3]), argv + 4);
   if (std::strcmp(argv[1], "still") == 0) return Still(display, std::atof(argv[2]));

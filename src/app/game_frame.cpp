@@ -2,6 +2,8 @@
 // wait until the frame has lasted its 15 ms.
 #include "app/game_frame.h"
 
+#include <algorithm>
+
 #include "art/ball_drawing.h"
 #include "game/court.h"
 #include "game/game_clock.h"
@@ -92,8 +94,18 @@ void RunGameFrame() {
   // resting ball's frame first sleeps until a message or the ticker's next
   // step, so that an idle game wakes once a frame and not twice.
   if (Ball.atRest == 1 && Throw.dragging == 0 && Display.netRepairPending == 0) {
+    // In free play nothing else changes at rest: the ticker's steps are
+    // made for the game, which sleeps until a message or the last of them.
+    int queued = Session.gameType == kFreePlay ? TickerQueueSteps(kRestFrameMs) : 0;
     std::uint32_t spent = plat::TickCount() - frameTick;
-    if (spent < kRestFrameMs) plat::WaitForMessage(kRestFrameMs - spent);
+    if (queued > 0) {
+      const TickerState& ticker = Display.fullScreen == 1 ? FullScreenTicker : DesktopTicker;
+      std::uint32_t end = ticker.lastTick + std::uint32_t(queued) * kRestFrameMs;
+      plat::WaitForMessage(std::max<std::int32_t>(std::int32_t(end - plat::TickCount()), 0));
+      TickerCatchUp();
+    } else if (spent < kRestFrameMs) {
+      plat::WaitForMessage(kRestFrameMs - spent);
+    }
   }
   plat::WaitUntilTick(frameTick + kFrameMs);
 }

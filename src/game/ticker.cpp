@@ -3,6 +3,8 @@
 // ticker area each step.
 #include "game/ticker.h"
 
+#include <algorithm>
+
 #include "game/net_target.h"
 #include "game/web_site.h"
 #include "platform/draw.h"
@@ -36,6 +38,41 @@ constexpr plat::Colour kTextRed{200, 0, 0};
 
 void ClearBand() { plat::FillBox(Art.digitsDC, 0, kBandY, kBandWidth, kBandBottom, kBlack); }
 
+// The most steps handed to the platform at once (15 s at rest).
+constexpr int kMostQueued = 256;
+
+TickerState& CurrentTicker() { return Display.fullScreen == 1 ? FullScreenTicker : DesktopTicker; }
+
+plat::Rect AreaOf(const NetTarget& at) {
+  return {at.x + kAreaX, at.y + kAreaY, at.x + kAreaX + kAreaWidth, at.y + kAreaY + kAreaHeight};
+}
+
+// The text grows in from the ticker's right edge, then slides left; left of
+// a growing text the area is black, whatever was drawn there before.
+void DrawStep(const TickerState& ticker, const NetTarget& at) {
+  plat::Rect area = AreaOf(at);
+  int textLeft = area.right - ticker.width;
+  Windows.dc = plat::GetWindowDc(at.window);
+  plat::FillBox(Windows.dc, area.left, area.top, textLeft, area.bottom, kBlack);
+  plat::BlitStrip(Windows.dc, textLeft, area.top, ticker.width, kAreaHeight, Art.digitsDC, ticker.offset, kBandShownY);
+  plat::ReleaseWindowDc(at.window, Windows.dc);
+  Windows.dc = nullptr;
+}
+
+void Advance(TickerState& ticker) {
+  if (++ticker.width > kAreaWidth) {
+    ticker.width = kAreaWidth;
+    ticker.scrolling = 1;
+  }
+  if (ticker.scrolling == 1) ++ticker.offset;
+  if (ticker.offset > kBandWidth) {
+    ticker.offset = 0;
+    ticker.width = 1;
+    ticker.scrolling = 0;
+    ticker.pickNew = 1;
+  }
+}
+
 }  // namespace
 
 std::string TickerMessageText(int message) {
@@ -66,18 +103,16 @@ void RenderTickerText(const std::string& text) {
 }
 
 void TickerStep(int message) {
-  TickerState& ticker = Display.fullScreen == 1 ? FullScreenTicker : DesktopTicker;
+  TickerCatchUp();
+  TickerState& ticker = CurrentTicker();
   std::uint32_t now = plat::TickCount();
   if (now - ticker.lastTick < kStepMs) return;
   ticker.lastTick = now;
 
   NetTarget at = CurrentNetTarget();
-  Windows.dc = plat::GetWindowDc(at.window);
-  int areaLeft = at.x + kAreaX, areaTop = at.y + kAreaY;
   if (message != 0) {
     // A forced message interrupts the text shown and starts at once.
     ClearBand();
-    plat::FillBox(Windows.dc, areaLeft, areaTop, areaLeft + kAreaWidth, areaTop + kAreaHeight, kBlack);
     RenderTickerText(TickerMessageText(message));
     ticker.offset = 0;
     ticker.width = 1;
@@ -96,23 +131,42 @@ void TickerStep(int message) {
     }
     ticker.pickNew = 0;
   }
-  // The text grows in from the ticker's right edge, then slides left; left
-  // of a growing text the area is black, whatever was drawn there before.
-  int textLeft = areaLeft + kAreaWidth - ticker.width;
-  plat::FillBox(Windows.dc, areaLeft, areaTop, textLeft, areaTop + kAreaHeight, kBlack);
-  plat::BlitStrip(Windows.dc, textLeft, areaTop, ticker.width, kAreaHeight, Art.digitsDC, ticker.offset, kBandShownY);
-  plat::ReleaseWindowDc(at.window, Windows.dc);
-  Windows.dc = nullptr;
+  DrawStep(ticker, at);
+  Advance(ticker);
+}
 
-  if (++ticker.width > kAreaWidth) {
-    ticker.width = kAreaWidth;
-    ticker.scrolling = 1;
+int TickerQueueSteps(std::uint32_t stepMs) {
+  TickerState& ticker = CurrentTicker();
+  // Up to the end of the text: the next one is picked at random then.
+  plat::StripStep steps[kMostQueued];
+  int count = 0;
+  for (TickerState next = ticker; count < kMostQueued && next.pickNew == 0; Advance(next))
+    steps[count++] = {next.width, next.offset};
+  if (count == 0) return 0;
+  NetTarget at = CurrentNetTarget();
+  plat::Rect area = AreaOf(at);
+  if (!plat::QueueStripSteps(at.window, area, Art.digitsDC, kBandShownY, kBlack, ticker.lastTick + stepMs, stepMs,
+                             steps, count))
+    return 0;
+  ticker.queued = count;
+  ticker.queuedStepMs = stepMs;
+  return count;
+}
+
+void TickerCatchUp() {
+  plat::EndStripSteps();
+  TickerState& ticker = CurrentTicker();
+  if (ticker.queued == 0) return;
+  const std::uint32_t stepMs = ticker.queuedStepMs;
+  std::uint32_t due = std::min((plat::TickCount() - ticker.lastTick) / stepMs, std::uint32_t(ticker.queued));
+  ticker.queued = 0;
+  if (due == 0) return;
+  // Drawn in turn: where the band ends, a step leaves the columns past it
+  // as the steps before left them.
+  NetTarget at = CurrentNetTarget();
+  for (std::uint32_t i = 0; i < due; ++i) {
+    DrawStep(ticker, at);
+    Advance(ticker);
   }
-  if (ticker.scrolling == 1) ++ticker.offset;
-  if (ticker.offset > kBandWidth) {
-    ticker.offset = 0;
-    ticker.width = 1;
-    ticker.scrolling = 0;
-    ticker.pickNew = 1;
-  }
+  ticker.lastTick += due * stepMs;
 }

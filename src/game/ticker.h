@@ -14,6 +14,8 @@ struct TickerState {
   int scrolling = 0;           // flag: the text fills the ticker and moves left
   int pickNew = 1;             // flag: the next step starts a new text
   int intro = 1;               // 1: the welcome is next; 2: the menu hint; 0: random texts
+  int queued = 0;              // steps the platform makes while the game sleeps, one per queuedStepMs
+  std::uint32_t queuedStepMs = 0;
 };
 extern TickerState DesktopTicker;
 extern TickerState FullScreenTicker;
@@ -27,6 +29,15 @@ constexpr int kTickerOneAway = 13;        // a streak one below the record
 // current text (called every game frame); any other number interrupts it
 // and starts that message at once.
 void TickerStep(int message);
+
+// While the game sleeps: hands the platform the next steps of the current
+// text, one every stepMs from the last step, and returns how many (0: the
+// platform does not make steps, the game draws each one). TickerCatchUp
+// ends them and brings the ticker, its state and its area, to where those
+// due by now have taken it, as if each had been taken in turn; TickerStep
+// does so first.
+int TickerQueueSteps(std::uint32_t stepMs);
+void TickerCatchUp();
 
 // Draws text into the ticker's band of the DIGITS picture, (0, 25) to
 // (500, 40): red Courier on what the band holds.

@@ -70,6 +70,22 @@ void ReleaseWindowDc(Window* window, Dc* dc);
 // as a copy made there instead of its pixels.
 void BlitStrip(Dc* windowDc, int x, int y, int w, int h, const Dc* src, int sx, int sy);
 
+// Steps of such a strip made ahead, while the game sleeps: step i is due at
+// firstTick + i * stepMs and shows `width` columns of src from column sx
+// (rows from sy) at the right edge of `area` (window pixels), the area left
+// of them filled with `fill`, as FillBox and BlitStrip would draw them. A
+// backend may have the display server make them on its own; false means it
+// does not, and the game draws each step itself. The surface keeps what it
+// held until EndStripSteps, after which no queued step reaches the screen
+// and the next present sends the area whole.
+struct StripStep {
+  int width;
+  int sx;
+};
+bool QueueStripSteps(Window* window, const Rect& area, const Dc* src, int sy, Colour fill, std::uint32_t firstTick,
+                     std::uint32_t stepMs, const StripStep* steps, int count);
+void EndStripSteps();
+
 // Fills the window's whole surface with a still copy of the desktop beneath
 // it as it looks now, without the game's own windows: the frozen desktop.
 // The full-screen display calls it when it starts, just after it moved the

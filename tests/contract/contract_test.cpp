@@ -171,6 +171,87 @@ TEST_F(Contract, StripShowsWhatBlitsGive) {
   plat::FreeBitmap(rows);
 }
 
+// Steps made ahead while the game sleeps show, each in its time, exactly what
+// drawing them in turn gives (the fill beside a growing strip, the slide, a
+// source that ends); once ended, none lands over what the game draws next.
+TEST_F(Contract, QueuedStripStepsShowWhatDrawingThemGives) {
+  plat::Bitmap* rows = plat::MakeBitmap(40, 6);
+  plat::Dc* source = plat::MakeMemoryDc();
+  plat::SelectBitmap(source, rows);
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 40; ++x) plat::PutPixel(source, x, y, {x * 6, y * 40, 250 - x * 6});
+  plat::Bitmap* drawn = plat::MakeBitmap(30, 10);
+  plat::Dc* memory = plat::MakeMemoryDc();
+  plat::SelectBitmap(memory, drawn);
+  plat::FillBox(memory, 0, 0, 30, 10, kBlue);
+  plat::Window* window = Keep(Block(100, 100, 30, 10, kBlue, 30));
+  Settle();
+  const plat::Colour black{0, 0, 0};
+  const plat::Rect area{2, 2, 22, 8};
+  const plat::StripStep steps[] = {{6, 0}, {12, 0}, {20, 0}, {20, 9}, {20, 25}, {20, 36}};
+  constexpr int kSteps = 6;
+  // The window's pixels after each step, drawn in turn in memory.
+  std::vector<std::vector<plat::Pixel>> after;
+  for (const plat::StripStep& step : steps) {
+    plat::FillBox(memory, area.left, area.top, area.right - step.width, area.bottom, black);
+    plat::Blit(memory, area.right - step.width, area.top, step.width, 6, source, step.sx, 0, plat::Rop::Copy);
+    after.emplace_back();
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 30; ++x) after.back().push_back(plat::GetPixel(memory, x, y));
+  }
+  auto screen = [] {
+    std::vector<plat::Pixel> now;
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 30; ++x) now.push_back(probe::ScreenPixel(100 + x, 100 + y));
+    return now;
+  };
+  // The step the screen shows, or -1; read again when a step lands midway.
+  auto shown = [&] {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      std::vector<plat::Pixel> now = screen();
+      for (int i = kSteps - 1; i >= 0; --i)
+        if (now == after[std::size_t(i)]) return i;
+    }
+    return -1;
+  };
+  constexpr std::uint32_t kStepMs = 150;
+  std::uint32_t first = plat::TickCount() + kStepMs;
+  if (!plat::QueueStripSteps(window, area, source, 0, black, first, kStepMs, steps, kSteps)) {
+    plat::FreeDc(memory);
+    plat::FreeBitmap(drawn);
+    plat::FreeDc(source);
+    plat::FreeBitmap(rows);
+    GTEST_SKIP() << probe::kBackend << " draws each step itself";
+  }
+  int last = -1;
+  for (int i = 0; i < kSteps; ++i) {
+    plat::WaitUntilTick(first + std::uint32_t(i) * kStepMs + kStepMs / 2);
+    int now = shown();
+    EXPECT_GE(now, std::max(last, 0)) << "at step " << i;  // a step in order, pixel for pixel
+    last = std::max(last, now);
+  }
+  plat::SleepMs(kStepMs);
+  EXPECT_EQ(shown(), kSteps - 1);
+  plat::EndStripSteps();
+
+  // Ended after the first of a second run has landed: the game's drawing stays.
+  first = plat::TickCount() + kStepMs;
+  ASSERT_TRUE(plat::QueueStripSteps(window, area, source, 0, black, first, kStepMs / 3, steps, kSteps));
+  plat::WaitUntilTick(first + kStepMs / 6);
+  plat::EndStripSteps();
+  plat::Dc* dc = plat::GetWindowDc(window);
+  plat::FillBox(dc, 0, 0, 30, 10, kRed);
+  plat::ReleaseWindowDc(window, dc);
+  plat::SleepMs(kStepMs * 2);
+  int wrong = 0;
+  for (plat::Pixel p : screen()) wrong += p != plat::OpaquePixel(kRed);
+  EXPECT_EQ(wrong, 0);
+  plat::FreeDc(memory);
+  plat::FreeBitmap(drawn);
+  plat::FreeDc(source);
+  plat::FreeBitmap(rows);
+}
+
 TEST_F(Contract, PendingRegionGivesOnePaintPerInvalidation) {
   plat::Window* window = Keep(plat::CreatePopup("Contract", 100, 100, 20, 20, true));
   EXPECT_FALSE(plat::HasPendingRepaint(window));

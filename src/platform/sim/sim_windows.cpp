@@ -57,6 +57,13 @@ void BlitStrip(Dc* windowDc, int x, int y, int w, int h, const Dc* src, int sx, 
   Blit(windowDc, x, y, w, h, src, sx, sy, Rop::Copy);
 }
 
+// The simulated desktop draws each step itself.
+bool QueueStripSteps(Window*, const Rect&, const Dc*, int, Colour, std::uint32_t, std::uint32_t, const StripStep*, int) {
+  return false;
+}
+
+void EndStripSteps() {}
+
 void GetPointerPos(int* x, int* y) {
   *x = TheDesktop().pointerX;
   *y = TheDesktop().pointerY;

@@ -85,4 +85,11 @@ void BlitStrip(Dc* windowDc, int x, int y, int w, int h, const Dc* src, int sx, 
   Blit(windowDc, x, y, w, h, src, sx, sy, Rop::Copy);
 }
 
+// Each step is drawn by the game.
+bool QueueStripSteps(Window*, const Rect&, const Dc*, int, Colour, std::uint32_t, std::uint32_t, const StripStep*, int) {
+  return false;
+}
+
+void EndStripSteps() {}
+
 }  // namespace plat

@@ -534,6 +534,7 @@ plat::Blocks TakeDrawn(plat::Dc* dc) {
 void PresentAll() {
   Desktop& desktop = TheDesktop();
   if (!desktop.display) return;
+  EndStepsBeforePresent();
   bool anyChanged = false;
   for (plat::Window* window : desktop.windows) {
     window->coveredBefore = Covered(window);

@@ -3,12 +3,24 @@
 // out as one copy made there (a 28-byte request) rather than as the strip's
 // pixels. A copy is made only where the surface holds exactly what the
 // pixmap holds, so the screen always shows the surface.
+//
+// While the game sleeps, the steps can also be made by the server itself:
+// they are queued ahead on a connection of their own, each a wait for the
+// server's clock (SYNC's SERVERTIME counter) and the step's fill and copy.
+// Ending them kills that connection's client from the game's connection, so
+// no queued step lands after what the game sends next.
 #include <X11/Xutil.h>
+#include <X11/extensions/sync.h>
+#include <sys/uio.h>
+#include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/draw/dc.h"
+#include "platform/services.h"
 #include "platform/x11/x11_desktop.h"
 
 namespace x11 {
@@ -182,6 +194,190 @@ int SendFromStrip(plat::Window* window, const Rect& block, Rect* rest) {
   return left;
 }
 
+namespace {
+
+// Steps queued on the server.
+struct QueuedSteps {
+  xcb_connection_t* connection = nullptr;
+  std::uint32_t gc = 0;  // made by that connection: its client is the one to kill
+  ::Window xid = 0;  // the window they draw in
+  Rect area;         // surface pixels the steps draw
+  bool cut = false;  // a present ended them before the game did
+};
+
+QueuedSteps& Queued() {
+  static QueuedSteps queued;
+  return queued;
+}
+
+// SYNC's major opcode and the server's millisecond counter; 0 without them.
+struct ServerClock {
+  int opcode = 0;
+  XSyncCounter counter = 0;
+};
+
+const ServerClock& Clock() {
+  static ServerClock clock;
+  static bool looked = false;
+  if (looked) return clock;
+  looked = true;
+  Display* display = TheDesktop().display;
+  int opcode = 0, events = 0, errors = 0, major = 0, minor = 0, count = 0;
+  if (!XQueryExtension(display, "SYNC", &opcode, &events, &errors) || !XSyncQueryExtension(display, &events, &errors) ||
+      !XSyncInitialize(display, &major, &minor))
+    return clock;
+  XSyncSystemCounter* counters = XSyncListSystemCounters(display, &count);
+  for (int i = 0; i < count; ++i)
+    if (std::strcmp(counters[i].name, "SERVERTIME") == 0) clock = {opcode, counters[i].counter};
+  if (counters) XSyncFreeSystemCounterList(counters);
+  return clock;
+}
+
+// The server's clock minus ours, in ms; false when it cannot be read.
+bool ClockOffset(const ServerClock& clock, std::int64_t* offset) {
+  XSyncValue value;
+  if (!XSyncQueryCounter(TheDesktop().display, clock.counter, &value)) return false;
+  std::int64_t server = (std::int64_t(XSyncValueHigh32(value)) << 32) | XSyncValueLow32(value);
+  *offset = server - std::int64_t(plat::TickCount());
+  return true;
+}
+
+// SYNC's Await for one condition: the counter at least `due`, with no
+// CounterNotify event (the threshold is one no difference reaches).
+void AwaitClock(xcb_connection_t* connection, const ServerClock& clock, std::int64_t due) {
+  std::uint32_t request[8] = {
+      0,  // the opcodes and the length, below
+      std::uint32_t(clock.counter),
+      0,  // absolute
+      std::uint32_t(std::uint64_t(due) >> 32),
+      std::uint32_t(due & 0xFFFFFFFF),
+      2,  // positive comparison
+      0x7FFFFFFF,
+      0xFFFFFFFF};
+  auto* bytes = reinterpret_cast<std::uint8_t*>(request);
+  bytes[0] = std::uint8_t(clock.opcode);
+  bytes[1] = 7;  // Await
+  std::uint16_t words = 8;
+  std::memcpy(bytes + 2, &words, sizeof words);
+  iovec parts[3];  // xcb uses the two before the request
+  parts[2].iov_base = request;
+  parts[2].iov_len = sizeof request;
+  xcb_protocol_request_t kind{1, nullptr, 0, 1};
+  xcb_send_request(connection, XCB_REQUEST_RAW, parts + 2, &kind);
+}
+
+void Disconnect(QueuedSteps& queued) {
+  if (queued.connection) xcb_disconnect(queued.connection);
+  queued.connection = nullptr;
+  queued.xid = 0;
+}
+
+plat::Window* WindowWithXid(::Window xid) {
+  for (plat::Window* window : TheDesktop().windows)
+    if (window->xid == xid) return window;
+  return nullptr;
+}
+
+}  // namespace
+
+bool QueueSteps(plat::Window* window, const Rect& area, const plat::Dc* src, int sy, plat::Colour fill,
+                std::uint32_t firstTick, std::uint32_t stepMs, const plat::StripStep* steps, int count) {
+  Desktop& desktop = TheDesktop();
+  EndSteps();
+  // Not beside the keyboard window (XWayland): getting the keyboard back
+  // after another program had it missed keys while the game slept.
+  if (!desktop.display || desktop.keyboard || !desktop.directPixels || !window || !window->xid || !window->xMapped ||
+      !src || !src->picture || count <= 0)
+    return false;
+  const ServerClock& clock = Clock();
+  const plat::Bitmap& from = *src->picture;
+  const int n = window->surface.scale;
+  if (!clock.counter || from.scale != n) return false;
+  // In physical pixels: the area, which the X window must hold whole, and
+  // the rows the steps copy, which the server must hold.
+  Rect physical{area.left * n, area.top * n, area.right * n, area.bottom * n};
+  Rect xWindow{window->boxX, window->boxY, window->boxX + window->xGeometry.right - window->xGeometry.left,
+               window->boxY + window->xGeometry.bottom - window->xGeometry.top};
+  int top = sy * n, bottom = top + (area.bottom - area.top) * n;
+  Rect inside = plat::Intersection(physical, xWindow);
+  if (plat::IsEmptyRect(physical) || inside.left != physical.left || inside.top != physical.top ||
+      inside.right != physical.right || inside.bottom != physical.bottom || top < 0 || bottom > from.PixelHeight())
+    return false;
+  KeptRows& kept = Kept();
+  Rect rows{0, top, from.PixelWidth(), bottom};
+  if (kept.source != &from || kept.top != top || kept.height != bottom - top || kept.width != from.PixelWidth() ||
+      !SameRows(kept, from, rows))
+    KeepRows(from, top, bottom);
+  // The window shows its surface and the server holds the rows before the
+  // first step; the round trip also reads the server's clock.
+  PresentAll();
+  std::int64_t offset = 0;
+  if ((!kept.sent && !Upload(kept)) || !ClockOffset(clock, &offset)) return false;
+  QueuedSteps& queued = Queued();
+  queued.connection = xcb_connect(DisplayString(desktop.display), nullptr);
+  if (xcb_connection_has_error(queued.connection)) {
+    Disconnect(queued);
+    return false;
+  }
+  xcb_connection_t* connection = queued.connection;
+  queued.gc = xcb_generate_id(connection);
+  std::uint32_t values[2] = {std::uint32_t(ServerPixel(plat::OpaquePixel(fill))), 0};
+  xcb_create_gc(connection, queued.gc, std::uint32_t(window->xid), XCB_GC_FOREGROUND | XCB_GC_GRAPHICS_EXPOSURES,
+                values);
+  // The server has made the GC before any kill names it.
+  free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+  const int areaWidth = area.right - area.left;
+  const auto height = std::uint16_t(bottom - top);
+  const std::int16_t y = std::int16_t(physical.top - window->boxY);
+  for (int i = 0; i < count; ++i) {
+    AwaitClock(connection, clock, std::int64_t(firstTick) + std::int64_t(i) * std::int64_t(stepMs) + offset);
+    int width = std::clamp(steps[i].width, 0, areaWidth), left = area.right - width;
+    if (width < areaWidth) {
+      xcb_rectangle_t band{std::int16_t(physical.left - window->boxX), y, std::uint16_t((areaWidth - width) * n),
+                           height};
+      xcb_poly_fill_rectangle(connection, std::uint32_t(window->xid), queued.gc, 1, &band);
+    }
+    // As Blit, only the source's columns that exist are copied.
+    int first = std::max(steps[i].sx, 0), end = std::min(steps[i].sx + width, from.width);
+    if (end > first)
+      xcb_copy_area(connection, std::uint32_t(kept.pixmap), std::uint32_t(window->xid), queued.gc,
+                    std::int16_t(first * n), 0, std::int16_t((left + first - steps[i].sx) * n - window->boxX), y,
+                    std::uint16_t((end - first) * n), height);
+  }
+  if (xcb_flush(connection) <= 0 || xcb_connection_has_error(connection)) {
+    Disconnect(queued);
+    return false;
+  }
+  queued.xid = window->xid;
+  queued.area = physical;
+  queued.cut = false;
+  return true;
+}
+
+void EndSteps() {
+  QueuedSteps& queued = Queued();
+  if (!queued.connection) return;
+  Display* display = TheDesktop().display;
+  // The kill comes before anything the game sends next on its connection.
+  XKillClient(display, queued.gc);
+  XFlush(display);
+  if (plat::Window* window = WindowWithXid(queued.xid)) plat::AddBlock(&window->repair, queued.area);
+  Disconnect(queued);
+}
+
+void EndStepsBeforePresent() {
+  QueuedSteps& queued = Queued();
+  if (!queued.connection) return;
+  plat::Window* window = WindowWithXid(queued.xid);
+  if (window && window->drawn.count == 0 && window->repair.count == 0 && !window->xFresh && window->xMapped) return;
+  EndSteps();
+  queued.cut = true;
+}
+
+bool StepsCut() { return Queued().cut; }
+
+bool StepsQueued() { return Queued().connection != nullptr; }
+
 }  // namespace x11
 
 namespace plat {
@@ -189,6 +385,16 @@ namespace plat {
 void BlitStrip(Dc* windowDc, int x, int y, int w, int h, const Dc* src, int sx, int sy) {
   Blit(windowDc, x, y, w, h, src, sx, sy, Rop::Copy);
   x11::NoteStrip(windowDc, x, y, w, h, src, sx, sy);
+}
+
+bool QueueStripSteps(Window* window, const Rect& area, const Dc* src, int sy, Colour fill, std::uint32_t firstTick,
+                     std::uint32_t stepMs, const StripStep* steps, int count) {
+  return x11::QueueSteps(window, area, src, sy, fill, firstTick, stepMs, steps, count);
+}
+
+void EndStripSteps() {
+  x11::EndSteps();
+  x11::Queued().cut = false;
 }
 
 }  // namespace plat

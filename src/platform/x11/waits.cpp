@@ -71,7 +71,7 @@ void WaitForMessage(std::uint32_t maxMs) {
   bool idle = maxMs >= kIdleWaitMs;
   x11::PresentAll();
   x11::ReadEvents();
-  while (!x11::HasWaitingMessage()) {
+  while (!x11::HasWaitingMessage() && !x11::StepsCut()) {
     int left = MsUntil(deadline);
     if (left <= 0) return;
     if (idleStep && idle) {
@@ -89,6 +89,9 @@ void WaitForMessage(std::uint32_t maxMs) {
     x11::PollConnection(left);
     x11::PresentAll();
     x11::ReadEvents();
+    // While the server makes the ticker's steps the next wake may be seconds
+    // away: what these events ask of the screen (a repair, the focus) goes now.
+    if (x11::StepsQueued()) x11::PresentAll();
   }
 }
 

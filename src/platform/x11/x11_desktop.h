@@ -139,6 +139,15 @@ void NoteStrip(plat::Dc* windowDc, int x, int y, int w, int h, const plat::Dc* s
 // colour around it as fills. Returns how many parts are left to send as
 // pixels, put in `rest` (at most four): `block` itself when none of it could go.
 int SendFromStrip(plat::Window* window, const plat::Rect& block, plat::Rect* rest);
+// Steps of a strip made by the server while the game sleeps (plat::QueueStripSteps).
+bool QueueSteps(plat::Window* window, const plat::Rect& area, const plat::Dc* src, int sy, plat::Colour fill,
+                std::uint32_t firstTick, std::uint32_t stepMs, const plat::StripStep* steps, int count);
+void EndSteps();
+// Ends them when this present is to send something of their window: the
+// game's drawing or a repair shows what the surface holds, not a step.
+void EndStepsBeforePresent();
+bool StepsCut();  // a present ended them: the game must wake and catch up
+bool StepsQueued();
 
 // The full-screen display (full_screen.cpp): whether a managed window covers
 // the whole monitor, and telling the window manager that it is full screen

@@ -3,6 +3,7 @@
 #include "game/ticker.h"
 
 #include <string>
+#include <vector>
 
 #include "fixtures/game_fixture.h"
 #include "game/web_site.h"
@@ -151,6 +152,55 @@ TEST_F(Ticker, EachDisplayFormShowsTheWelcomeOnceInItsOwnPlace) {
   EXPECT_EQ(DesktopTicker.intro, 0);
   int right = Display.netScreenX + 154, row = Display.netScreenY + 60;
   EXPECT_EQ(SurfacePixel(Windows.ball, right, row), Art.digits->PixelAt(0, 30));
+}
+
+// Sleeping through steps the platform made, then catching up, leaves the
+// ticker, its state and its area, as taking each step in turn would: while
+// the text grows, while it slides, woken before the first step was due, and
+// woken late after the text's last step.
+TEST_F(Ticker, CatchingUpEqualsTakingEachStep) {
+  struct Case {
+    int steps;
+    std::uint32_t extraMs;
+  };
+  auto area = [] {
+    std::vector<plat::Pixel> pixels;
+    for (int y = 56; y < 69; ++y)
+      for (int x = 5; x < 155; ++x) pixels.push_back(SurfacePixel(Windows.net, x, y));
+    return pixels;
+  };
+  for (Case c : {Case{5, 20}, Case{200, 0}, Case{0, 30}, Case{kStepsPerText - 1, 1000}}) {
+    SCOPED_TRACE(c.steps);
+    TickerState after[2];
+    std::vector<plat::Pixel> shown[2];
+    for (int caughtUp = 0; caughtUp < 2; ++caughtUp) {
+      DesktopTicker = TickerState{};
+      Steps(1);
+      std::uint32_t start = DesktopTicker.lastTick;
+      if (caughtUp == 1) {
+        DesktopTicker.queued = c.steps;  // as if the platform had taken them on
+        DesktopTicker.queuedStepMs = 60;
+        plat::SleepMs(60 * std::uint32_t(c.steps) + c.extraMs);
+        TickerCatchUp();
+      } else {
+        for (int i = 0; i < c.steps; ++i) {
+          plat::SleepMs(60);
+          TickerStep(0);
+        }
+        plat::SleepMs(c.extraMs);
+      }
+      after[caughtUp] = DesktopTicker;
+      after[caughtUp].lastTick -= start;
+      shown[caughtUp] = area();
+    }
+    EXPECT_EQ(after[1].lastTick, after[0].lastTick);
+    EXPECT_EQ(after[1].width, after[0].width);
+    EXPECT_EQ(after[1].offset, after[0].offset);
+    EXPECT_EQ(after[1].scrolling, after[0].scrolling);
+    EXPECT_EQ(after[1].pickNew, after[0].pickNew);
+    EXPECT_EQ(after[1].queued, 0);
+    EXPECT_TRUE(shown[1] == shown[0]);
+  }
 }
 
 TEST_F(Ticker, SiteMessagesEndWithTheWebSiteAddress) {
