@@ -252,6 +252,39 @@ TEST_F(Contract, QueuedStripStepsShowWhatDrawingThemGives) {
   plat::FreeBitmap(rows);
 }
 
+int idleSteps = 0;
+bool CountIdleStep() {
+  ++idleSteps;
+  return true;  // always more to do
+}
+
+// While the server makes the ticker's steps, the game sleeps at rest with the
+// ball in play: work left for idle waits must not run then, or a drag that
+// starts during a long piece of it would be taken in late.
+TEST_F(Contract, IdleWorkWaitsWhileStripStepsAreQueued) {
+  plat::Bitmap* rows = plat::MakeBitmap(40, 6);
+  plat::Dc* source = plat::MakeMemoryDc();
+  plat::SelectBitmap(source, rows);
+  plat::Window* window = Keep(Block(100, 100, 30, 10, kBlue, 30));
+  Settle();
+  const plat::StripStep steps[] = {{6, 0}, {12, 0}};
+  bool queued = plat::QueueStripSteps(window, {2, 2, 22, 8}, source, 0, {0, 0, 0}, plat::TickCount() + 1000, 1000,
+                                      steps, 2);
+  if (queued) {
+    idleSteps = 0;
+    plat::RunWhenIdle(CountIdleStep);
+    plat::WaitForMessage(300);
+    EXPECT_EQ(idleSteps, 0);
+    plat::EndStripSteps();
+    plat::WaitForMessage(300);
+    EXPECT_GT(idleSteps, 0);  // an idle wait with no steps queued still does it
+    plat::RunWhenIdle(nullptr);
+  }
+  plat::FreeDc(source);
+  plat::FreeBitmap(rows);
+  if (!queued) GTEST_SKIP() << probe::kBackend << " draws each step itself";
+}
+
 TEST_F(Contract, PendingRegionGivesOnePaintPerInvalidation) {
   plat::Window* window = Keep(plat::CreatePopup("Contract", 100, 100, 20, 20, true));
   EXPECT_FALSE(plat::HasPendingRepaint(window));

@@ -27,8 +27,9 @@ int MsUntil(std::uint32_t tick) {
 
 bool (*idleStep)() = nullptr;  // work left for the game's idle waits
 // Only a wait this long is idle: the title or a menu waiting for input. A
-// resting ball's frame waits less, and a piece of work there would delay the
-// drag that may start next.
+// resting ball's frame waits less, or longer while the server makes the
+// ticker's steps; a piece of work there would delay the drag that may start
+// next, so those waits never count as idle.
 constexpr std::uint32_t kIdleWaitMs = 250;
 
 // A pause at least this long has room for a piece of work (a sound made
@@ -68,7 +69,7 @@ void WaitUntilTick(std::uint32_t tick) { PumpUntil(tick); }
 void WaitForMessage(std::uint32_t maxMs) {
   x11::TheDesktop().polled = true;
   std::uint32_t deadline = TickCount() + maxMs;
-  bool idle = maxMs >= kIdleWaitMs;
+  bool idle = maxMs >= kIdleWaitMs && !x11::StepsQueued();
   x11::PresentAll();
   x11::ReadEvents();
   while (!x11::HasWaitingMessage() && !x11::StepsCut()) {
