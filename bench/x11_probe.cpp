@@ -295,17 +295,24 @@ int Mover(Display* display, int frameMs) {
   }
 }
 
+// The ticker's window at (10, 10), shown, with no background to paint.
+::Window ShownTickerWindow(Display* display, int width, int height) {
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;
+  attributes.background_pixmap = None;
+  ::Window window = XCreateWindow(display, DefaultRootWindow(display), 10, 10, unsigned(width), unsigned(height), 0,
+                                  CopyFromParent, InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixmap,
+                                  &attributes);
+  XMapWindow(display, window);
+  return window;
+}
+
 // The least a program can do to show a ticker step: put a small picture,
 // once a step, sleeping in between.
 int Ticker(Display* display, int stepMs) {
   constexpr int kWidth = 150, kHeight = 14;
   int screen = DefaultScreen(display);
-  XSetWindowAttributes attributes{};
-  attributes.override_redirect = True;
-  attributes.background_pixmap = None;
-  ::Window window = XCreateWindow(display, RootWindow(display, screen), 10, 10, kWidth, kHeight, 0, CopyFromParent,
-                                  InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixmap, &attributes);
-  XMapWindow(display, window);
+  ::Window window = ShownTickerWindow(display, kWidth, kHeight);
   std::vector<std::uint32_t> pixels(kWidth * kHeight);
   XImage* image = XCreateImage(display, DefaultVisual(display, screen), unsigned(DefaultDepth(display, screen)),
                                ZPixmap, 0, reinterpret_cast<char*>(pixels.data()), kWidth, kHeight, 32, kWidth * 4);
@@ -346,12 +353,7 @@ int Paced(Display* display, int stepMs) {
   XSyncCounter clock = steps ? ServerTimeCounter(steps) : 0;
   if (!clock) return std::puts("no SERVERTIME"), 2;
   int screen = DefaultScreen(display);
-  XSetWindowAttributes attributes{};
-  attributes.override_redirect = True;
-  attributes.background_pixmap = None;
-  ::Window window = XCreateWindow(display, RootWindow(display, screen), 10, 10, kWidth, kHeight, 0, CopyFromParent,
-                                  InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixmap, &attributes);
-  XMapWindow(display, window);
+  ::Window window = ShownTickerWindow(display, kWidth, kHeight);
   XSync(display, False);
   // The picture with one period more than the window: step n shows it from
   // column n mod the period.
