@@ -149,9 +149,13 @@ void ResumePlay() {
   PrepareGameSound(BounceSoundName(Settings.ballKind));
   Display.fullScreen = 0;
   plat::MovePopup(Windows.ball, 0, 0, 0, 0);
-  plat::SleepMs(kDesktopRepaintMs);
+  const bool fullScreen = Settings.backgroundPicture == 1 || Settings.freezeBackground == 1;
+  // The full screen's memory is made ready while the desktop repaints.
+  const std::uint32_t repainted = plat::TickCount() + kDesktopRepaintMs;
+  if (fullScreen) plat::PrepareWindowSize(Windows.ball, Court.workRight, Court.workBottom);
+  plat::WaitUntilTick(repainted);
 
-  if (Settings.backgroundPicture == 1 || Settings.freezeBackground == 1) {
+  if (fullScreen) {
     EnterFullScreen();
     Display.netScreenY = NetHome().top;
     LaunchServe();
@@ -191,7 +195,9 @@ void RepaintFullScreen() {
   } else if (Settings.freezeBackground == 1) {
     // Freeze the desktop again as it looks now.
     plat::MovePopup(Windows.ball, 0, 0, 1, 1);
-    plat::SleepMs(kDesktopRepaintMs);
+    const std::uint32_t repainted = plat::TickCount() + kDesktopRepaintMs;
+    plat::PrepareWindowSize(Windows.ball, Court.workRight, Court.workBottom);
+    plat::WaitUntilTick(repainted);
     plat::MovePopup(Windows.ball, 0, 0, Court.workRight, Court.workBottom);
     plat::FreezeDesktopUnder(Windows.ball);
     ServeFromMiddle();

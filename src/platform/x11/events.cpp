@@ -203,6 +203,7 @@ void Handle(XEvent& event) {
     OnManagerChange(event.xany);
   switch (event.type) {
     case Expose: OnExpose(event.xexpose); break;
+    case ConfigureNotify: OnConfigure(event.xconfigure); break;
     case ButtonPress: OnButton(event.xbutton, true); break;
     case ButtonRelease: OnButton(event.xbutton, false); break;
     case MotionNotify: OnMotion(event.xmotion); break;
