@@ -150,9 +150,14 @@ void ResumePlay() {
   Display.fullScreen = 0;
   plat::MovePopup(Windows.ball, 0, 0, 0, 0);
   const bool fullScreen = Settings.backgroundPicture == 1 || Settings.freezeBackground == 1;
-  // The full screen's memory is made ready while the desktop repaints.
+  // While the desktop repaints: the sound first (opening the sound device,
+  // a library may fork a helper, and memory written before would fault
+  // again), then the full screen's memory.
   const std::uint32_t repainted = plat::TickCount() + kDesktopRepaintMs;
-  if (fullScreen) plat::PrepareWindowSize(Windows.ball, Court.workRight, Court.workBottom);
+  if (fullScreen) {
+    plat::WaitUntilTick(repainted - kDesktopRepaintMs / 2);
+    plat::PrepareWindowSize(Windows.ball, Court.workRight, Court.workBottom);
+  }
   plat::WaitUntilTick(repainted);
 
   if (fullScreen) {

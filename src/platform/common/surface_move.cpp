@@ -1,14 +1,8 @@
 #include "platform/common/surface_move.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <vector>
-
-#ifdef __linux__
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 namespace common {
 
@@ -35,18 +29,6 @@ thread_local Prepared prepared;
 void PrepareSurface(const plat::Bitmap* surface, int width, int height) {
   const std::size_t n = std::size_t(std::max(width, 0) * surface->scale) * std::size_t(std::max(height, 0) * surface->scale);
   prepared.surface = surface;
-  prepared.pixels.clear();
-  prepared.pixels.shrink_to_fit();
-  prepared.pixels.reserve(n);
-#ifdef __linux__
-  // A library may fork a helper while the game waits (D-Bus does, with no
-  // session bus): the pages would be left copy-on-write, and each would
-  // fault again at its next write. The helper never needs them.
-  const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-  const std::uintptr_t from = (std::uintptr_t(prepared.pixels.data()) + page - 1) / page * page;
-  const std::uintptr_t to = std::uintptr_t(prepared.pixels.data() + n) / page * page;
-  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTFORK);
-#endif
   prepared.pixels.assign(n, plat::kSeeThrough);  // every page written once now
 }
 

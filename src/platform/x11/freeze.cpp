@@ -38,6 +38,16 @@ void WaitForFramesEmptied(Display* display) {
   }
 }
 
+// The root's 0x??RRGGBB pixels as opaque ones, eight at a time: the rows
+// never overlap, and saying so lets each eight go as vectors (a full screen
+// is millions of pixels).
+void OpaqueRow(Pixel* __restrict to, const std::uint32_t* __restrict from, int n) {
+  int x = 0;
+  for (; x + 8 <= n; x += 8)
+    for (int k = 0; k < 8; ++k) to[x + k] = from[x + k] | kOpaque;
+  for (; x < n; ++x) to[x] = from[x] | kOpaque;
+}
+
 }  // namespace
 
 void FreezeDesktopUnder(Window* window) {
@@ -121,8 +131,8 @@ void FreezeDesktopUnder(Window* window) {
     for (int y = 0; y < rows; ++y) {
       Pixel* row = &surface.PixelAt(left - r.left, bandTop + y - r.top);
       if (desktop.rootDirect && image->bits_per_pixel == 32) {
-        const auto* from = reinterpret_cast<const std::uint32_t*>(image->data + std::size_t(y) * image->bytes_per_line);
-        for (int x = 0; x < right - left; ++x) row[x] = kOpaque | (from[x] & 0xFFFFFFu);
+        OpaqueRow(row, reinterpret_cast<const std::uint32_t*>(image->data + std::size_t(y) * image->bytes_per_line),
+                  right - left);
       } else {
         for (int x = 0; x < right - left; ++x) {
           unsigned long value = XGetPixel(image, x, y);

@@ -69,14 +69,20 @@ Outline OutlineOf(const Bitmap& surface) {
   for (int y = 0; y < height; ++y) {
     runs.clear();
     const Pixel* row = &surface.pixels[surface.Index(0, y)];
-    for (int x = 0; x < width;) {
-      if (!plat::IsOpaque(row[x])) {
-        ++x;
-        continue;
+    // A row all of one kind, as every row of the full screen is, needs no
+    // search for its runs.
+    if (plat::AllOpaque(row, width)) {
+      runs.emplace_back(0, width);
+    } else if (plat::AnyOpaque(row, width)) {
+      for (int x = 0; x < width;) {
+        if (!plat::IsOpaque(row[x])) {
+          ++x;
+          continue;
+        }
+        int from = x;
+        while (x < width && plat::IsOpaque(row[x])) ++x;
+        runs.emplace_back(from, x);
       }
-      int from = x;
-      while (x < width && plat::IsOpaque(row[x])) ++x;
-      runs.emplace_back(from, x);
     }
     if (y == 0 || runs != bandRuns) {
       flush(y);
@@ -269,7 +275,7 @@ void PutImage32(const plat::Window* window, const Pixel* data, int imageWidth, i
 // pixel it has yet to read changes. False when no shared memory can be had:
 // nothing was sent.
 template <typename Fill>
-bool PutShared(const plat::Window* window, int toX, int toY, int w, int h, Fill fill) {
+bool PutShared(plat::Window* window, int toX, int toY, int w, int h, Fill fill) {
   Desktop& desktop = TheDesktop();
   const int halfRows = std::min(h, std::max(1, kHalfBandPixels / w));
   SharedBand band;
@@ -279,9 +285,12 @@ bool PutShared(const plat::Window* window, int toX, int toY, int w, int h, Fill 
     FreeSharedBand(&band);
     return false;
   }
+  window->bandsBlock = {toX + window->boxX, toY + window->boxY, toX + window->boxX + w, toY + window->boxY + h};
+  window->bands.clear();
   for (int top = 0, half = 0; top < h; top += halfRows, half ^= 1) {
     int rows = std::min(halfRows, h - top);
     if (half == 0 && top > 0) XSync(desktop.display, False);
+    window->bands.push_back({NextRequest(desktop.display), window->bandsBlock.top + top});
     char* rowsAt = band.image->data + std::size_t(half) * std::size_t(halfRows) * std::size_t(band.image->bytes_per_line);
     fill(reinterpret_cast<Pixel*>(rowsAt), top, rows);
     XShmPutImage(desktop.display, window->xid, TheGc(window->xid), band.image, 0, half * halfRows, toX, toY + top,
@@ -634,6 +643,20 @@ void PresentAll() {
   FlushRequests();
 }
 
+// The part of an exposed area (surface pixels) that what was sent after the
+// exposure does not cover: a large put goes out in bands of rows, and those
+// the server took after it made the exposure show already.
+Rect Unanswered(const plat::Window* window, Rect area, unsigned long serial) {
+  const Rect& block = window->bandsBlock;
+  if (area.left < block.left || area.right > block.right || area.bottom > block.bottom) return area;
+  for (const plat::PutBand& band : window->bands)
+    if (band.serial > serial) {
+      area.bottom = std::min(area.bottom, std::max(band.top, area.top));
+      break;
+    }
+  return area;
+}
+
 void OnExpose(const XExposeEvent& expose) {
   Desktop& desktop = TheDesktop();
   for (plat::Window* window : desktop.windows) {
@@ -643,7 +666,8 @@ void OnExpose(const XExposeEvent& expose) {
     int x = expose.x + window->boxX, y = expose.y + window->boxY;
     Rect area{std::max(x, 0), std::max(y, 0), std::min(x + expose.width, w), std::min(y + expose.height, h)};
     if (Empty(area)) return;
-    plat::AddBlock(&window->repair, area);
+    Rect unanswered = Unanswered(window, area, expose.serial);
+    if (!Empty(unanswered)) plat::AddBlock(&window->repair, unanswered);
     // Our own move showed part of the window anew: send those pixels again.
     if (expose.serial <= window->ownSerial || expose.serial == desktop.managerSerial) return;
     // Another window uncovered ours: the game is told too, as its repair

@@ -17,6 +17,12 @@
 
 namespace plat {
 
+// A band of rows put through shared memory: the request, and its top row.
+struct PutBand {
+  unsigned long serial;
+  int top;
+};
+
 // What the game asked for is in the common record.
 struct Window : common::PopupCore {
   ::Window xid = 0;
@@ -65,6 +71,10 @@ struct Window : common::PopupCore {
   std::uint32_t resizeAskedAt = 0;
   int resizeWidth = 0, resizeHeight = 0;
   bool heldWhole = false;  // what waits is all of it
+  // The last block put through shared memory (surface pixels) and its bands,
+  // top to bottom: an exposure made before a band went needs none of its rows.
+  Rect bandsBlock;
+  std::vector<PutBand> bands;
   // A scrolling strip drawn since the last present (strips.cpp): its block of
   // the surface, where surface pixel (x, y) shows kept pixel (x + stripX,
   // y + stripY) of the rows on the server.
