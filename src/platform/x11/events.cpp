@@ -379,7 +379,14 @@ void FlushRequests() {
 void PollConnection(int timeoutMs) {
   Desktop& desktop = TheDesktop();
   FlushRequests();
-  if (libraryWrote || XEventsQueued(desktop.display, QueuedAlready) > 0) {
+  // What Xlib may have read while it wrote itself comes into its queue now,
+  // and the wait still sleeps: a round trip in every pass (asking for the
+  // focus) must not keep it awake.
+  if (libraryWrote) {
+    libraryWrote = false;
+    XEventsQueued(desktop.display, QueuedAfterReading);
+  }
+  if (XEventsQueued(desktop.display, QueuedAlready) > 0) {
     readable = true;
     return;
   }
