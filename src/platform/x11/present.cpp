@@ -133,8 +133,7 @@ bool Place(plat::Window* window) {
     if (width == was.right - was.left && height == was.bottom - was.top)
       MoveShown(window, geometry.left, geometry.top);
     else
-      XMoveResizeWindow(desktop.display, ShownXid(window), geometry.left, geometry.top, unsigned(width),
-                        unsigned(height));
+      ResizeShown(window, geometry);
     was = geometry;
   }
   bool shifted = box.left != window->boxX || box.top != window->boxY;

@@ -123,6 +123,15 @@ void MoveShown(plat::Window* window, int x, int y) {
   ConfigureTwin(window, CWX | CWY, changes);
 }
 
+void ResizeShown(plat::Window* window, const plat::Rect& geometry) {
+  XMoveResizeWindow(TheDesktop().display, ShownXid(window), geometry.left, geometry.top,
+                    unsigned(geometry.right - geometry.left), unsigned(geometry.bottom - geometry.top));
+  if (!window->twinShown) return;
+  // The window was asked to the twin's old size: it is asked again, later.
+  window->twinReturning = false;
+  window->lastMoveAt = plat::TickCount();
+}
+
 void DropTwin(plat::Window* window) {
   if (!window->twinShown) return;
   XUnmapWindow(TheDesktop().display, window->twin);
@@ -140,8 +149,9 @@ void OnTwinConfigure(const XConfigureEvent& event) {
     if (window->xid != event.window || !window->twinReturning) continue;
     // The window manager's notice (or the server's, for a window it has not
     // framed) gives the place on the screen.
-    if ((event.send_event || !window->frame) && event.x == window->xGeometry.left &&
-        event.y == window->xGeometry.top)
+    const plat::Rect& at = window->xGeometry;
+    if ((event.send_event || !window->frame) && event.x == at.left && event.y == at.top &&
+        event.width == at.right - at.left && event.height == at.bottom - at.top)
       EndTwin(window);
     return;
   }

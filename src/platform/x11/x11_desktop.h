@@ -171,6 +171,7 @@ bool IsTwinOf(const plat::Window* window, ::Window xid);
 // Moves what shows the window; a move soon after the last one hands the
 // picture to the twin.
 void MoveShown(plat::Window* window, int x, int y);
+void ResizeShown(plat::Window* window, const plat::Rect& geometry);  // moves and resizes it
 // The twin goes at once; the window is placed afresh by the next present.
 void DropTwin(plat::Window* window);
 void OnTwinConfigure(const XConfigureEvent& event);  // the window manager moved a window of ours
