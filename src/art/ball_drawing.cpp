@@ -33,8 +33,9 @@ struct ShownBall {
   std::uint32_t revision = 0;  // its surface's revision then: nothing drew there since
 };
 ShownBall shown;
-// Whether this frame started from the plain picture (MoveBallFrame tells ComposeBall).
-bool startedPlain = false;
+// Whether this frame started from the plain picture, and whether the ball
+// was moved there already, drawn (MoveBallFrame tells ComposeBall).
+bool startedPlain = false, ballMoved = false;
 
 int FrameWidth() { return std::abs(Ball.windowX - Ball.prevWindowX) + Ball.size; }
 int FrameHeight() { return std::abs(Ball.windowY - Ball.prevWindowY) + Ball.size; }
@@ -69,8 +70,28 @@ void MoveBallFrame() {
   // under the new ball is kept for the next frame.
   const int oldX = FrameLeft() + Ball.prevWindowX - left, oldY = FrameTop() + Ball.prevWindowY - top;
   plat::Dc* dc = plat::GetWindowDc(Windows.ball);
-  plat::Blit(dc, oldX, oldY, Ball.size, Ball.size, Art.ballBackDC, 0, 0, plat::Rop::Copy);
-  plat::Blit(Art.ballBackDC, 0, 0, Ball.size, Ball.size, dc, BallSquareX(), BallSquareY(), plat::Rop::Copy);
+  ballMoved = startedPlain && shown.cell == Ball.spinFrame;
+  if (ballMoved) {
+    // The old square holds the ball just as it is to be drawn, over
+    // see-through pixels: it moves to the new square, and what it leaves of
+    // the old one becomes see-through, as the background saved there is.
+    const int x = BallSquareX(), y = BallSquareY(), size = Ball.size;
+    plat::Blit(dc, x, y, size, size, dc, oldX, oldY, plat::Rop::Copy);
+    const int sharedTop = std::max(oldY, y), sharedBottom = std::min(oldY, y) + size;
+    if (sharedTop >= sharedBottom) {
+      plat::Blit(dc, oldX, oldY, size, size, Art.ballBackDC, 0, 0, plat::Rop::Copy);
+    } else {
+      const int bandTop = y > oldY ? oldY : sharedBottom;
+      plat::Blit(dc, oldX, bandTop, size, size - (sharedBottom - sharedTop), Art.ballBackDC, 0, 0, plat::Rop::Copy);
+      const int columnLeft = x > oldX ? oldX : std::max(x + size, oldX);
+      const int columnRight = x > oldX ? std::min(x, oldX + size) : oldX + size;
+      plat::Blit(dc, columnLeft, sharedTop, columnRight - columnLeft, sharedBottom - sharedTop, Art.ballBackDC, 0, 0,
+                 plat::Rop::Copy);
+    }
+  } else {
+    plat::Blit(dc, oldX, oldY, Ball.size, Ball.size, Art.ballBackDC, 0, 0, plat::Rop::Copy);
+    plat::Blit(Art.ballBackDC, 0, 0, Ball.size, Ball.size, dc, BallSquareX(), BallSquareY(), plat::Rop::Copy);
+  }
   plat::ReleaseWindowDc(Windows.ball, dc);
 }
 
@@ -83,7 +104,8 @@ void ComposeBall() {
   bool plain = false;
   if (Display.fullScreen == 0)
     if (const plat::Bitmap* surface = plat::SelectedBitmap(dc)) plain = startedPlain || AllSeeThrough(*surface);
-  plat::MaskedBlit(dc, x, y, Ball.size, Ball.size, Art.ballSpriteDC, 0, 0, Ball.size, 0);
+  if (!ballMoved) plat::MaskedBlit(dc, x, y, Ball.size, Ball.size, Art.ballSpriteDC, 0, 0, Ball.size, 0);
+  ballMoved = false;
   plat::ReleaseWindowDc(Windows.ball, dc);
   shown = {plain, Ball.spinFrame, Ball.size, plat::DrawScale(), FrameWidth(), FrameHeight(), x, y,
            Ball.windowX, Ball.windowY, plat::PopupRect(Windows.ball), plat::PopupRevision(Windows.ball)};

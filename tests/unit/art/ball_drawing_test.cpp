@@ -36,13 +36,13 @@ class BallDrawing : public DisplayFixture {
   // what they should be: the ball's disc at its square, the background
   // elsewhere.
   template <typename Background>
-  int WrongPixels(int left, int top, int right, int bottom, Background background) {
+  int WrongPixels(int left, int top, int right, int bottom, Background background, plat::Colour ball = kBallColour) {
     int wrong = 0;
     for (int y = top; y < bottom; ++y)
       for (int x = left; x < right; ++x) {
         int bx = x - Ball.windowX, by = y - Ball.windowY;
         bool onBall = bx >= 0 && by >= 0 && bx < Ball.size && by < Ball.size && InDisc(bx, by, Ball.size);
-        plat::Pixel expected = onBall ? plat::OpaquePixel(kBallColour) : background(x, y);
+        plat::Pixel expected = onBall ? plat::OpaquePixel(ball) : background(x, y);
         if (sim::ScreenPixel(x, y) != expected) ++wrong;
       }
     return wrong;
@@ -110,7 +110,7 @@ TEST_F(BallDrawing, FullScreenBallRestoresThePictureUnderIt) {
 }
 
 // A flight frame by frame, as the game draws it when it may only move the
-// window, and as it draws it whole: every frame leaves the same screen.
+// window, and as it draws every frame: both leave the same screen.
 class KeptPixels : public BallDrawing {
  protected:
   static constexpr int kLeft = 150, kTop = 150, kRight = 650, kBottom = 450;
@@ -136,10 +136,11 @@ class KeptPixels : public BallDrawing {
     DrawBallInPlace();
   }
   // The sprite of another spin cell: a disc of another shade.
+  static plat::Colour CellColour(int cell) { return {230, 120, 20 * cell}; }
   static void PaintCell(int cell) {
     for (int y = 0; y < Ball.size; ++y)
       for (int x = 0; x < Ball.size; ++x)
-        if (InDisc(x, y, Ball.size)) Art.ballSprite->PixelAt(x, y) = plat::OpaquePixel({230, 120, 20 * cell});
+        if (InDisc(x, y, Ball.size)) Art.ballSprite->PixelAt(x, y) = plat::OpaquePixel(CellColour(cell));
   }
   std::vector<plat::Pixel> Screen() {
     std::vector<plat::Pixel> screen;
@@ -148,11 +149,13 @@ class KeptPixels : public BallDrawing {
     return screen;
   }
   // Runs the steps; returns the screen after each frame and counts the
-  // frames that were a move alone.
+  // frames that were a move alone. Until a stray drawing, each frame shows
+  // the ball's disc in its cell's colour over the wallpaper, and nothing else.
   std::vector<std::vector<plat::Pixel>> Fly(const std::vector<Step>& steps, bool mayKeep, int* kept) {
     StartAt(300, 300);
     std::vector<std::vector<plat::Pixel>> screens;
     *kept = 0;
+    bool strayed = false;
     for (const Step& step : steps) {
       Ball.prevWindowX = Ball.windowX;
       Ball.prevWindowY = Ball.windowY;
@@ -165,6 +168,10 @@ class KeptPixels : public BallDrawing {
         ComposeBall();
       }
       screens.push_back(Screen());
+      if (!strayed)
+        EXPECT_EQ(WrongPixels(kLeft, kTop, kRight, kBottom, sim::WallpaperPixel, CellColour(Ball.spinFrame)), 0)
+            << "frame " << screens.size() - 1 << (mayKeep ? ", moves allowed" : "");
+      strayed = strayed || step.strayDrawing;
       if (step.cell != Ball.spinFrame) {
         Ball.spinFrame = step.cell;
         PaintCell(step.cell);
