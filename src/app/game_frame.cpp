@@ -31,6 +31,7 @@ namespace {
 constexpr std::uint32_t kRestRepaintMs = 60;
 
 void DrawMovingBall() {
+  if (Throw.dragging == 0 && MoveBallKeepingPixels()) return;
   MoveBallFrame();
   ComposeBall();
   if (Throw.dragging == 1) DrawZoneMarkers();

@@ -1,6 +1,7 @@
 // The ball strip and the ball sprite: the left square of the sprite holds
 // the cell being shown, the right square the mask cell (cell 12).
 #include "art/art.h"
+#include "art/ball_drawing.h"
 #include "platform/draw.h"
 #include "resources/resources.h"
 #include "state/art.h"
@@ -13,6 +14,7 @@
 namespace {
 
 void CopySpriteCells() {
+  ForgetShownBall();
   plat::Blit(Art.ballSpriteDC, 0, 0, Ball.size, Ball.size, Art.ballStripDC, 0, 0, plat::Rop::Copy);
   plat::Blit(Art.ballSpriteDC, Ball.size, 0, Ball.size, Ball.size, Art.ballStripDC, 12 * Ball.size, 0, plat::Rop::Copy);
 }

@@ -9,6 +9,8 @@
 // moves reach the screen at the next message poll or wait.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/draw.h"
 
 namespace plat {
@@ -40,9 +42,18 @@ void MovePopup(Window* window, int x, int y, int width, int height);
 // it is made ready now, while the game waits anyway, so that the move does
 // not wait for fresh pages (tens of milliseconds for a large screen's).
 void PrepareWindowSize(Window* window, int width, int height);
+// Moves the window to (x, y) keeping its size and its surface as they are,
+// so that what it shows goes with it: nothing is drawn or sent again. For a
+// window whose picture is the same after the move, this is the whole move.
+void MovePopupKeepingPixels(Window* window, int x, int y);
 void ShowPopup(Window* window, bool show);  // showing a hidden window invalidates it
 bool IsPopupShown(const Window* window);
 Rect PopupRect(const Window* window);  // screen rectangle
+// A number that grows whenever the window's surface may change: a drawing
+// context on it, a move or a resize by MovePopup, a change of scale, a
+// freeze. A caller that remembers what the window shows compares it to know
+// that nothing else changed it since.
+std::uint32_t PopupRevision(const Window* window);
 // Keyboard focus; also brings the window in front of every other window.
 // Sends MsgKillFocus to the old and MsgSetFocus to the new window, at once.
 // TakeMsg calls it for a click on a window without the focus; the game, at

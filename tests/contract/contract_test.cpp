@@ -107,6 +107,37 @@ TEST_F(Contract, MoveKeepsTheOverlapAndANewSizeAsksForAPaint) {
   EXPECT_EQ(probe::ScreenPixel(125, 110), plat::OpaquePixel(kBlue));
 }
 
+// A move keeping the pixels carries the picture along, in its see-through
+// parts too; nothing needs painting, and drawing afterwards lands where the
+// window is now.
+TEST_F(Contract, MoveKeepingPixelsCarriesThePicture) {
+  Keep(Block(80, 80, 200, 80, kBlue, 200));
+  plat::Window* window = Keep(Block(100, 100, 60, 40, kRed, 30));
+  plat::FocusPopup(window);
+  Settle();
+  const std::uint32_t revision = plat::PopupRevision(window);
+  for (int x : {140, 160}) {
+    plat::MovePopupKeepingPixels(window, x, 110);
+    EXPECT_FALSE(plat::HasPendingRepaint(window));
+    EXPECT_EQ(plat::PopupRevision(window), revision);
+    Settle();
+    plat::Rect r = plat::PopupRect(window);
+    EXPECT_EQ(r.left, x);
+    EXPECT_EQ(r.right - r.left, 60);
+    EXPECT_EQ(probe::ScreenPixel(x + 5, 115), plat::OpaquePixel(kRed)) << x;
+    EXPECT_EQ(probe::ScreenPixel(x + 29, 145), plat::OpaquePixel(kRed)) << x;
+    EXPECT_EQ(probe::ScreenPixel(x + 35, 115), plat::OpaquePixel(kBlue)) << x;  // see-through still
+    EXPECT_EQ(probe::ScreenPixel(x - 15, 115), plat::OpaquePixel(kBlue)) << x;  // left behind
+  }
+  plat::Dc* dc = plat::GetWindowDc(window);
+  plat::FillBox(dc, 40, 0, 50, 40, kRed);
+  plat::ReleaseWindowDc(window, dc);
+  EXPECT_NE(plat::PopupRevision(window), revision);
+  Settle();
+  EXPECT_EQ(probe::ScreenPixel(205, 115), plat::OpaquePixel(kRed));
+  EXPECT_EQ(probe::ScreenPixel(195, 115), plat::OpaquePixel(kBlue));
+}
+
 TEST_F(Contract, KeptPictureComesBackUntilTheWindowMoves) {
   plat::Window* window = Keep(Block(100, 100, 200, 150, kBlue, 200));
   plat::FocusPopup(window);

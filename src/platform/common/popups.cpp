@@ -47,9 +47,22 @@ SurfaceMove MovePopupSurface(plat::Window* window, int x, int y, int width, int 
   if (!window || !PopupOf(window)->alive) return {};
   PopupCore* popup = PopupOf(window);
   SurfaceMove move = MoveSurface(&popup->surface, &popup->rect, x, y, width, height);
-  if (move.moved) plat::ForgetTiles(&popup->kept);
+  if (move.moved) {
+    plat::ForgetTiles(&popup->kept);
+    ++popup->revision;
+  }
   if (move.resized) MarkPending(popup);
   return move;
+}
+
+bool ShiftPopup(plat::Window* window, int x, int y) {
+  if (!window || !PopupOf(window)->alive) return false;
+  PopupCore* popup = PopupOf(window);
+  plat::Rect& r = popup->rect;
+  if (r.left == x && r.top == y) return false;
+  r = {x, y, x + (r.right - r.left), y + (r.bottom - r.top)};
+  plat::ForgetTiles(&popup->kept);
+  return true;
 }
 
 bool SetPopupShown(plat::Window* window, bool show) {
@@ -67,6 +80,7 @@ bool ChangeScale(int scale) {
   for (plat::Window* window : core.windows) {
     plat::RescaleWithTiles(&PopupOf(window)->kept, &PopupOf(window)->surface, plat::DrawScale());
     MarkPending(PopupOf(window));
+    ++PopupOf(window)->revision;
   }
   if (core.ball) Post(core.queue, plat::Message{core.ball, plat::MsgScaleChanged, 0, 0});
   return true;
@@ -77,6 +91,7 @@ plat::Dc* SurfaceDc(plat::Window* window) {
   if (window && PopupOf(window)->alive) {
     plat::SelectBitmap(dc, &PopupOf(window)->surface);
     dc->kept = &PopupOf(window)->kept;
+    ++PopupOf(window)->revision;
   }
   return dc;
 }
@@ -94,6 +109,7 @@ Rect PopupRect(const Window* window) { return window ? common::PopupOf(window)->
 void PrepareWindowSize(Window* window, int width, int height) {
   if (window && common::PopupOf(window)->alive) common::PrepareSurface(&common::PopupOf(window)->surface, width, height);
 }
+std::uint32_t PopupRevision(const Window* window) { return window ? common::PopupOf(window)->revision : 0; }
 
 Window* FocusedPopup() { return common::Core().focus; }
 

@@ -6,6 +6,7 @@
 // rest with the helpers below.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ struct PopupCore {
   bool pending = false;    // a pending repaint region
   bool paintSent = false;  // a paint went out for the current region
   plat::KeptTiles kept;    // KeepWindowPicture's picture of the surface
+  std::uint32_t revision = 0;  // PopupRevision: grows whenever the surface may change
 };
 
 struct DesktopCore {
@@ -58,6 +60,10 @@ void MarkPending(PopupCore* popup);
 // The new rectangle with the overlap kept; a new size makes the region
 // pending. Nothing happens to a dead window.
 SurfaceMove MovePopupSurface(plat::Window* window, int x, int y, int width, int height);
+// The rectangle at (x, y), of the same size, and the surface as it was: its
+// pixels go with the window. False, doing nothing, for a dead window or one
+// already there.
+bool ShiftPopup(plat::Window* window, int x, int y);
 // Shows or hides; showing a hidden window makes its region pending. False
 // for a dead window.
 bool SetPopupShown(plat::Window* window, bool show);

@@ -1,6 +1,7 @@
 // Block copies with the three raster operations, stretching, fills,
 // outlines and single pixels, all clipped to the surfaces.
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/draw/dc.h"
@@ -138,6 +139,16 @@ void Blit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int sy, Ro
   const int n = to.scale, m = from.scale;
   const int px = x * n, py = y * n, pw = w * n, ph = h * n;
   NoteDrawn(dst, px, py, pw, ph);
+  if (&to == &from && n == m && rop == Rop::Copy) {
+    // A block moved within its surface: rows in the order that reads each
+    // before it is overwritten, each moved as a whole.
+    const int psx = sx * n, psy = sy * n;
+    for (int i = 0; i < ph; ++i) {
+      const int row = py > psy ? ph - 1 - i : i;
+      std::memmove(&to.PixelAt(px, py + row), &to.PixelAt(psx, psy + row), std::size_t(pw) * sizeof(Pixel));
+    }
+    return;
+  }
   if (&to == &from || n != m) {
     // Overlapping copy within one surface, or another scale: go through a
     // copy of the source block at the destination's scale.

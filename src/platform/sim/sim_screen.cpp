@@ -114,6 +114,7 @@ namespace plat {
 void FreezeDesktopUnder(Window* window) {
   if (!window || !window->alive) return;
   ForgetTiles(&window->kept);  // its content is the desktop's now
+  ++window->revision;
   // The desktop beneath, at the screen's own resolution: what the screen
   // showed there, pixel for pixel.
   const Rect& r = window->rect;

@@ -39,6 +39,8 @@ void MovePopup(Window* window, int x, int y, int width, int height) {
   common::MovePopupSurface(window, x, y, width, height);
 }
 
+void MovePopupKeepingPixels(Window* window, int x, int y) { common::ShiftPopup(window, x, y); }
+
 void ShowPopup(Window* window, bool show) { common::SetPopupShown(window, show); }
 
 void FocusPopup(Window* window) {

@@ -16,6 +16,7 @@ void FreezeDesktopUnder(Window* window) {
   auto& desktop = TheDesktop();
   if (!window || !window->alive) return;
   ForgetTiles(&window->kept);  // its content is the desktop's now
+  ++window->revision;
   // Our own pixels must not be in the copy: take our windows off the screen
   // and give what lies beneath a moment to repaint.
   bool tookAway = false;

@@ -53,6 +53,9 @@ void MovePopup(Window* window, int x, int y, int width, int height) {
   if (common::MovePopupSurface(window, x, y, width, height).moved) window->touched = true;
 }
 
+// Presenting moves the layered window, which keeps its pixels.
+void MovePopupKeepingPixels(Window* window, int x, int y) { common::ShiftPopup(window, x, y); }
+
 void ShowPopup(Window* window, bool show) {
   if (common::SetPopupShown(window, show)) window->touched = true;
 }

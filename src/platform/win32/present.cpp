@@ -102,6 +102,14 @@ void Present(plat::Window* window) {
     return;
   }
   bool caretHere = TheDesktop().caret.window == window;
+  // Moved keeping its size and pixels: the desktop moves what it shows.
+  if (!window->touched && window->onScreen && !SameRect(window->rect, window->sentRect) &&
+      window->rect.right - window->rect.left == window->sentRect.right - window->sentRect.left &&
+      window->rect.bottom - window->rect.top == window->sentRect.bottom - window->sentRect.top) {
+    SetWindowPos(window->hwnd, nullptr, ToScreenX(window->rect.left), ToScreenY(window->rect.top), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    window->sentRect = window->rect;
+  }
   if (!window->touched && window->onScreen && !caretHere) return;
   width = window->surface.PixelWidth();
   height = window->surface.PixelHeight();

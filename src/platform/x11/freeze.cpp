@@ -54,6 +54,7 @@ void FreezeDesktopUnder(Window* window) {
   auto& desktop = TheDesktop();
   if (!window || !window->alive) return;
   ForgetTiles(&window->kept);  // its content is the desktop's now
+  ++window->revision;
   Display* display = desktop.display;
   Rect r = x11::ToScreen(window->rect);
   // Our own pixels must not be in the copy: take away those that show there,

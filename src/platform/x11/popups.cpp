@@ -132,6 +132,10 @@ void MovePopup(Window* window, int x, int y, int width, int height) {
     window->drawn = OneBlock({0, 0, window->surface.PixelWidth(), window->surface.PixelHeight()});
 }
 
+// Only the rectangle changes: presenting sends just the X window's move,
+// and the server keeps its pixels.
+void MovePopupKeepingPixels(Window* window, int x, int y) { common::ShiftPopup(window, x, y); }
+
 void ShowPopup(Window* window, bool show) { common::SetPopupShown(window, show); }
 
 void FocusPopup(Window* window) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/draw.h"
 
@@ -124,6 +125,36 @@ TEST(Raster, ClipsAtEveryEdge) {
     for (Pixel p : dst.bitmap->pixels) inked += p != kClear;
     EXPECT_EQ(inked, c.inked) << c.x << "," << c.y << " " << c.w << "x" << c.h << " from " << c.sx << "," << c.sy;
   }
+}
+
+// A block copied over itself moves whole, whichever way it overlaps and at
+// any scale: every pixel is read before the copy overwrites it.
+TEST(Raster, CopyWithinASurfaceMovesTheBlockWhole) {
+  const struct {
+    int dx, dy;
+  } moves[] = {{3, 2}, {-3, -2}, {4, 0}, {-4, 0}, {0, 3}, {0, -3}, {2, -3}, {-2, 3}};
+  for (int scale : {1, 2}) {
+    plat::SetDrawScale(scale);
+    for (const auto& m : moves) {
+      Surface surface(16, 12, kClear);
+      for (std::size_t i = 0; i < surface.bitmap->pixels.size(); ++i) surface.bitmap->pixels[i] = Opaque(unsigned(i));
+      const std::vector<Pixel> before = surface.bitmap->pixels;
+      const int x = 5, y = 4, w = 6, h = 5;
+      plat::Blit(surface.dc.get(), x + m.dx, y + m.dy, w, h, surface.dc.get(), x, y, plat::Rop::Copy);
+      const int width = surface.bitmap->PixelWidth();
+      int wrong = 0;
+      for (int py = 0; py < surface.bitmap->PixelHeight(); ++py)
+        for (int px = 0; px < width; ++px) {
+          const int fx = px - m.dx * scale, fy = py - m.dy * scale;
+          const bool moved = px >= (x + m.dx) * scale && px < (x + m.dx + w) * scale && py >= (y + m.dy) * scale &&
+                             py < (y + m.dy + h) * scale;
+          const Pixel expected = before[std::size_t(moved ? fy : py) * std::size_t(width) + std::size_t(moved ? fx : px)];
+          wrong += surface.bitmap->PixelAt(px, py) != expected;
+        }
+      EXPECT_EQ(wrong, 0) << "scale " << scale << ", by " << m.dx << "," << m.dy;
+    }
+  }
+  plat::SetDrawScale(1);
 }
 
 TEST(Raster, FillsOutlinesAndPixels) {
