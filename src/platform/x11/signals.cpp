@@ -37,6 +37,10 @@ void InstallSignalHandlers() {
   // Started under nohup, a hang-up stays ignored.
   struct sigaction hangUp {};
   if (sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler != SIG_IGN) sigaction(SIGHUP, &action, nullptr);
+  // A write to a server or a sound daemon that went away fails with EPIPE,
+  // which the connection's own error handling reports, instead of ending
+  // the game on the spot with nothing said.
+  signal(SIGPIPE, SIG_IGN);
 }
 
 bool TakeSignal() {
