@@ -52,8 +52,9 @@ void Save(KeptTiles* kept, int tile, const Bitmap& surface) {
     slot = kept->spare.back();
     kept->spare.pop_back();
   } else {
+    // Not cleared first: only the tile's own box is ever written or read.
     slot = int(kept->slots.size());
-    kept->slots.push_back(std::make_unique<Pixel[]>(std::size_t(kTile) * kTile));
+    kept->slots.push_back(std::make_unique_for_overwrite<Pixel[]>(std::size_t(kTile) * kTile));
   }
   kept->slotOf[std::size_t(tile)] = slot;
   ++kept->saved;

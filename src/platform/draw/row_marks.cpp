@@ -25,7 +25,7 @@ constexpr int kStep = 8;
 template <bool kAnd, class Map>
 [[gnu::always_inline]] inline Pixel Combined(const Pixel* first, std::size_t stride, int w, int h, Map map) {
   Pixel one = kAnd ? ~0u : 0u;
-  Eight all = one - Eight{};
+  Eight all = Eight{} | one;  // every lane starts as `one`
   auto add = [](auto a, auto b) { return kAnd ? a & b : a | b; };
   const int body = w & ~(kStep - 1);
   for (int y = 0; y < h; ++y, first += stride) {
