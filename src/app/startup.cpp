@@ -82,6 +82,7 @@ void FinishStartUpArt() {
   LoadArt();  // leaves the menu pictures to idle time in turn
 }
 
+
 // One picture more of start-up's (a ball strip a few rows), then the rest.
 bool MakeStartUpArtStep() {
   if (!Art.startUpArtDue) return false;
@@ -94,7 +95,8 @@ bool MakeStartUpArtStep() {
 }
 
 // What the title does with these needs none of the art: a repaint of the
-// title, the pointer's shape and moves, the focus, closing at once.
+// title, the pointer and the keys (a click that starts play makes the art
+// itself, once the title has gone), the focus, closing at once.
 bool TitleTakesWithoutArt(std::uint32_t message) {
   switch (message) {
     case plat::MsgNone:
@@ -104,6 +106,12 @@ bool TitleTakesWithoutArt(std::uint32_t message) {
     case plat::MsgSetFocus:
     case plat::MsgKillFocus:
     case plat::MsgMouseMove:
+    case plat::MsgLeftDown:
+    case plat::MsgLeftUp:
+    case plat::MsgRightDown:
+    case plat::MsgRightUp:
+    case plat::MsgKeyDown:
+    case plat::MsgChar:
     case plat::MsgClose:
     case plat::MsgDestroy: return true;
     default: return false;
@@ -116,6 +124,10 @@ void MakeArtFor(std::uint32_t message) {
   if (!Art.startUpArtDue) return;
   if (Menu.titleShowing == 1 && Menu.active == 1 && TitleTakesWithoutArt(message)) return;
   FinishStartUpArt();
+}
+
+void MakeStartUpArtNow() {
+  if (Art.startUpArtDue) FinishStartUpArt();
 }
 
 void LoadNetPicture() {

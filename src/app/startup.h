@@ -13,5 +13,7 @@ void PrepareGame();
 // Makes at once the art start-up left to idle time, unless only the title
 // is up and the message (MsgNone: the pass's frame) needs none of it.
 void MakeArtFor(std::uint32_t message);
+// Makes at once whatever start-up left of the art to idle time.
+void MakeStartUpArtNow();
 void SetFlightDefaults();
 void SetSettingRanges();
