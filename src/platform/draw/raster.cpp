@@ -41,13 +41,38 @@ void CombineRow(Pixel* __restrict d, const Pixel* __restrict s, int w, Rop rop) 
   }
 }
 
-// A row of a sprite through its mask: AndNot with the mask, then Or with
-// the picture, each destination pixel loaded and stored once.
+// One pixel of a sprite through its mask: AndNot with the mask, then Or
+// with the picture, folded into one step. The AndNot leaves the pixel
+// opaque ("kept") when the destination was or the mask has colour; the Or
+// makes it opaque when the picture is opaque with colour; the colour is the
+// kept destination's less the mask's, lit by the picture's. Conditions are
+// all-ones masks, so that a vector step is a few compares and bit operations.
+inline Pixel MaskedPixel(Pixel dst, Pixel mask, Pixel picture) {
+  const Pixel kept = 0u - Pixel(((dst & kOpaque) | RgbOf(mask)) != 0);
+  const Pixel lit = 0u - (Pixel((picture & kOpaque) != 0) & Pixel(RgbOf(picture) != 0));
+  return (kept | lit) & ((dst & ~mask & kept) | picture | kOpaque);
+}
+
+// A block of a sprite through its mask, row by row (strides in pixels),
+// each destination pixel loaded and stored once. In a row of eight or more,
+// the last eight are done again from their first values, in one vector step
+// rather than pixel by pixel.
 #if defined(__x86_64__) && defined(__ELF__) && defined(__GNUC__) && !defined(__clang__)
 __attribute__((target_clones("avx2", "default")))
 #endif
-void MaskedRow(Pixel* __restrict d, const Pixel* __restrict picture, const Pixel* __restrict mask, int w) {
-  for (int col = 0; col < w; ++col) d[col] = OrPixel(AndNotPixel(d[col], mask[col]), picture[col]);
+void MaskedRows(Pixel* __restrict d, std::size_t dStride, const Pixel* __restrict picture,
+                const Pixel* __restrict mask, std::size_t sStride, int w, int h) {
+  constexpr int kLast = 8;
+  const int body = w < kLast ? w : w & ~(kLast - 1);
+  for (int row = 0; row < h; ++row, d += dStride, picture += sStride, mask += sStride) {
+    Pixel last[kLast];
+    if (body != w) std::copy(d + w - kLast, d + w, last);
+    for (int col = 0; col < body; ++col) d[col] = MaskedPixel(d[col], mask[col], picture[col]);
+    if (body == w) continue;
+    Pixel* to = d + (w - kLast);
+    const Pixel *m = mask + (w - kLast), *p = picture + (w - kLast);
+    for (int col = 0; col < kLast; ++col) to[col] = MaskedPixel(last[col], m[col], p[col]);
+  }
 }
 
 // Clips the physical rectangle (x, y, w, h) to a surface; false when nothing is left.
@@ -146,9 +171,8 @@ void MaskedBlit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int 
   // one step, rather than the whole block twice.
   const int n = to.scale;
   NoteDrawn(dst, px * n, py * n, pw * n, ph * n);
-  for (int row = 0; row < ph * n; ++row)
-    MaskedRow(&to.PixelAt(px * n, py * n + row), &from.PixelAt(psx * n, psy * n + row),
-              &from.PixelAt(qsx * n, qsy * n + row), pw * n);
+  MaskedRows(&to.PixelAt(px * n, py * n), std::size_t(to.PixelWidth()), &from.PixelAt(psx * n, psy * n),
+             &from.PixelAt(qsx * n, qsy * n), std::size_t(from.PixelWidth()), pw * n, ph * n);
 }
 
 void StretchBlit(Dc* dst, int x, int y, int w, int h, const Dc* src, int sx, int sy, int sw, int sh) {

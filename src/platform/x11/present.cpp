@@ -167,14 +167,13 @@ bool Uniform(const plat::Window* window) {
 // For a uniform window: whether the drawn blocks keep its outline.
 bool KeepsUniformOutline(const plat::Window* window, const plat::Blocks& drawn) {
   const Bitmap& surface = window->surface;
+  const std::size_t stride = std::size_t(surface.PixelWidth());
   for (int i = 0; i < drawn.count; ++i) {
-    const Rect& r = drawn.rect[i];
-    int left = std::max(r.left, 0), right = std::min(r.right, surface.PixelWidth());
-    if (left >= right) continue;
-    for (int y = std::max(r.top, 0); y < std::min(r.bottom, surface.PixelHeight()); ++y) {
-      const Pixel* row = &surface.pixels[surface.Index(left, y)];
-      if (window->shapeEmpty ? plat::AnyOpaque(row, right - left) : !plat::AllOpaque(row, right - left)) return false;
-    }
+    const Rect r = Intersection(drawn.rect[i], {0, 0, surface.PixelWidth(), surface.PixelHeight()});
+    if (Empty(r)) continue;
+    const Pixel* first = &surface.pixels[surface.Index(r.left, r.top)];
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    if (window->shapeEmpty ? plat::AnyOpaque(first, stride, w, h) : !plat::AllOpaque(first, stride, w, h)) return false;
   }
   return true;
 }

@@ -20,6 +20,7 @@
 #include <cstring>
 
 #include "platform/draw/dc.h"
+#include "platform/draw/row_marks.h"
 #include "platform/services.h"
 #include "platform/x11/x11_desktop.h"
 
@@ -125,12 +126,10 @@ bool SurfaceShowsRows(const plat::Window* window, const Rect& block) {
 // A block of one colour goes out as a fill.
 bool FillIfSolid(const plat::Window* window, const Rect& block) {
   const plat::Bitmap& surface = window->surface;
-  Pixel first = surface.PixelAt(block.left, block.top);
-  for (int y = block.top; y < block.bottom; ++y) {
-    const Pixel* row = &surface.PixelAt(0, y);
-    for (int x = block.left; x < block.right; ++x)
-      if (row[x] != first) return false;
-  }
+  const Pixel* top = &surface.PixelAt(block.left, block.top);
+  if (!plat::AllSame(top, std::size_t(surface.PixelWidth()), block.right - block.left, block.bottom - block.top))
+    return false;
+  const Pixel first = top[0];
   Display* display = TheDesktop().display;
   XSetForeground(display, StripGc(), ServerPixel(first));
   XFillRectangle(display, window->xid, StripGc(), block.left - window->boxX, block.top - window->boxY,

@@ -71,6 +71,7 @@ TEST(Raster, MaskThenOrDrawsAPictureWithoutItsBlack) {
 TEST(Raster, MaskedBlitMatchesTheTwoCopies) {
   struct Case {
     int x, y, w, h, sx, sy, mx, my, sourceScale;
+    int spriteWidth = 8, surfaceWidth = 5;
   };
   const Case cases[] = {
       {1, 1, 3, 3, 0, 0, 4, 0, 1},   // inside
@@ -80,22 +81,29 @@ TEST(Raster, MaskedBlitMatchesTheTwoCopies) {
       {0, 0, 4, 4, 0, 0, 6, 1, 1},   // mask runs off the source: clips narrower
       {0, 0, 4, 4, 0, 0, 4, 0, 2},   // source at another scale
       {9, 9, 3, 3, 0, 0, 4, 0, 1},   // nothing left
+      // Rows as wide as vector steps, and wider with a ragged end.
+      {1, 0, 8, 4, 0, 0, 20, 0, 1, 40, 30},
+      {2, 1, 19, 3, 0, 0, 20, 0, 1, 40, 30},
+      {0, 0, 16, 4, 1, 0, 21, 0, 1, 40, 30},
+      {-5, 0, 20, 4, 0, 0, 20, 0, 1, 40, 30},  // off the left edge: 15 left
+      {19, 0, 20, 4, 0, 0, 20, 0, 1, 40, 30},  // off the right edge: 11 left
   };
   for (const Case& c : cases) {
-    std::unique_ptr<plat::Bitmap, void (*)(plat::Bitmap*)> sprite(plat::MakeBitmap(8, 4, c.sourceScale),
+    std::unique_ptr<plat::Bitmap, void (*)(plat::Bitmap*)> sprite(plat::MakeBitmap(c.spriteWidth, 4, c.sourceScale),
                                                                   plat::FreeBitmap);
     std::unique_ptr<plat::Dc, void (*)(plat::Dc*)> spriteDc(plat::MakeMemoryDc(), plat::FreeDc);
     plat::SelectBitmap(spriteDc.get(), sprite.get());
-    const Pixel kinds[] = {Opaque(0), Opaque(0xFFFFFF), Opaque(0x804020), kClear, Opaque(0x0000FF)};
-    for (std::size_t i = 0; i < sprite->pixels.size(); ++i) sprite->pixels[i] = kinds[(i * 7 + i / 5) % 5];
-    Surface once(5, 5, kClear), twice(5, 5, kClear);
+    // Every kind of pixel against every other, colour without a mark too.
+    const Pixel kinds[] = {Opaque(0), Opaque(0xFFFFFF), Opaque(0x804020), kClear, Opaque(0x0000FF), 0x00808080u};
+    for (std::size_t i = 0; i < sprite->pixels.size(); ++i) sprite->pixels[i] = kinds[(i * 7 + i / 5) % 6];
+    Surface once(c.surfaceWidth, 5, kClear), twice(c.surfaceWidth, 5, kClear);
     for (std::size_t i = 0; i < once.bitmap->pixels.size(); ++i)
-      once.bitmap->pixels[i] = twice.bitmap->pixels[i] = kinds[(i * 3 + 1) % 5];
+      once.bitmap->pixels[i] = twice.bitmap->pixels[i] = kinds[(i * 5 + i / 7 + 1) % 6];
     plat::MaskedBlit(once.dc.get(), c.x, c.y, c.w, c.h, spriteDc.get(), c.sx, c.sy, c.mx, c.my);
     plat::Blit(twice.dc.get(), c.x, c.y, c.w, c.h, spriteDc.get(), c.mx, c.my, plat::Rop::AndNot);
     plat::Blit(twice.dc.get(), c.x, c.y, c.w, c.h, spriteDc.get(), c.sx, c.sy, plat::Rop::Or);
-    EXPECT_EQ(once.bitmap->pixels, twice.bitmap->pixels) << c.x << "," << c.y << " from " << c.sx << "," << c.sy
-                                                         << " mask " << c.mx << "," << c.my;
+    EXPECT_EQ(once.bitmap->pixels, twice.bitmap->pixels) << c.x << "," << c.y << " " << c.w << " wide from " << c.sx
+                                                         << "," << c.sy << " mask " << c.mx << "," << c.my;
   }
 }
 
