@@ -3,13 +3,21 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
 #include <poll.h>
+#include <sys/socket.h>
 
 #include <cerrno>
+#include <cstring>
 #include <initializer_list>
 
 #include "platform/services.h"
 #include "platform/x11/single_instance.h"
 #include "platform/x11/x11_desktop.h"
+
+// Xlib's buffer, for sending it in one write (SendBuffered); last, as it
+// defines min and max as macros.
+#include <X11/Xlibint.h>
+#undef min
+#undef max
 
 namespace x11 {
 
@@ -254,8 +262,56 @@ bool MayComeForward() {
 }
 
 namespace {
+
 bool readable = true;  // the last poll() saw data on the connection
+
+// Xlib sent something itself since the game last read: it may have read
+// events meanwhile (waiting for a reply, or for room to write), which now sit
+// in its queues while the socket is quiet. The next wait reads first.
+bool libraryWrote = true;
+
+void NoteLibraryWrite(Display*, XExtCodes*, const char*, long) { libraryWrote = true; }
+
+// Xlib calls NoteLibraryWrite whenever it writes to the connection itself.
+void WatchLibraryWrites(Display* display) {
+  static Display* watched = nullptr;
+  if (watched == display) return;
+  XExtCodes* codes = XAddExtension(display);
+  if (codes) XESetBeforeFlush(display, codes->extension, NoteLibraryWrite);
+  watched = display;
+  libraryWrote = true;
 }
+
+// Requests sent with no answer read since: Xlib widens the server's 16-bit
+// sequence numbers, which must not wrap between two answers. It checks that
+// only when it sends itself, so past this many the flush asks for one.
+constexpr unsigned long kRequestsUnanswered = 1ul << 14;
+
+// Xlib's flush costs a poll, the write and a read that finds nothing. This
+// sends its buffer in one non-blocking send and reads nothing: whatever the
+// server sends makes the next poll return. Only while Xlib alone holds the
+// buffer (no other flush hook, no reply it collects in the background) and
+// the connection is sound; false leaves what is unsent to Xlib, which waits
+// for room and reads meanwhile. xcb, under Xlib, learns how many requests
+// went out at Xlib's next send of its own; nothing else uses the game's
+// connection, so nothing asks it before.
+bool SendBuffered(Display* display) {
+  _XExtension* hooks = display->flushes;
+  bool onlyOurs = hooks && !hooks->next_flush && hooks->before_flush == NoteLibraryWrite;
+  if (!onlyOurs || display->async_handlers || (display->flags & XlibDisplayIOError)) return false;
+  std::size_t length = std::size_t(display->bufptr - display->buffer);
+  ssize_t sent = send(ConnectionNumber(display), display->buffer, length, MSG_DONTWAIT | MSG_NOSIGNAL);
+  if (sent <= 0) return false;
+  // A sent request can no longer take more points or rectangles.
+  static xReq sentAlready{};
+  display->last_req = reinterpret_cast<char*>(&sentAlready);
+  std::size_t left = length - std::size_t(sent);
+  std::memmove(display->buffer, display->buffer + sent, left);
+  display->bufptr = display->buffer + left;
+  return left == 0;
+}
+
+}  // namespace
 
 void ReadEvents() {
   Desktop& desktop = TheDesktop();
@@ -268,9 +324,18 @@ void ReadEvents() {
     else
       plat::PostQuit(0);
   }
-  bool ask = readable || XEventsQueued(desktop.display, QueuedAlready) > 0;
+  bool ask = readable || libraryWrote || XEventsQueued(desktop.display, QueuedAlready) > 0;
   readable = false;
-  while (ask && XPending(desktop.display) > 0) {
+  // Xlib's read takes all the socket holds, up to a read that finds
+  // nothing. Once its queue is empty, only a library write since (an event's
+  // handling waiting for a reply) can have put more in it unseen.
+  for (bool read = false; ask;) {
+    if (XEventsQueued(desktop.display, QueuedAlready) == 0) {
+      if (read && !libraryWrote) break;
+      libraryWrote = false;
+      read = true;
+      if (XEventsQueued(desktop.display, QueuedAfterReading) == 0) break;
+    }
     XEvent event;
     XNextEvent(desktop.display, &event);
     Handle(event);
@@ -302,17 +367,25 @@ void ReadEvents() {
 }
 
 void FlushRequests() {
-  // Xlib's flush also reads the socket: skip it when no request was made.
-  static unsigned long flushedUpTo = 0;
   Display* display = TheDesktop().display;
-  if (NextRequest(display) == flushedUpTo) return;
-  XFlush(display);
-  flushedUpTo = NextRequest(display);
+  WatchLibraryWrites(display);
+  if (display->bufptr == display->buffer) return;
+  if (NextRequest(display) - LastKnownRequestProcessed(display) > kRequestsUnanswered)
+    XSync(display, False);
+  else if (!SendBuffered(display))
+    XFlush(display);
 }
 
 void PollConnection(int timeoutMs) {
   Desktop& desktop = TheDesktop();
   FlushRequests();
+  // What Xlib may have read while it wrote itself comes into its queue now,
+  // and the wait still sleeps: a round trip in every pass (asking for the
+  // focus) must not keep it awake.
+  if (libraryWrote) {
+    libraryWrote = false;
+    XEventsQueued(desktop.display, QueuedAfterReading);
+  }
   if (XEventsQueued(desktop.display, QueuedAlready) > 0) {
     readable = true;
     return;

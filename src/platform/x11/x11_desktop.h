@@ -161,11 +161,13 @@ void ClearShape(::Window xid);
 bool ShapeShows(const XRectangle* rects, int count);
 
 // Events (events.cpp): reads what the server has sent into the queue; never
-// blocks. The socket is read only when the last wait saw data on it: every
-// wait watches the connection, so nothing is missed, and an idle frame makes
-// no needless system call.
+// blocks. The socket is read only when the last wait saw data on it or Xlib
+// wrote itself since (it may have read then): every wait watches the
+// connection, so nothing is missed, and an idle frame makes no needless
+// system call.
 void ReadEvents();
-// Sends the requests made since the last flush, if there are any.
+// Sends the requests made since the last flush, if there are any: one send
+// where it can, without the read Xlib's own flush makes.
 void FlushRequests();
 // Waits for the X connection, a signal or the deadline (ms from now); -1 = no limit.
 void PollConnection(int timeoutMs);
