@@ -315,7 +315,7 @@ rule_waits() { [ "$1" = desktop ] && echo 600 || echo 400; }
 # and for the desktop display the mover beside the resting game.
 play() {
   local d="$1" game="" title="" answer="" entered="" shown="" fly_game="" fly_x="" fly_c="" rest_game="" rest_x="" rest_c=""
-  local rss="" peak="" beside_x="" beside_c="" net_rects=""
+  local fly_wm="" rss="" peak="" beside_x="" beside_c="" net_rects=""
   cp "$work/options.$d" "$options"
   { read -r game; read -r title answer entered shown; } < <("$probe" play "$play_x" "$play_y" "$program")
   [ -n "${game:-}" ] && pids+=("$game")
@@ -325,7 +325,8 @@ play() {
     title="" answer="" entered="" shown=""
   else
     sleep 0.3
-    read -r fly_game fly_x fly_c < <(cpu $fly_seconds "$game" "$xserver" ${compositor_pid:-$xserver} | paste -sd' ')
+    read -r fly_game fly_x fly_c fly_wm < <(cpu $fly_seconds "$game" "$xserver" ${compositor_pid:-$xserver} \
+      "$window_manager" | paste -sd' ')
     waited="$("$probe" still 30)"
     [ "$waited" = moving ] && note "$case $d: the ball did not come to rest"
     # The sound device closes 2 s after the last bounce's sound: at rest is
@@ -353,6 +354,7 @@ play() {
   [ "$d" = full ] && display="full screen"
   row "$display flying: game" "$fly_game" mover "$mover_game" 1.2
   row "$display flying: X server" "$fly_x" "mover's X server" "$mover_x" 1.2
+  row "$display flying: openbox" "$fly_wm" "managed mover's openbox" "$managed_wm"
   [ -n "$compositor_pid" ] && row "$display flying: picom" "$fly_c" "mover's picom" "$mover_c"
   row "$display at rest: game" "$rest_game" waker "$waker_cpu" 1.2
   row "$display at rest: game to a bare ticker" "$rest_game" ticker "$ticker_cpu"
@@ -446,6 +448,15 @@ for compositor in $compositors; do
     sleep 0.3
     read -r mover_game mover_x mover_c < <(cpu $ref_seconds "$mover" "$xserver" ${compositor_pid:-$xserver} | paste -sd' ')
     stop "$mover"
+    # The same mover as a window the window manager manages, as the game's
+    # are in the desktop display: each move then goes through openbox.
+    "$probe" mover 15 managed &
+    mover=$!
+    pids+=("$mover")
+    sleep 0.3
+    read -r managed_game managed_x managed_c managed_wm < <(cpu $ref_seconds "$mover" "$xserver" \
+      ${compositor_pid:-$xserver} "$window_manager" | paste -sd' ')
+    stop "$mover"
     printf '%-22s bare wake every 60 ms %s; bare ticker %s, X server %s; bare mover %s, X server %s\n' \
       "$case" "$waker_cpu" "$ticker_cpu" "$ticker_x" "$mover_game" "$mover_x"
     row "bare waker (every 60 ms)" "$waker_cpu"
@@ -455,6 +466,8 @@ for compositor in $compositors; do
     row "bare mover" "$mover_game"
     row "bare mover's X server" "$mover_x"
     [ -n "$compositor_pid" ] && row "bare mover's picom" "$mover_c"
+    row "managed mover's X server" "$managed_x" "mover's X server" "$mover_x"
+    row "managed mover's openbox" "$managed_wm"
     play desktop
     play full
     stop_x

@@ -7,9 +7,12 @@
 //                                      must wake that often
 //   x11_probe frames TITLE SECONDS      ms between moves of the window called
 //                                      TITLE: count, mean and 99th percentile
-//   x11_probe mover MS                  a 51-pixel round window that moves and
+//   x11_probe mover MS [managed]        a 51-pixel round window that moves and
 //                                      is drawn anew every MS ms: the floor
-//                                      for a program that does the same
+//                                      for a program that does the same;
+//                                      managed: a window the window manager
+//                                      manages (no frame, as the game's), so
+//                                      each move goes through it
 //   x11_probe ticker MS                 a 150 x 14 window whose picture slides
 //                                      by a pixel every MS ms: the floor for
 //                                      a program that shows a ticker step
@@ -247,16 +250,28 @@ int Frames(Display* display, const char* title, double seconds) {
 }
 
 // The least a program can do to show a ball flying: move a shaped window
-// and send its picture, once a frame, sleeping in between.
-int Mover(Display* display, int frameMs) {
+// and send its picture, once a frame, sleeping in between. A managed one
+// asks the window manager for no frame and hears of its moves, as the
+// game's windows do.
+int Mover(Display* display, int frameMs, bool managed) {
   constexpr int kSize = 51;
   int screen = DefaultScreen(display);
   int width = DisplayWidth(display, screen), height = DisplayHeight(display, screen);
   XSetWindowAttributes attributes{};
-  attributes.override_redirect = True;
+  attributes.override_redirect = managed ? False : True;
   attributes.background_pixmap = None;
-  ::Window window = XCreateWindow(display, RootWindow(display, screen), 0, 0, kSize, kSize, 0, CopyFromParent,
-                                  InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixmap, &attributes);
+  attributes.event_mask = managed ? StructureNotifyMask : 0;
+  ::Window window =
+      XCreateWindow(display, RootWindow(display, screen), 0, 0, kSize, kSize, 0, CopyFromParent, InputOutput,
+                    CopyFromParent, CWOverrideRedirect | CWBackPixmap | CWEventMask, &attributes);
+  if (managed) {
+    long motif[5] = {2, 0, 0, 0, 0};  // the Motif hints' decorations, all off
+    Atom hints = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+    XChangeProperty(display, window, hints, hints, 32, PropModeReplace, reinterpret_cast<unsigned char*>(motif), 5);
+    XSizeHints size{};
+    size.flags = USPosition | USSize;
+    XSetWMNormalHints(display, window, &size);
+  }
   std::vector<XRectangle> disc;
   for (int y = 0; y < kSize; ++y) {
     int dy = 2 * y + 1 - kSize, half = 0;
@@ -421,7 +436,8 @@ int main(int argc, char** argv) {
   if (!display || argc < 3) return 2;
   if (std::strcmp(argv[1], "title") == 0) return Title(display, argv + 2);
   if (std::strcmp(argv[1], "frames") == 0 && argc == 4) return Frames(display, argv[2], std::atof(argv[3]));
-  if (std::strcmp(argv[1], "mover") == 0) return Mover(display, std::atoi(argv[2]));
+  if (std::strcmp(argv[1], "mover") == 0)
+    return Mover(display, std::atoi(argv[2]), argc > 3 && std::strcmp(argv[3], "managed") == 0);
   if (std::strcmp(argv[1], "ticker") == 0) return Ticker(display, std::atoi(argv[2]));
   if (std::strcmp(argv[1], "paced") == 0) return Paced(display, std::atoi(argv[2]));
   if (std::strcmp(argv[1], "play") == 0 && argc >= 5)

@@ -167,7 +167,10 @@ void SetPointerShape(const char* cursorName) {
   }
   if (cursor == desktop.cursor) return;
   desktop.cursor = cursor;
-  for (Window* window : desktop.windows) XDefineCursor(desktop.display, window->xid, cursor);
+  for (Window* window : desktop.windows) {
+    XDefineCursor(desktop.display, window->xid, cursor);
+    if (window->twin) XDefineCursor(desktop.display, window->twin, cursor);
+  }
 }
 
 void CreateCaret(Window* window, int width, int height) {

@@ -25,7 +25,7 @@ namespace {
 
 plat::Window* WindowOf(::Window xid) {
   for (plat::Window* window : TheDesktop().windows)
-    if (window->xid == xid) return window;
+    if (window->xid == xid || IsTwinOf(window, xid)) return window;
   return nullptr;
 }
 
@@ -220,6 +220,7 @@ void Handle(XEvent& event) {
     case UnmapNotify: OnVisibility(event.xunmap.window, false, event.xunmap.serial); break;
     case VisibilityNotify: OnVisibility(event.xvisibility.window, true, event.xvisibility.serial); break;
     case ReparentNotify: OnReparent(event.xreparent); break;
+    case ConfigureNotify: OnTwinConfigure(event.xconfigure); break;
     case ClientMessage: OnClientMessage(event.xclient); break;
     case SelectionRequest: OnSelectionRequest(event.xselectionrequest); break;
     case SelectionClear:
@@ -364,6 +365,7 @@ void ReadEvents() {
   ReapChildren();
   TendSound();
   TendCaret(plat::TickCount());
+  TendTwins(plat::TickCount());
 }
 
 void FlushRequests() {
@@ -392,7 +394,7 @@ void PollConnection(int timeoutMs) {
   }
   pollfd fds[2] = {{ConnectionNumber(desktop.display), POLLIN, 0}, {SignalFd(), POLLIN, 0}};
   std::uint32_t now = plat::TickCount();
-  for (int due : {CaretDueInMs(now), SoundDueInMs(now)})
+  for (int due : {CaretDueInMs(now), SoundDueInMs(now), TwinDueInMs(now)})
     if (due >= 0 && (timeoutMs < 0 || due < timeoutMs)) timeoutMs = due;
   int result = poll(fds, SignalFd() >= 0 ? 2 : 1, timeoutMs);
   // EINTR from a signal is as good as a wake-up.

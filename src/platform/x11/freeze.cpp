@@ -105,6 +105,12 @@ void FreezeDesktopUnder(Window* window) {
   bool tookAway = false;
   for (Window* other : desktop.windows) {
     if (!other->xMapped || other->shapeEmpty) continue;
+    if (other->twinShown) {
+      // Its twin goes; the window itself shows nothing already.
+      x11::DropTwin(other);
+      tookAway = true;
+      continue;
+    }
     const Rect& o = other->xGeometry;
     if (o.left >= r.right || r.left >= o.right || o.top >= r.bottom || r.top >= o.bottom) continue;
     x11::ClearShape(other->xid);

@@ -97,7 +97,7 @@ void FollowRect(plat::Window* window) {
   geometry.right = geometry.left + (was.right - was.left);
   geometry.bottom = geometry.top + (was.bottom - was.top);
   if (SameRect(geometry, was)) return;
-  XMoveWindow(TheDesktop().display, window->xid, geometry.left, geometry.top);
+  MoveShown(window, geometry.left, geometry.top);
   window->xGeometry = geometry;
 }
 
@@ -118,7 +118,7 @@ bool Place(plat::Window* window) {
   }
   Rect on = ToScreen(window->rect);
   if (outline.rects.empty()) {
-    if (!window->shapeEmpty) ClearShape(window->xid);
+    if (!window->shapeEmpty) ClearShape(ShownXid(window));
     window->shapeEmpty = true;
     window->shape.clear();
     return false;
@@ -131,9 +131,9 @@ bool Place(plat::Window* window) {
   if (moved) {
     int width = geometry.right - geometry.left, height = geometry.bottom - geometry.top;
     if (width == was.right - was.left && height == was.bottom - was.top)
-      XMoveWindow(desktop.display, window->xid, geometry.left, geometry.top);
+      MoveShown(window, geometry.left, geometry.top);
     else
-      XMoveResizeWindow(desktop.display, window->xid, geometry.left, geometry.top, unsigned(width), unsigned(height));
+      ResizeShown(window, geometry);
     was = geometry;
   }
   bool shifted = box.left != window->boxX || box.top != window->boxY;
@@ -145,7 +145,7 @@ bool Place(plat::Window* window) {
     r.y = short(r.y - box.top);
   }
   if (window->shapeEmpty || !SameShape(outline.rects, window->shape)) {
-    XShapeCombineRectangles(desktop.display, window->xid, ShapeBounding, 0, 0, outline.rects.data(),
+    XShapeCombineRectangles(desktop.display, ShownXid(window), ShapeBounding, 0, 0, outline.rects.data(),
                             int(outline.rects.size()), ShapeSet, YXBanded);
     window->shape = std::move(outline.rects);
     window->shapeEmpty = false;
@@ -239,7 +239,8 @@ void PutImage32(const plat::Window* window, const Pixel* data, int imageWidth, i
   image.green_mask = desktop.windowVisual->green_mask;
   image.blue_mask = desktop.windowVisual->blue_mask;
   if (!XInitImage(&image)) return;
-  XPutImage(desktop.display, window->xid, TheGc(window->xid), &image, srcX, srcY, toX, toY, unsigned(w), unsigned(h));
+  XPutImage(desktop.display, ShownXid(window), TheGc(window->xid), &image, srcX, srcY, toX, toY, unsigned(w),
+            unsigned(h));
 }
 
 // Sends a block of the surface (surface coordinates) to the part of it that
@@ -295,7 +296,7 @@ void SendPixels(plat::Window* window, Rect block) {
                 scale((p >> 16) & 255, visual->red_mask) | scale((p >> 8) & 255, visual->green_mask) |
                     scale(p & 255, visual->blue_mask));
     }
-  XPutImage(desktop.display, window->xid, TheGc(window->xid), image, 0, 0, toX, toY, unsigned(w), unsigned(h));
+  XPutImage(desktop.display, ShownXid(window), TheGc(window->xid), image, 0, 0, toX, toY, unsigned(w), unsigned(h));
   XDestroyImage(image);
 }
 
@@ -382,6 +383,9 @@ bool Present(plat::Window* window) {
   Desktop& desktop = TheDesktop();
   Display* display = desktop.display;
   int width = window->rect.right - window->rect.left, height = window->rect.bottom - window->rect.top;
+  // Hidden, shrunk to nothing or full screen: no more flying.
+  if (window->twinShown && (!window->shown || width <= 0 || height <= 0 || CoversMonitor(window)))
+    DropTwin(window);
   // A shown window shrunk to nothing stays mapped with an empty shape: what
   // lies under it repaints, and compositors see no unmap and map again.
   if (window->shown && window->xMapped && (width <= 0 || height <= 0)) {
@@ -565,7 +569,7 @@ void PresentAll() {
 void OnExpose(const XExposeEvent& expose) {
   Desktop& desktop = TheDesktop();
   for (plat::Window* window : desktop.windows) {
-    if (window->xid != expose.window) continue;
+    if (window->xid != expose.window && !(window->twinShown && IsTwinOf(window, expose.window))) continue;
     if (expose.serial < window->sentWholeSerial || !window->xMapped) return;
     int w = window->surface.PixelWidth(), h = window->surface.PixelHeight();
     int x = expose.x + window->boxX, y = expose.y + window->boxY;
@@ -582,9 +586,14 @@ void OnExpose(const XExposeEvent& expose) {
   }
 }
 
+void SendWhole(plat::Window* window) { SendPixels(window, BoxOf(window)); }
+
 void DestroyXWindow(plat::Window* window) {
   Desktop& desktop = TheDesktop();
   if (window->xid) XDestroyWindow(desktop.display, window->xid);
+  if (window->twin) XDestroyWindow(desktop.display, window->twin);
+  window->twin = 0;
+  window->twinShown = false;
   window->xid = 0;
   window->xMapped = false;
 }

@@ -132,7 +132,7 @@ bool FillIfSolid(const plat::Window* window, const Rect& block) {
   const Pixel first = top[0];
   Display* display = TheDesktop().display;
   XSetForeground(display, StripGc(), ServerPixel(first));
-  XFillRectangle(display, window->xid, StripGc(), block.left - window->boxX, block.top - window->boxY,
+  XFillRectangle(display, ShownXid(window), StripGc(), block.left - window->boxX, block.top - window->boxY,
                  unsigned(block.right - block.left), unsigned(block.bottom - block.top));
   return true;
 }
@@ -183,7 +183,7 @@ int SendFromStrip(plat::Window* window, const Rect& block, Rect* rest) {
     rest[0] = block;
     return 1;
   }
-  XCopyArea(TheDesktop().display, kept.pixmap, window->xid, StripGc(), in.left + window->stripX,
+  XCopyArea(TheDesktop().display, kept.pixmap, ShownXid(window), StripGc(), in.left + window->stripX,
             in.top + window->stripY, unsigned(in.right - in.left), unsigned(in.bottom - in.top), in.left - window->boxX,
             in.top - window->boxY);
   Rect parts[4];
@@ -286,7 +286,7 @@ bool QueueSteps(plat::Window* window, const Rect& area, const plat::Dc* src, int
   // Not beside the keyboard window (XWayland): getting the keyboard back
   // after another program had it missed keys while the game slept.
   if (!desktop.display || desktop.keyboard || !desktop.directPixels || !window || !window->xid || !window->xMapped ||
-      !src || !src->picture || count <= 0)
+      window->twinShown || !src || !src->picture || count <= 0)
     return false;
   const ServerClock& clock = Clock();
   const plat::Bitmap& from = *src->picture;

@@ -60,6 +60,14 @@ struct Window : common::PopupCore {
   // y + stripY) of the rows on the server.
   Rect strip;
   int stripX = 0, stripY = 0;
+  // While a managed window moves frame after frame, an override-redirect
+  // twin shows its picture (twin.cpp): the geometry, shape and pixels above
+  // are then the twin's, and the window itself shows nothing.
+  ::Window twin = 0;
+  bool twinShown = false;
+  bool twinReturning = false;  // the window was asked to the twin's place
+  std::uint32_t lastMoveAt = 0;
+  std::uint32_t returnAskedAt = 0;
 };
 
 }  // namespace plat
@@ -128,6 +136,7 @@ Atom AtomNamed(const char* name);
 // Presenting (present.cpp): sends every change of the game's windows to the server.
 void PresentAll();
 void DestroyXWindow(plat::Window* window);
+void SendWhole(plat::Window* window);  // all that the X window shows, to the window that shows it
 // An exposure of one of our windows: the server lost those pixels.
 void OnExpose(const XExposeEvent& expose);
 
@@ -154,6 +163,20 @@ bool StepsQueued();
 // or no longer.
 bool CoversMonitor(const plat::Window* window);
 void SetFullScreen(plat::Window* window, bool fullScreen);
+
+// The twin of a flying managed window (twin.cpp). The X window that shows
+// the picture: the twin while it does, else the window itself.
+::Window ShownXid(const plat::Window* window);
+bool IsTwinOf(const plat::Window* window, ::Window xid);
+// Moves what shows the window; a move soon after the last one hands the
+// picture to the twin.
+void MoveShown(plat::Window* window, int x, int y);
+void ResizeShown(plat::Window* window, const plat::Rect& geometry);  // moves and resizes it
+// The twin goes at once; the window is placed afresh by the next present.
+void DropTwin(plat::Window* window);
+void OnTwinConfigure(const XConfigureEvent& event);  // the window manager moved a window of ours
+void TendTwins(std::uint32_t now);                   // moves stopped: the window takes the picture back
+int TwinDueInMs(std::uint32_t now);                  // -1 when no twin shows
 
 // A mapped window that shows nothing (clear_shape.cpp), and whether a shape
 // the server reports, of a window or a frame, shows any of it.

@@ -1,0 +1,234 @@
+// A managed window that flies: a child process frames every window as a
+// window manager does, moving frames on request and telling the client with
+// a synthetic ConfigureNotify. While the ball moves frame after frame the
+// screen must show it at each place it was moved to and nothing where it
+// was, a click where it shows must reach the game as a click on it, and the
+// window manager must hear of almost none of the moves; once the moves stop,
+// the managed window itself must stand where the ball is and show it.
+// Exits 1 on a wrong pixel, a lost click, a move through the manager or a
+// window left behind.
+#include <X11/extensions/shape.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
+
+#include "backend_check.h"
+
+namespace {
+
+// Frames clients; writes a byte to `movesFd` for each move it carries out.
+[[noreturn]] void RunManager(int readyFd, int movesFd) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) _exit(1);
+  ::Window root = DefaultRootWindow(display);
+  XSelectInput(display, root, SubstructureRedirectMask | SubstructureNotifyMask);
+  int shapeBase = 0, shapeError = 0;
+  XShapeQueryExtension(display, &shapeBase, &shapeError);
+  XSync(display, False);
+  if (write(readyFd, "!", 1) != 1) _exit(1);
+  std::map<::Window, ::Window> frames;  // client -> frame
+  auto copyShape = [&](::Window client) {
+    XShapeCombineShape(display, frames[client], ShapeBounding, 0, 0, client, ShapeBounding, ShapeSet);
+  };
+  for (;;) {
+    XEvent event;
+    XNextEvent(display, &event);
+    if (event.type == MapRequest) {
+      ::Window client = event.xmaprequest.window;
+      XWindowAttributes at;
+      XGetWindowAttributes(display, client, &at);
+      ::Window frame = XCreateSimpleWindow(display, root, at.x, at.y, unsigned(at.width), unsigned(at.height), 0, 0,
+                                           WhitePixel(display, DefaultScreen(display)));
+      XSelectInput(display, frame, SubstructureRedirectMask | SubstructureNotifyMask);
+      XShapeSelectInput(display, client, ShapeNotifyMask);
+      frames[client] = frame;
+      XReparentWindow(display, client, frame, 0, 0);
+      XMapWindow(display, client);
+      copyShape(client);
+      XMapWindow(display, frame);
+    } else if (event.type == ConfigureRequest && frames.count(event.xconfigurerequest.window)) {
+      const XConfigureRequestEvent& r = event.xconfigurerequest;
+      XWindowAttributes at;
+      XGetWindowAttributes(display, frames[r.window], &at);
+      XWindowChanges changes{r.x, r.y, r.width, r.height, 0, 0, 0};
+      XConfigureWindow(display, frames[r.window], unsigned(r.value_mask & (CWX | CWY | CWWidth | CWHeight)), &changes);
+      XConfigureWindow(display, r.window, unsigned(r.value_mask & (CWWidth | CWHeight)), &changes);
+      XEvent notice{};
+      XConfigureEvent& c = notice.xconfigure;
+      c.type = ConfigureNotify;
+      c.event = c.window = r.window;
+      c.x = (r.value_mask & CWX) ? r.x : at.x;
+      c.y = (r.value_mask & CWY) ? r.y : at.y;
+      c.width = (r.value_mask & CWWidth) ? r.width : at.width;
+      c.height = (r.value_mask & CWHeight) ? r.height : at.height;
+      XSendEvent(display, r.window, False, StructureNotifyMask, &notice);
+      if ((r.value_mask & (CWX | CWY)) && write(movesFd, "m", 1) != 1) _exit(1);
+    } else if (event.type == shapeBase + ShapeNotify && frames.count(event.xany.window)) {
+      copyShape(event.xany.window);
+    }
+    XFlush(display);
+  }
+}
+
+int clicks = 0;
+plat::Window* clickedIn = nullptr;
+
+std::intptr_t Proc(plat::Window* window, std::uint32_t message, std::uintptr_t, std::intptr_t) {
+  if (message == plat::MsgPaint) plat::ValidatePopup(window);
+  if (message == plat::MsgLeftDown) {
+    ++clicks;
+    clickedIn = window;
+  }
+  return 0;
+}
+
+void RunFor(int ms) {
+  std::uint32_t until = plat::TickCount() + std::uint32_t(ms);
+  while (std::int32_t(until - plat::TickCount()) > 0) {
+    plat::Message message;
+    while (plat::PeekMsg(&message)) {
+      plat::TakeMsg(&message);
+      plat::DispatchMsg(message);
+    }
+    plat::WaitForMessage(5);
+  }
+}
+
+// A left press where the server's hit test finds a window at the point, as
+// a click of the player's would go.
+void PressAt(int x, int y) {
+  x11::Desktop& desktop = x11::TheDesktop();
+  int rootX = x11::ToScreenX(x), rootY = x11::ToScreenY(y), childX = 0, childY = 0;
+  ::Window top = 0, inner = 0;
+  XTranslateCoordinates(desktop.display, desktop.root, desktop.root, rootX, rootY, &childX, &childY, &top);
+  // Into a frame: the client inside it.
+  while (top && XTranslateCoordinates(desktop.display, desktop.root, top, rootX, rootY, &childX, &childY, &inner) &&
+         inner)
+    top = inner;
+  if (!top) return;
+  XEvent event{};
+  XButtonEvent& button = event.xbutton;
+  button.type = ButtonPress;
+  button.display = desktop.display;
+  button.window = top;
+  button.root = desktop.root;
+  button.x = childX;
+  button.y = childY;
+  button.x_root = rootX;
+  button.y_root = rootY;
+  button.button = Button1;
+  button.same_screen = True;
+  XSendEvent(desktop.display, top, False, ButtonPressMask, &event);
+  XFlush(desktop.display);
+}
+
+int Moves(int fd) {
+  int count = 0;
+  char byte = 0;
+  while (read(fd, &byte, 1) == 1) ++count;
+  return count;
+}
+
+}  // namespace
+
+int main() {
+  int ready[2], moves[2];
+  if (pipe(ready) != 0 || pipe(moves) != 0) return 1;
+  pid_t manager = fork();
+  if (manager == 0) RunManager(ready[1], moves[1]);
+  fcntl(moves[0], F_SETFL, O_NONBLOCK);
+  char byte = 0;
+  if (manager < 0 || read(ready[0], &byte, 1) != 1) {
+    std::puts("FAIL: the window manager did not start");
+    return 1;
+  }
+  if (!x11::OpenConnection(nullptr)) {
+    std::puts("FAIL: no X display");
+    return 1;
+  }
+  plat::RegisterWindowClass(Proc, "");
+  constexpr plat::Colour kBack{0, 0, 200}, kBall{200, 0, 0};
+  plat::Window* back = plat::CreatePopup("back", 0, 0, 600, 400, false);
+  Fill(back, 0, 0, 600, 400, kBack);
+  plat::ShowPopup(back, true);
+  // The ball: a 40 x 40 window opaque in its left 30 columns, so its
+  // outline is not its whole box.
+  int x = 60, y = 60;
+  plat::Window* ball = plat::CreatePopup("ball", x, y, 40, 40, true);
+  Fill(ball, 0, 0, 30, 40, kBall);
+  plat::ShowPopup(ball, true);
+  RunFor(400);
+  Moves(moves[0]);
+  int failures = 0;
+  auto check = [&](const char* what, int bx, int by) {
+    bool ok = ScreenRgb(bx + 5, by + 5) == Rgb(kBall) && ScreenRgb(bx + 29, by + 39) == Rgb(kBall) &&
+              ScreenRgb(bx + 35, by + 20) == Rgb(kBack) && ScreenRgb(bx - 8, by + 20) == Rgb(kBack);
+    if (!ok)
+      std::printf("FAIL: %s: the screen does not show the ball at (%d, %d): %06lx %06lx %06lx %06lx\n", what, bx, by,
+                  ScreenRgb(bx + 5, by + 5), ScreenRgb(bx + 29, by + 39), ScreenRgb(bx + 35, by + 20),
+                  ScreenRgb(bx - 8, by + 20));
+    failures += !ok;
+  };
+  check("before the flight", x, y);
+  for (int frame = 0; frame < 30; ++frame) {
+    x += 9;
+    y += 4;
+    // The surface keeps what it showed where it was on the screen: the ball
+    // is drawn again at its new place, as the game does.
+    plat::MovePopup(ball, x, y, 40, 40);
+    Fill(ball, 0, 0, 30, 40, kBall);
+    // The first move goes through the window manager, in its own time; the
+    // twin's show as soon as the server has them.
+    RunFor(frame == 0 ? 200 : 15);
+    XSync(x11::TheDesktop().display, False);
+    check("flying", x, y);
+    if (failures) break;
+  }
+  int managerMoves = Moves(moves[0]);
+  if (managerMoves > 2) {
+    std::printf("FAIL: %d of 30 moves went through the window manager\n", managerMoves);
+    ++failures;
+  }
+  clicks = 0;
+  PressAt(x + 10, y + 10);
+  RunFor(30);
+  if (clicks != 1 || clickedIn != ball) {
+    std::printf("FAIL: a click on the flying ball came to the game %d times, on the %s\n", clicks,
+                clickedIn == ball ? "ball" : "wrong window");
+    ++failures;
+  }
+  // Come down: the managed window takes the picture back where the ball is,
+  // and the screen shows the ball all the while.
+  for (int step = 0; step < 40 && !failures; ++step) {
+    RunFor(20);
+    XSync(x11::TheDesktop().display, False);
+    check("coming down", x, y);
+  }
+  x11::Desktop& desktop = x11::TheDesktop();
+  int atX = 0, atY = 0;
+  ::Window child = 0;
+  XTranslateCoordinates(desktop.display, ball->xid, desktop.root, 0, 0, &atX, &atY, &child);
+  XWindowAttributes twin{};
+  bool twinShows = ball->twin && XGetWindowAttributes(desktop.display, ball->twin, &twin) && twin.map_state != IsUnmapped;
+  if (atX != ball->xGeometry.left || atY != ball->xGeometry.top || twinShows) {
+    std::printf("FAIL: come down: the window is at (%d, %d), the ball at (%d, %d); the twin %s\n", atX, atY,
+                ball->xGeometry.left, ball->xGeometry.top, twinShows ? "still shows" : "is gone");
+    ++failures;
+  }
+  clicks = 0;
+  PressAt(x + 10, y + 10);
+  RunFor(30);
+  if (clicks != 1 || clickedIn != ball) {
+    std::printf("FAIL: a click on the ball come down came to the game %d times\n", clicks);
+    ++failures;
+  }
+  if (!failures) std::puts("ok: the flying ball shows at every move, takes clicks, and comes down in its window");
+  x11::CloseConnection();
+  kill(manager, SIGTERM);
+  waitpid(manager, nullptr, 0);
+  return failures ? 1 : 0;
+}
