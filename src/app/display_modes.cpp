@@ -149,9 +149,18 @@ void ResumePlay() {
   PrepareGameSound(BounceSoundName(Settings.ballKind));
   Display.fullScreen = 0;
   plat::MovePopup(Windows.ball, 0, 0, 0, 0);
-  plat::SleepMs(kDesktopRepaintMs);
+  const bool fullScreen = Settings.backgroundPicture == 1 || Settings.freezeBackground == 1;
+  // While the desktop repaints: the sound first (opening the sound device,
+  // a library may fork a helper, and memory written before would fault
+  // again), then the full screen's memory.
+  const std::uint32_t repainted = plat::TickCount() + kDesktopRepaintMs;
+  if (fullScreen) {
+    plat::WaitUntilTick(repainted - kDesktopRepaintMs / 2);
+    plat::PrepareWindowSize(Windows.ball, Court.workRight, Court.workBottom);
+  }
+  plat::WaitUntilTick(repainted);
 
-  if (Settings.backgroundPicture == 1 || Settings.freezeBackground == 1) {
+  if (fullScreen) {
     EnterFullScreen();
     Display.netScreenY = NetHome().top;
     LaunchServe();
@@ -191,7 +200,9 @@ void RepaintFullScreen() {
   } else if (Settings.freezeBackground == 1) {
     // Freeze the desktop again as it looks now.
     plat::MovePopup(Windows.ball, 0, 0, 1, 1);
-    plat::SleepMs(kDesktopRepaintMs);
+    const std::uint32_t repainted = plat::TickCount() + kDesktopRepaintMs;
+    plat::PrepareWindowSize(Windows.ball, Court.workRight, Court.workBottom);
+    plat::WaitUntilTick(repainted);
     plat::MovePopup(Windows.ball, 0, 0, Court.workRight, Court.workBottom);
     plat::FreezeDesktopUnder(Windows.ball);
     ServeFromMiddle();

@@ -36,6 +36,10 @@ void DestroyPopup(Window* window);
 // move to 0 x 0 followed by a SleepMs is how the game lets the desktop
 // repaint beneath a window before it draws there again.
 void MovePopup(Window* window, int x, int y, int width, int height);
+// The window is about to take this size (its next MovePopup): the memory for
+// it is made ready now, while the game waits anyway, so that the move does
+// not wait for fresh pages (tens of milliseconds for a large screen's).
+void PrepareWindowSize(Window* window, int width, int height);
 void ShowPopup(Window* window, bool show);  // showing a hidden window invalidates it
 bool IsPopupShown(const Window* window);
 Rect PopupRect(const Window* window);  // screen rectangle

@@ -129,6 +129,40 @@ TEST_F(Contract, KeptPictureComesBackUntilTheWindowMoves) {
   EXPECT_EQ(probe::ScreenPixel(160, 150), plat::OpaquePixel(kRed));
 }
 
+// A window of most of a screen, every pixel of its own colour, shows each in
+// its place (a large present goes out in bands, and the part drawn anew too).
+TEST_F(Contract, LargePresentShowsEveryPixelInPlace) {
+  constexpr int kW = 900, kH = 600, kLeft = 20, kTop = 20;
+  auto colour = [](int x, int y, int shift) {
+    return plat::Colour{(x + shift) & 255, y & 255, ((x >> 8) * 60 + (y >> 8) * 90 + shift) & 255};
+  };
+  plat::Window* window = Keep(plat::CreatePopup("Contract", kLeft, kTop, kW, kH, true));
+  auto draw = [&](int left, int top, int right, int bottom, int shift) {
+    plat::Dc* dc = plat::GetWindowDc(window);
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) plat::PutPixel(dc, x, y, colour(x, y, shift));
+    plat::ReleaseWindowDc(window, dc);
+  };
+  // Every 7th column and 5th row: each band's rows and each row's columns
+  // are looked at, with too few reads to be slow.
+  auto wrongPixels = [&](int left, int top, int right, int bottom, int shift) {
+    int wrong = 0;
+    for (int y = top; y < bottom; y += 5)
+      for (int x = left; x < right; x += 7)
+        wrong += probe::ScreenPixel(kLeft + x, kTop + y) != plat::OpaquePixel(colour(x, y, shift));
+    return wrong;
+  };
+  draw(0, 0, kW, kH, 0);
+  plat::ShowPopup(window, true);
+  plat::FocusPopup(window);
+  Settle();
+  EXPECT_EQ(wrongPixels(0, 0, kW, kH, 0), 0);
+  draw(50, 40, 850, 590, 77);
+  Settle();
+  EXPECT_EQ(wrongPixels(50, 40, 850, 590, 77), 0);
+  EXPECT_EQ(wrongPixels(0, 0, kW, 40, 0), 0);
+}
+
 // A strip that slides over the same rows step after step, as a ticker does,
 // shows on the screen exactly what plain blits give a picture in memory:
 // while it grows in beside a fill, while it slides, when its rows change,

@@ -91,6 +91,10 @@ bool IsPopupShown(const Window* window) {
 
 Rect PopupRect(const Window* window) { return window ? common::PopupOf(window)->rect : Rect{}; }
 
+void PrepareWindowSize(Window* window, int width, int height) {
+  if (window && common::PopupOf(window)->alive) common::PrepareSurface(&common::PopupOf(window)->surface, width, height);
+}
+
 Window* FocusedPopup() { return common::Core().focus; }
 
 bool HasPendingRepaint(const Window* window) {

@@ -17,6 +17,11 @@ struct SurfaceMove {
   bool resized = false;  // its size changed too: the window wants a repaint
 };
 
+// Memory for `surface` at width x height, its pages touched, kept for its
+// next MoveSurface when that takes this size; a move to another size lets
+// it go.
+void PrepareSurface(const plat::Bitmap* surface, int width, int height);
+
 // Rebuilds `surface` for the rectangle at (x, y), width x height (sizes below
 // 0 count as 0), keeping the overlap with the old `rect`, and stores the new
 // rectangle. Nothing happens when the rectangle stays the same.

@@ -220,7 +220,10 @@ void Handle(XEvent& event) {
     case UnmapNotify: OnVisibility(event.xunmap.window, false, event.xunmap.serial); break;
     case VisibilityNotify: OnVisibility(event.xvisibility.window, true, event.xvisibility.serial); break;
     case ReparentNotify: OnReparent(event.xreparent); break;
-    case ConfigureNotify: OnTwinConfigure(event.xconfigure); break;
+    case ConfigureNotify:
+      OnTwinConfigure(event.xconfigure);
+      OnConfigure(event.xconfigure);
+      break;
     case ClientMessage: OnClientMessage(event.xclient); break;
     case SelectionRequest: OnSelectionRequest(event.xselectionrequest); break;
     case SelectionClear:

@@ -4,8 +4,6 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/shape.h>
-#include <sys/ipc.h>
-#include <sys/shm.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -13,56 +11,6 @@
 
 #include "platform/services.h"
 #include "platform/x11/x11_desktop.h"
-
-namespace {
-
-// A band of the screen read through shared memory: the server writes the
-// pixels straight into it, where over the socket they would be copied twice
-// more (tens of megabytes on a large screen).
-struct SharedBand {
-  XShmSegmentInfo segment{};
-  XImage* image = nullptr;
-};
-
-// A band image of width x rows in shared memory, or none (no MIT-SHM, a
-// remote server, no segment to be had): the caller then reads over the socket.
-SharedBand MakeSharedBand(Display* display, int screen, int width, int rows) {
-  SharedBand band;
-  if (!XShmQueryExtension(display)) return band;
-  band.image = XShmCreateImage(display, DefaultVisual(display, screen), unsigned(DefaultDepth(display, screen)),
-                               ZPixmap, nullptr, &band.segment, unsigned(width), unsigned(rows));
-  if (!band.image) return band;
-  band.segment.shmid = shmget(IPC_PRIVATE, std::size_t(band.image->bytes_per_line) * std::size_t(rows), IPC_CREAT | 0600);
-  if (band.segment.shmid >= 0) {
-    band.segment.shmaddr = band.image->data = static_cast<char*>(shmat(band.segment.shmid, nullptr, 0));
-    bool attached = false;
-    if (band.segment.shmaddr != reinterpret_cast<char*>(-1)) {
-      band.segment.readOnly = False;
-      attached = XShmAttach(display, &band.segment);
-      XSync(display, False);  // the server holds it from here on
-    }
-    // Gone once both sides let go, even if this program dies meanwhile.
-    shmctl(band.segment.shmid, IPC_RMID, nullptr);
-    if (attached) return band;
-    if (band.segment.shmaddr != reinterpret_cast<char*>(-1)) shmdt(band.segment.shmaddr);
-  }
-  band.image->data = nullptr;
-  XDestroyImage(band.image);
-  band.image = nullptr;
-  return band;
-}
-
-void FreeSharedBand(Display* display, SharedBand* band) {
-  if (!band->image) return;
-  XShmDetach(display, &band->segment);
-  XSync(display, False);
-  shmdt(band->segment.shmaddr);
-  band->image->data = nullptr;
-  XDestroyImage(band->image);
-  band->image = nullptr;
-}
-
-}  // namespace
 
 namespace plat {
 
@@ -88,6 +36,16 @@ void WaitForFramesEmptied(Display* display) {
       SleepMs(5);
     }
   }
+}
+
+// The root's 0x??RRGGBB pixels as opaque ones, eight at a time: the rows
+// never overlap, and saying so lets each eight go as vectors (a full screen
+// is millions of pixels).
+void OpaqueRow(Pixel* __restrict to, const std::uint32_t* __restrict from, int n) {
+  int x = 0;
+  for (; x + 8 <= n; x += 8)
+    for (int k = 0; k < 8; ++k) to[x + k] = from[x + k] | kOpaque;
+  for (; x < n; ++x) to[x] = from[x] | kOpaque;
 }
 
 }  // namespace
@@ -148,20 +106,21 @@ void FreezeDesktopUnder(Window* window) {
   // Read in bands of about a megabyte: a whole large screen at once would
   // hold the reply twice over (the connection's copy and the image's).
   int bandRows = std::max(1, (1 << 20) / (4 * (right - left)));
-  SharedBand shared;
+  x11::SharedBand shared;
   for (int bandTop = top; bandTop < bottom; bandTop += bandRows) {
     int rows = std::min(bandRows, bottom - bandTop);
     XImage* image = nullptr;
     // The first band goes over the socket: where the root holds no picture
     // (XWayland) that request fails, while a shared-memory read would bring
     // back black.
-    if (bandTop == top + bandRows) shared = MakeSharedBand(display, desktop.screen, right - left, bandRows);
+    if (bandTop == top + bandRows)
+      x11::MakeSharedBand(&shared, desktop.visual, DefaultDepth(display, desktop.screen), right - left, bandRows);
     if (shared.image) {
       shared.image->height = rows;
       if (XShmGetImage(display, desktop.root, shared.image, left, bandTop, AllPlanes))
         image = shared.image;
       else
-        FreeSharedBand(display, &shared);  // read the rest over the socket
+        x11::FreeSharedBand(&shared);  // read the rest over the socket
     }
     if (!image)
       image = XGetImage(display, desktop.root, left, bandTop, unsigned(right - left), unsigned(rows), AllPlanes,
@@ -178,8 +137,8 @@ void FreezeDesktopUnder(Window* window) {
     for (int y = 0; y < rows; ++y) {
       Pixel* row = &surface.PixelAt(left - r.left, bandTop + y - r.top);
       if (desktop.rootDirect && image->bits_per_pixel == 32) {
-        const auto* from = reinterpret_cast<const std::uint32_t*>(image->data + std::size_t(y) * image->bytes_per_line);
-        for (int x = 0; x < right - left; ++x) row[x] = kOpaque | (from[x] & 0xFFFFFFu);
+        OpaqueRow(row, reinterpret_cast<const std::uint32_t*>(image->data + std::size_t(y) * image->bytes_per_line),
+                  right - left);
       } else {
         for (int x = 0; x < right - left; ++x) {
           unsigned long value = XGetPixel(image, x, y);
@@ -190,7 +149,7 @@ void FreezeDesktopUnder(Window* window) {
     }
     if (image != shared.image) XDestroyImage(image);
   }
-  FreeSharedBand(display, &shared);
+  x11::FreeSharedBand(&shared);
   // Without a compositor the window, mapped over the screen it copied, shows
   // that screen until drawn on: the copy need not go back to the server. Not
   // so in a window manager's frame, which paints itself first.

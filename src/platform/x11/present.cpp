@@ -3,9 +3,11 @@
 // Everything here is in the surfaces' own pixels, the X screen's: scale x
 // scale of them to a game pixel.
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <X11/extensions/shape.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/draw/dc.h"
@@ -24,6 +26,15 @@ using plat::Pixel;
 using plat::Rect;
 
 bool Empty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+// Blocks of at least this many pixels go through shared memory, in bands
+// of about this many (each of the two halves of the band): below that,
+// making the segment costs more than the socket's copies save.
+constexpr int kSharedPutPixels = 1 << 18;
+constexpr int kHalfBandPixels = 1 << 18;
+// How long a full-screen window's pixels wait for the window manager to
+// give it its size.
+constexpr std::int32_t kResizeWaitMs = 300;
 
 // One graphics context for all our windows: they share depth and root.
 GC TheGc(::Window any) {
@@ -58,14 +69,20 @@ Outline OutlineOf(const Bitmap& surface) {
   for (int y = 0; y < height; ++y) {
     runs.clear();
     const Pixel* row = &surface.pixels[surface.Index(0, y)];
-    for (int x = 0; x < width;) {
-      if (!plat::IsOpaque(row[x])) {
-        ++x;
-        continue;
+    // A row all of one kind, as every row of the full screen is, needs no
+    // search for its runs.
+    if (plat::AllOpaque(row, width)) {
+      runs.emplace_back(0, width);
+    } else if (plat::AnyOpaque(row, width)) {
+      for (int x = 0; x < width;) {
+        if (!plat::IsOpaque(row[x])) {
+          ++x;
+          continue;
+        }
+        int from = x;
+        while (x < width && plat::IsOpaque(row[x])) ++x;
+        runs.emplace_back(from, x);
       }
-      int from = x;
-      while (x < width && plat::IsOpaque(row[x])) ++x;
-      runs.emplace_back(from, x);
     }
     if (y == 0 || runs != bandRuns) {
       flush(y);
@@ -130,10 +147,17 @@ bool Place(plat::Window* window) {
   bool moved = !SameRect(geometry, was);
   if (moved) {
     int width = geometry.right - geometry.left, height = geometry.bottom - geometry.top;
-    if (width == was.right - was.left && height == was.bottom - was.top)
+    if (width == was.right - was.left && height == was.bottom - was.top) {
       MoveShown(window, geometry.left, geometry.top);
-    else
+    } else {
+      if (fullScreen && !window->twinShown) {
+        window->resizeSerial = NextRequest(desktop.display);
+        window->resizeAskedAt = plat::TickCount();
+        window->resizeWidth = width;
+        window->resizeHeight = height;
+      }
       ResizeShown(window, geometry);
+    }
     was = geometry;
   }
   bool shifted = box.left != window->boxX || box.top != window->boxY;
@@ -243,6 +267,39 @@ void PutImage32(const plat::Window* window, const Pixel* data, int imageWidth, i
             unsigned(h));
 }
 
+// Puts a w x h block at (toX, toY) of the window through shared memory.
+// fill(band, top, rows) writes rows [top, top + rows) of the block into the
+// band, w pixels of 32 bits each. The band's two halves take turns: the
+// server copies one out while the other is filled, and a half is filled
+// again only after a round trip has shown the server done with it, so no
+// pixel it has yet to read changes. False when no shared memory can be had:
+// nothing was sent.
+template <typename Fill>
+bool PutShared(plat::Window* window, int toX, int toY, int w, int h, Fill fill) {
+  Desktop& desktop = TheDesktop();
+  const int halfRows = std::min(h, std::max(1, kHalfBandPixels / w));
+  SharedBand band;
+  if (!MakeSharedBand(&band, desktop.windowVisual, desktop.windowDepth, w, h > halfRows ? 2 * halfRows : h))
+    return false;
+  if (band.image->bits_per_pixel != 32 || band.image->bytes_per_line != 4 * w) {
+    FreeSharedBand(&band);
+    return false;
+  }
+  window->bandsBlock = {toX + window->boxX, toY + window->boxY, toX + window->boxX + w, toY + window->boxY + h};
+  window->bands.clear();
+  for (int top = 0, half = 0; top < h; top += halfRows, half ^= 1) {
+    int rows = std::min(halfRows, h - top);
+    if (half == 0 && top > 0) XSync(desktop.display, False);
+    window->bands.push_back({NextRequest(desktop.display), window->bandsBlock.top + top});
+    char* rowsAt = band.image->data + std::size_t(half) * std::size_t(halfRows) * std::size_t(band.image->bytes_per_line);
+    fill(reinterpret_cast<Pixel*>(rowsAt), top, rows);
+    XShmPutImage(desktop.display, ShownXid(window), TheGc(window->xid), band.image, 0, half * halfRows, toX, toY + top,
+                 unsigned(w), unsigned(rows), False);
+  }
+  FreeSharedBand(&band);
+  return true;
+}
+
 // Sends a block of the surface (surface coordinates) to the part of it that
 // the X window shows.
 void SendPixels(plat::Window* window, Rect block) {
@@ -252,27 +309,39 @@ void SendPixels(plat::Window* window, Rect block) {
   int w = block.right - block.left, h = block.bottom - block.top;
   if (w <= 0 || h <= 0) return;
   int toX = block.left - window->boxX, toY = block.top - window->boxY;
+  const bool large = std::int64_t(w) * h >= kSharedPutPixels;
   if (desktop.directPixels && !desktop.argb) {
     // 0x00RRGGBB in 32 bits, and the mark byte is padding to a 24-bit visual.
+    auto copy = [&](Pixel* band, int top, int rows) {
+      for (int y = 0; y < rows; ++y)
+        std::memcpy(band + std::size_t(y) * std::size_t(w), &surface.PixelAt(block.left, block.top + top + y),
+                    std::size_t(w) * sizeof(Pixel));
+    };
+    if (large && PutShared(window, toX, toY, w, h, copy)) return;
     PutImage32(window, surface.pixels.data(), surface.PixelWidth(), surface.PixelHeight(), block.left, block.top, toX,
                toY, w, h);
     return;
   }
   if (desktop.directPixels) {
     // ARGB with premultiplied alpha: opaque pixels get alpha 255, the
-    // see-through ones are nothing at all. Converted and sent in bands of
-    // at most 64 K pixels, so that no full-screen buffer stays behind (an X
-    // window is at most 32767 pixels wide: a row always fits).
+    // see-through ones are nothing at all.
+    auto convert = [&](Pixel* band, int top, int rows) {
+      for (int y = 0; y < rows; ++y) {
+        const Pixel* from = &surface.pixels[surface.Index(block.left, block.top + top + y)];
+        Pixel* to = band + std::size_t(y) * std::size_t(w);
+        for (int x = 0; x < w; ++x) to[x] = plat::IsOpaque(from[x]) ? (plat::kOpaque | from[x]) : plat::kSeeThrough;
+      }
+    };
+    if (large && PutShared(window, toX, toY, w, h, convert)) return;
+    // Over the socket, converted and sent in bands of at most 64 K pixels,
+    // so that no full-screen buffer stays behind (an X window is at most
+    // 32767 pixels wide: a row always fits).
     constexpr int kBandPixels = 1 << 16;
     static Pixel argb[kBandPixels];
     int bandRows = std::max(1, kBandPixels / w);
     for (int top = 0; top < h; top += bandRows) {
       int rows = std::min(bandRows, h - top);
-      for (int y = 0; y < rows; ++y) {
-        const Pixel* from = &surface.pixels[surface.Index(block.left, block.top + top + y)];
-        Pixel* to = &argb[std::size_t(y) * std::size_t(w)];
-        for (int x = 0; x < w; ++x) to[x] = plat::IsOpaque(from[x]) ? (plat::kOpaque | from[x]) : plat::kSeeThrough;
-      }
+      convert(argb, top, rows);
       PutImage32(window, argb, w, rows, 0, 0, toX, toY + top, w, rows);
     }
     return;
@@ -401,6 +470,7 @@ bool Present(plat::Window* window) {
     if (window->xMapped) {
       XUnmapWindow(display, window->xid);
       window->xMapped = false;
+      window->resizeSerial = 0;
       window->mapRetryMs = 1000;
       window->viewable = false;
       window->xFresh = true;
@@ -485,10 +555,20 @@ bool Present(plat::Window* window) {
     }
     plat::AddBlocks(&window->repair, blocks);
   }
+  // A full-screen window's pixels wait while the window manager has yet to
+  // give it the monitor's size.
+  if (window->resizeSerial && std::int32_t(plat::TickCount() - window->resizeAskedAt) < kResizeWaitMs &&
+      !window->shapeEmpty) {
+    window->heldWhole = window->heldWhole || whole;
+    window->strip = {};
+    return changed;
+  }
+  window->resizeSerial = 0;
   // Exposures before this request were made before the pixels went out, and
   // are answered by them; later ones (the window manager may resize or map
   // the window only now) are not.
-  if (whole) window->sentWholeSerial = NextRequest(display);
+  if (whole || window->heldWhole) window->sentWholeSerial = NextRequest(display);
+  window->heldWhole = false;
   if (!window->shapeEmpty)
     for (int i = 0; i < window->repair.count; ++i) {
       Rect rest[4];
@@ -566,6 +646,20 @@ void PresentAll() {
   FlushRequests();
 }
 
+// The part of an exposed area (surface pixels) that what was sent after the
+// exposure does not cover: a large put goes out in bands of rows, and those
+// the server took after it made the exposure show already.
+Rect Unanswered(const plat::Window* window, Rect area, unsigned long serial) {
+  const Rect& block = window->bandsBlock;
+  if (area.left < block.left || area.right > block.right || area.bottom > block.bottom) return area;
+  for (const plat::PutBand& band : window->bands)
+    if (band.serial > serial) {
+      area.bottom = std::min(area.bottom, std::max(band.top, area.top));
+      break;
+    }
+  return area;
+}
+
 void OnExpose(const XExposeEvent& expose) {
   Desktop& desktop = TheDesktop();
   for (plat::Window* window : desktop.windows) {
@@ -575,7 +669,8 @@ void OnExpose(const XExposeEvent& expose) {
     int x = expose.x + window->boxX, y = expose.y + window->boxY;
     Rect area{std::max(x, 0), std::max(y, 0), std::min(x + expose.width, w), std::min(y + expose.height, h)};
     if (Empty(area)) return;
-    plat::AddBlock(&window->repair, area);
+    Rect unanswered = Unanswered(window, area, expose.serial);
+    if (!Empty(unanswered)) plat::AddBlock(&window->repair, unanswered);
     // Our own move showed part of the window anew: send those pixels again.
     if (expose.serial <= window->ownSerial || expose.serial == desktop.managerSerial) return;
     // Another window uncovered ours: the game is told too, as its repair
@@ -583,6 +678,15 @@ void OnExpose(const XExposeEvent& expose) {
     window->exposedByOthers = true;
     window->exposedSerial = expose.serial;
     return;
+  }
+}
+
+void OnConfigure(const XConfigureEvent& configure) {
+  for (plat::Window* window : TheDesktop().windows) {
+    if (configure.window != window->xid || !window->resizeSerial) continue;
+    if (configure.serial >= window->resizeSerial && configure.width == window->resizeWidth &&
+        configure.height == window->resizeHeight)
+      window->resizeSerial = 0;
   }
 }
 

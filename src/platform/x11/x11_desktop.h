@@ -2,6 +2,7 @@
 #pragma once
 
 #include <X11/Xlib.h>
+#include <X11/extensions/XShm.h>
 
 #include <cstdint>
 #include <string>
@@ -15,6 +16,12 @@
 #include "platform/window.h"
 
 namespace plat {
+
+// A band of rows put through shared memory: the request, and its top row.
+struct PutBand {
+  unsigned long serial;
+  int top;
+};
 
 // What the game asked for is in the common record.
 struct Window : common::PopupCore {
@@ -55,6 +62,19 @@ struct Window : common::PopupCore {
   // background shows the screen as it was): placed afresh, only that is sent.
   bool screenShowsSurface = false;
   plat::Blocks repair;  // surface pixels to send again
+  // A managed window takes a new size when the window manager gets to it:
+  // what is sent before lands in the old size or is lost with it (and comes
+  // back as an exposure to send again). A full-screen window's pixels wait
+  // for the size, a moment at most (present.cpp): the request that asked
+  // for it, 0 when none waits.
+  unsigned long resizeSerial = 0;
+  std::uint32_t resizeAskedAt = 0;
+  int resizeWidth = 0, resizeHeight = 0;
+  bool heldWhole = false;  // what waits is all of it
+  // The last block put through shared memory (surface pixels) and its bands,
+  // top to bottom: an exposure made before a band went needs none of its rows.
+  Rect bandsBlock;
+  std::vector<PutBand> bands;
   // A scrolling strip drawn since the last present (strips.cpp): its block of
   // the surface, where surface pixel (x, y) shows kept pixel (x + stripX,
   // y + stripY) of the rows on the server.
@@ -139,6 +159,8 @@ void DestroyXWindow(plat::Window* window);
 void SendWhole(plat::Window* window);  // all that the X window shows, to the window that shows it
 // An exposure of one of our windows: the server lost those pixels.
 void OnExpose(const XExposeEvent& expose);
+// A window of ours changed: pixels waiting for its new size may go.
+void OnConfigure(const XConfigureEvent& configure);
 
 // Scrolling strips (strips.cpp). A strip's Blit: the rows of src it shows
 // are kept on the server, and the window notes where they go.
@@ -157,6 +179,21 @@ void EndSteps();
 void EndStepsBeforePresent();
 bool StepsCut();  // a present ended them: the game must wake and catch up
 bool StepsQueued();
+
+// A band of rows in shared memory (shared_band.cpp), for the server to read
+// or write directly. Its image names its segment by address: the band stays
+// where it was made. False (no image) when the server has no MIT-SHM or
+// cannot attach the segment, as a remote one: then the pixels go over the
+// socket. Freeing it never waits for the server.
+struct SharedBand {
+  XShmSegmentInfo segment{};
+  XImage* image = nullptr;
+  SharedBand() = default;
+  SharedBand(const SharedBand&) = delete;
+  SharedBand& operator=(const SharedBand&) = delete;
+};
+bool MakeSharedBand(SharedBand* band, Visual* visual, int depth, int width, int rows);
+void FreeSharedBand(SharedBand* band);
 
 // The full-screen display (full_screen.cpp): whether a managed window covers
 // the whole monitor, and telling the window manager that it is full screen

@@ -30,7 +30,10 @@ TEST(SurfaceMove, KeepsTheOverlapInPlace) {
       {10, 10, 0, 0, true, true},   // to nothing
       {10, 10, 5, 4, false, false},  // unchanged
   };
+  // Memory made ready for the new size (or, for the last, another one) must
+  // give the same surface as a plain move.
   for (int scale : {1, 2}) {
+    for (int prepared : {0, 1, 2}) {
     for (const Case& c : cases) {
       plat::Bitmap surface;
       surface.scale = scale;
@@ -41,6 +44,7 @@ TEST(SurfaceMove, KeepsTheOverlapInPlace) {
       const plat::Bitmap before = surface;
       const plat::Rect was{10, 10, 15, 14};
       plat::Rect rect = was;
+      if (prepared) common::PrepareSurface(&surface, c.w + prepared - 1, c.h);
       common::SurfaceMove move = common::MoveSurface(&surface, &rect, c.x, c.y, c.w, c.h);
       EXPECT_EQ(move.moved, c.moved);
       EXPECT_EQ(move.resized, c.resized);
@@ -50,7 +54,9 @@ TEST(SurfaceMove, KeepsTheOverlapInPlace) {
       for (int y = 0; y < c.h * scale; ++y)
         for (int x = 0; x < c.w * scale; ++x)
           wrong += surface.PixelAt(x, y) != OnScreen(before, was, c.x * scale + x, c.y * scale + y);
-      EXPECT_EQ(wrong, 0) << "to " << c.x << "," << c.y << " " << c.w << "x" << c.h << " at scale " << scale;
+      EXPECT_EQ(wrong, 0) << "to " << c.x << "," << c.y << " " << c.w << "x" << c.h << " at scale " << scale
+                          << (prepared ? " prepared" : "");
+    }
     }
   }
 }
