@@ -4,6 +4,7 @@
 #include "app/game_frame.h"
 #include "app/game_main.h"
 #include "app/menu_frame.h"
+#include "app/startup.h"
 #include "platform/messages.h"
 #include "state/display.h"
 #include "state/menu.h"
@@ -32,9 +33,11 @@ bool RunMainLoopPass(int* exitCode) {
       *exitCode = int(message.wParam);
       return false;
     }
+    MakeArtFor(message.id);
     plat::DispatchMsg(message);
     handled = true;
   }
+  MakeArtFor(plat::MsgNone);
   if (Menu.active == 0 && Display.hidden == 0) {
     RunGameFrame();
     return true;

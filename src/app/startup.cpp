@@ -3,6 +3,7 @@
 #include "app/startup.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "app/game_main.h"
@@ -24,6 +25,7 @@
 #include "state/court.h"
 #include "state/defaults.h"
 #include "state/display.h"
+#include "state/menu.h"
 #include "state/physics.h"
 #include "state/players.h"
 #include "state/random.h"
@@ -60,7 +62,73 @@ void LendNetPictures() {
   plat::SelectPicture(Art.netDC, Art.net);
 }
 
+// The pictures play needs beyond the title's: the basketball strip, every
+// lent picture and the digits; null past the last.
+const char* StartUpPicture(std::size_t index) {
+  const auto lent = LentPictures();
+  if (index == 0) return BallStripName(0);
+  if (index <= lent.size()) return lent[index - 1].name;
+  return index == lent.size() + 1 ? "DIGITS" : nullptr;
+}
+
+std::size_t nextStartUpPicture = 0;
+
+// What start-up left to idle time, with its pictures made (or made now, at
+// once): the net's contexts, the ball sprite and LoadArt.
+void FinishStartUpArt() {
+  Art.startUpArtDue = false;
+  LendNetPictures();  // the window was placed before the title
+  BuildBallSprite();
+  LoadArt();  // leaves the menu pictures to idle time in turn
+}
+
+
+// One picture more of start-up's (a ball strip a few rows), then the rest.
+bool MakeStartUpArtStep() {
+  if (!Art.startUpArtDue) return false;
+  if (const char* name = StartUpPicture(nextStartUpPicture)) {
+    if (res::MakePictureStep(name)) ++nextStartUpPicture;
+    return true;
+  }
+  FinishStartUpArt();
+  return true;  // the idle work goes on with what LoadArt handed over
+}
+
+// What the title does with these needs none of the art: a repaint of the
+// title, the pointer and the keys (a click that starts play makes the art
+// itself, once the title has gone), the focus, closing at once.
+bool TitleTakesWithoutArt(std::uint32_t message) {
+  switch (message) {
+    case plat::MsgNone:
+    case plat::MsgPaint:
+    case plat::MsgEraseBackground:
+    case plat::MsgSetCursor:
+    case plat::MsgSetFocus:
+    case plat::MsgKillFocus:
+    case plat::MsgMouseMove:
+    case plat::MsgLeftDown:
+    case plat::MsgLeftUp:
+    case plat::MsgRightDown:
+    case plat::MsgRightUp:
+    case plat::MsgKeyDown:
+    case plat::MsgChar:
+    case plat::MsgClose:
+    case plat::MsgDestroy: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
+
+void MakeArtFor(std::uint32_t message) {
+  if (!Art.startUpArtDue) return;
+  if (Menu.titleShowing == 1 && Menu.active == 1 && TitleTakesWithoutArt(message)) return;
+  FinishStartUpArt();
+}
+
+void MakeStartUpArtNow() {
+  if (Art.startUpArtDue) FinishStartUpArt();
+}
 
 void LoadNetPicture() {
   LendNetPictures();
@@ -147,9 +215,11 @@ void PrepareGame() {
   SetFlightDefaults();
   SetSettingRanges();
   LoadHighScores();
-  LendNetPictures();  // the window was placed before the title
-  BuildBallSprite();
-  LoadArt();
+  // The title is up and answers input: the rest of the art is made while
+  // the game waits at it, or at once for the first input that needs it.
+  Art.startUpArtDue = true;
+  nextStartUpPicture = 0;
+  plat::RunWhenIdle(MakeStartUpArtStep);
 }
 
 bool StartGame(int* exitCode) {

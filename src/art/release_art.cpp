@@ -25,7 +25,7 @@ void Free(plat::Font*& font) {
 
 void ReleaseArt() {
   plat::RunWhenIdle(nullptr);  // no picture is made after this
-  Art.menuPicturesDue = false;
+  Art.menuPicturesDue = Art.startUpArtDue = false;
   for (plat::Dc** dc :
        {&Art.ballBackDC, &Art.ballStripDC, &Art.ballSpriteDC, &Art.vBarDC, &Art.hBarDC, &Art.netDC,
         &Art.netMaskDC, &Art.net1DC, &Art.maskDC, &Art.digitsDC, &Art.workDC, &Art.netPatch2DC, &Art.canvasDC})

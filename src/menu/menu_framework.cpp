@@ -205,7 +205,14 @@ float SliderValue(int pointerX, float left, float right) {
   return left + float(step) * (right - left) / float(kSliderTrackSpan);
 }
 
-void CollapsePanel() {
+void CollapsePanel(void (*meanwhile)()) {
   plat::MovePopup(Windows.ball, 0, 0, 0, 0);
-  plat::SleepMs(kCollapseMs);
+  if (!meanwhile) {
+    plat::SleepMs(kCollapseMs);
+    return;
+  }
+  const std::uint32_t until = plat::TickCount() + kCollapseMs;
+  plat::SleepMs(0);  // the move reaches the screen first
+  meanwhile();
+  plat::WaitUntilTick(until);
 }

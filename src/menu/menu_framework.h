@@ -117,5 +117,7 @@ constexpr int kTrackLeft = kSliderX + kSliderTrackStart, kTrackRight = kTrackLef
 int SliderKnob(float value, float left, float right);
 float SliderValue(int pointerX, float left, float right);
 
-// Shrinks the ball window to nothing and lets the desktop under it repaint.
-void CollapsePanel();
+// Shrinks the ball window to nothing and lets the desktop under it repaint;
+// `meanwhile`, if given, runs during that wait, once the window has gone
+// from the screen.
+void CollapsePanel(void (*meanwhile)() = nullptr);

@@ -1,6 +1,7 @@
 #include "menu/title_screen.h"
 
 #include "app/display_modes.h"
+#include "app/startup.h"
 #include "app/title.h"
 #include "menu/menu_framework.h"
 #include "platform/messages.h"
@@ -39,7 +40,9 @@ bool HandleTitleMessage(std::uint32_t message, std::uintptr_t wParam, std::intpt
       Menu.mouseX = plat::PositionX(lParam);
       Menu.mouseY = plat::PositionY(lParam);
       if (InPlayArea(Menu.mouseX, Menu.mouseY)) {
-        CollapsePanel();
+        // The click is answered at once: what start-up left of the art is
+        // made while the desktop repaints where the title was.
+        CollapsePanel(MakeStartUpArtNow);
         LeaveTitle();
         plat::MovePopup(Windows.ball, Ball.windowX, Ball.windowY, Ball.size, Ball.size);
         ResumePlay();

@@ -24,9 +24,11 @@ void WaitUntilTick(std::uint32_t tick);
 // Work that can wait: `step` does one short piece and returns true while more
 // is left. A real desktop runs the pieces while the game waits long for a
 // message (the title, a menu), a piece at a time with input read between;
-// the simulated desktop runs them all at once. A new call replaces the work
-// left; null drops it. Start-up hands over the menu pictures this way, and
-// releasing the art at the end drops what is left.
+// the simulated desktop runs them all at once (or, if its config says so, in
+// its idle waits). A new call replaces the work left (a piece that hands
+// work over so returns true); null drops it. Start-up hands over the art of
+// play and then the menu pictures this way, and releasing the art at the
+// end drops what is left.
 void RunWhenIdle(bool (*step)());
 
 // Seeds the game's pseudo-random numbers: the time of day in seconds on a

@@ -29,6 +29,7 @@ struct ArtRecord {
   const plat::Bitmap* button1 = nullptr; const plat::Bitmap* button2 = nullptr; const plat::Bitmap* arrow = nullptr;
   const plat::Bitmap* kindStrip[9] = {};  // strips of the ball kinds 1..8 (index = kind)
   bool menuPicturesDue = false;           // LoadArt left kind strips or the heading to make
+  bool startUpArtDue = false;             // start-up left the pictures of play and LoadArt to idle time
   const plat::Bitmap* slider = nullptr; const plat::Bitmap* smallBall = nullptr;
   const plat::Bitmap* smallBallMask = nullptr;
   const plat::Bitmap* buttonRect = nullptr; const plat::Bitmap* buttonRect2 = nullptr;

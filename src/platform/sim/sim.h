@@ -21,6 +21,11 @@ struct Config {
   // Physical pixels per game pixel: the sizes above, the input and every
   // position stay in game pixels, the screen has scale x scale pixels for each.
   int scale = 1;
+  // Work the game leaves for idle time (plat::RunWhenIdle) is done when it
+  // is handed over (false), or, as on a real desktop, only in the game's
+  // long waits for a message with none queued (true): input queued right
+  // after start-up then comes before it.
+  bool idleWorkWaits = false;
 };
 
 // A fresh desktop: no windows, no messages, the clock at startTick, and the

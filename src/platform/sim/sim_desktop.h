@@ -30,6 +30,7 @@ struct Desktop : common::DesktopCore {
   Config config;
   std::uint32_t now = 1000;
   bool waitedSincePoll = true;
+  bool (*idleStep)() = nullptr;  // work left for idle waits (Config::idleWorkWaits)
   plat::Window* capture = nullptr;
   int pointerX = 0, pointerY = 0;
   std::uintptr_t buttons = 0, modifiers = 0;

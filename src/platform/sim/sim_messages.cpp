@@ -3,6 +3,21 @@
 #include "platform/common/message_queue.h"
 #include "platform/sim/sim_desktop.h"
 
+namespace {
+
+// Only a wait this long is idle (the title, a menu), as on a real desktop.
+constexpr std::uint32_t kIdleWaitMs = 250;
+
+// The work left for idle time, all of it: scripted input cannot come in
+// between its pieces. A piece may hand over other work, which goes on.
+void RunIdleWork() {
+  auto& desktop = sim::TheDesktop();
+  while (bool (*step)() = desktop.idleStep)
+    if (!step() && desktop.idleStep == step) desktop.idleStep = nullptr;
+}
+
+}  // namespace
+
 namespace plat {
 
 using sim::TheDesktop;
@@ -34,6 +49,7 @@ void WaitForMessage(std::uint32_t maxMs) {
   // more, so frames keep the 15 ms rhythm that scripts are written against.
   auto& desktop = TheDesktop();
   Message next;
+  if (maxMs >= kIdleWaitMs && !common::PeekNext(&next)) RunIdleWork();
   if (!desktop.waitedSincePoll && !common::PeekNext(&next)) sim::AdvanceClock(maxMs < 1 ? maxMs : 1);
   desktop.waitedSincePoll = true;
 }

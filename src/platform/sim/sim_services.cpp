@@ -75,6 +75,10 @@ using sim::TheDesktop;
 std::uint32_t TickCount() { return TheDesktop().now; }
 
 void RunWhenIdle(bool (*step)()) {
+  if (TheDesktop().config.idleWorkWaits) {
+    TheDesktop().idleStep = step;
+    return;
+  }
   while (step && step()) {
   }
 }
