@@ -18,6 +18,29 @@ PopupCore* PopupOf(plat::Window* window) { return window; }
 
 }  // namespace common
 
+namespace x11 {
+
+::Window CreateXWindow(int x, int y, int width, int height, bool overrideRedirect, long events) {
+  Desktop& desktop = TheDesktop();
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = overrideRedirect ? True : False;
+  attributes.background_pixmap = None;  // the server never paints over our pixels
+  attributes.bit_gravity = NorthWestGravity;
+  attributes.event_mask = events;
+  attributes.cursor = desktop.cursor;
+  unsigned long mask = CWOverrideRedirect | CWBackPixmap | CWBitGravity | CWEventMask | CWCursor;
+  if (desktop.argb) {
+    // A visual other than the root's needs its own colormap and border.
+    attributes.colormap = desktop.windowColormap;
+    attributes.border_pixel = 0;
+    mask |= CWColormap | CWBorderPixel;
+  }
+  return XCreateWindow(desktop.display, desktop.root, x, y, unsigned(width), unsigned(height), 0, desktop.windowDepth,
+                       InputOutput, desktop.windowVisual, mask, &attributes);
+}
+
+}  // namespace x11
+
 namespace plat {
 
 using x11::AtomNamed;
@@ -90,26 +113,13 @@ Window* CreatePopup(const char* title, int x, int y, int width, int height, bool
   height = window->surface.PixelHeight();
   window->xGeometry = x11::ToScreen(window->rect);
 
-  XSetWindowAttributes attributes{};
-  attributes.override_redirect = desktop.managed ? False : True;
-  attributes.background_pixmap = None;  // the server never paints over our pixels
-  attributes.bit_gravity = NorthWestGravity;
   // Map, unmap and visibility events tell when the window manager has shown
   // a managed window; an override-redirect window shows when we map it, and the
   // ConfigureNotify that each of its moves would bring only wakes the game.
-  attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
-                          FocusChangeMask | (desktop.managed ? StructureNotifyMask | VisibilityChangeMask : 0);
-  attributes.cursor = desktop.cursor;
-  unsigned long mask = CWOverrideRedirect | CWBackPixmap | CWBitGravity | CWEventMask | CWCursor;
-  if (desktop.argb) {
-    // A visual other than the root's needs its own colormap and border.
-    attributes.colormap = desktop.windowColormap;
-    attributes.border_pixel = 0;
-    mask |= CWColormap | CWBorderPixel;
-  }
-  window->xid = XCreateWindow(desktop.display, desktop.root, x11::ToScreenX(x), x11::ToScreenY(y),
-                              unsigned(std::max(width, 1)), unsigned(std::max(height, 1)), 0, desktop.windowDepth,
-                              InputOutput, desktop.windowVisual, mask, &attributes);
+  long events = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
+                FocusChangeMask | (desktop.managed ? StructureNotifyMask | VisibilityChangeMask : 0);
+  window->xid = x11::CreateXWindow(x11::ToScreenX(x), x11::ToScreenY(y), std::max(width, 1), std::max(height, 1),
+                                   !desktop.managed, events);
   Describe(desktop.display, window->xid, window->title, desktop.iconName.c_str());
   if (desktop.managed) {
     AskWindowManager(desktop.display, window->xid, taskBarEntry);

@@ -24,20 +24,8 @@ constexpr std::uint32_t kReturnMs = 500;     // the window manager's move unseen
 
 ::Window MakeTwin(const plat::Window* window) {
   Desktop& desktop = TheDesktop();
-  XSetWindowAttributes attributes{};
-  attributes.override_redirect = True;
-  attributes.background_pixmap = None;
-  attributes.bit_gravity = NorthWestGravity;
-  attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
-  attributes.cursor = desktop.cursor;
-  unsigned long mask = CWOverrideRedirect | CWBackPixmap | CWBitGravity | CWEventMask | CWCursor;
-  if (desktop.argb) {
-    attributes.colormap = desktop.windowColormap;
-    attributes.border_pixel = 0;
-    mask |= CWColormap | CWBorderPixel;
-  }
-  ::Window twin = XCreateWindow(desktop.display, desktop.root, 0, 0, 1, 1, 0, desktop.windowDepth, InputOutput,
-                                desktop.windowVisual, mask, &attributes);
+  ::Window twin =
+      CreateXWindow(0, 0, 1, 1, true, ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask);
   // A compositor treats it as it treats the window: the same type.
   Atom typeAtom = AtomNamed("_NET_WM_WINDOW_TYPE"), actual = 0;
   int format = 0;

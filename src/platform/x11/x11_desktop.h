@@ -201,6 +201,10 @@ void FreeSharedBand(SharedBand* band);
 bool CoversMonitor(const plat::Window* window);
 void SetFullScreen(plat::Window* window, bool fullScreen);
 
+// A game window on the root (popups.cpp), in screen pixels: our visual, no
+// background for the server to paint, the game's cursor, these events.
+::Window CreateXWindow(int x, int y, int width, int height, bool overrideRedirect, long events);
+
 // The twin of a flying managed window (twin.cpp). The X window that shows
 // the picture: the twin while it does, else the window itself.
 ::Window ShownXid(const plat::Window* window);

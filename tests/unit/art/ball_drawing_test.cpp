@@ -168,9 +168,10 @@ class KeptPixels : public BallDrawing {
         ComposeBall();
       }
       screens.push_back(Screen());
-      if (!strayed)
+      if (!strayed) {
         EXPECT_EQ(WrongPixels(kLeft, kTop, kRight, kBottom, sim::WallpaperPixel, CellColour(Ball.spinFrame)), 0)
             << "frame " << screens.size() - 1 << (mayKeep ? ", moves allowed" : "");
+      }
       strayed = strayed || step.strayDrawing;
       if (step.cell != Ball.spinFrame) {
         Ball.spinFrame = step.cell;
