@@ -328,13 +328,13 @@ void ReadEvents() {
     else
       plat::PostQuit(0);
   }
-  bool ask = readable || libraryWrote || XEventsQueued(desktop.display, QueuedAlready) > 0;
+  bool ask = readable || libraryWrote || QLength(desktop.display) > 0;
   readable = false;
   // Xlib's read takes all the socket holds, up to a read that finds
   // nothing. Once its queue is empty, only a library write since (an event's
   // handling waiting for a reply) can have put more in it unseen.
   for (bool read = false; ask;) {
-    if (XEventsQueued(desktop.display, QueuedAlready) == 0) {
+    if (QLength(desktop.display) == 0) {
       if (read && !libraryWrote) break;
       libraryWrote = false;
       read = true;
@@ -354,7 +354,7 @@ void ReadEvents() {
   };
   if (exposed()) {
     XSync(desktop.display, False);
-    while (XEventsQueued(desktop.display, QueuedAlready) > 0) {
+    while (QLength(desktop.display) > 0) {
       XEvent event;
       XNextEvent(desktop.display, &event);
       Handle(event);
@@ -367,8 +367,9 @@ void ReadEvents() {
   }
   ReapChildren();
   TendSound();
-  TendCaret(plat::TickCount());
-  TendTwins(plat::TickCount());
+  std::uint32_t now = plat::TickCount();
+  TendCaret(now);
+  TendTwins(now);
 }
 
 void FlushRequests() {
@@ -391,7 +392,7 @@ void PollConnection(int timeoutMs) {
     libraryWrote = false;
     XEventsQueued(desktop.display, QueuedAfterReading);
   }
-  if (XEventsQueued(desktop.display, QueuedAlready) > 0) {
+  if (QLength(desktop.display) > 0) {
     readable = true;
     return;
   }

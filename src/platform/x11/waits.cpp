@@ -36,19 +36,21 @@ constexpr std::uint32_t kIdleWaitMs = 250;
 // ready takes a few ms); frames' waits are shorter.
 constexpr int kPauseForWorkMs = 50;
 
+// Presents, then sleeps until tick, reading what comes in. A frame's wait
+// presents once and reads once after it wakes: the wait itself returns at
+// once for whatever came in while the game drew, so nothing is read before
+// it, and what the last read asks of the screen goes with the next present
+// (every wait and every look at the queue starts with one).
 void PumpUntil(std::uint32_t tick) {
   x11::PresentAll();
-  x11::ReadEvents();
-  for (int left = MsUntil(tick); left > 0; left = MsUntil(tick)) {
-    if (left >= kPauseForWorkMs && x11::PrepareNextSound()) {
-      x11::PollConnection(0);
-      x11::PresentAll();
-      x11::ReadEvents();
-      continue;
-    }
-    x11::PollConnection(left);
-    x11::PresentAll();
+  int left = MsUntil(tick);
+  if (left <= 0) x11::ReadEvents();
+  while (left > 0) {
+    bool work = left >= kPauseForWorkMs && x11::PrepareNextSound();
+    x11::PollConnection(work ? 0 : left);
     x11::ReadEvents();
+    left = MsUntil(tick);
+    if (left > 0) x11::PresentAll();
   }
 }
 
