@@ -105,8 +105,11 @@ void ComposeBall() {
   if (Display.fullScreen == 0)
     if (const plat::Bitmap* surface = plat::SelectedBitmap(dc)) plain = startedPlain || AllSeeThrough(*surface);
   if (!ballMoved) plat::MaskedBlit(dc, x, y, Ball.size, Ball.size, Art.ballSpriteDC, 0, 0, Ball.size, 0);
-  ballMoved = false;
   plat::ReleaseWindowDc(Windows.ball, dc);
+  // The same picture, only further on: the window's backend may just move it.
+  if (ballMoved)
+    plat::NotePictureMoved(Windows.ball, Ball.windowX - Ball.prevWindowX, Ball.windowY - Ball.prevWindowY);
+  ballMoved = false;
   shown = {plain, Ball.spinFrame, Ball.size, plat::DrawScale(), FrameWidth(), FrameHeight(), x, y,
            Ball.windowX, Ball.windowY, plat::PopupRect(Windows.ball), plat::PopupRevision(Windows.ball)};
 }

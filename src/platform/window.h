@@ -46,6 +46,13 @@ void PrepareWindowSize(Window* window, int width, int height);
 // so that what it shows goes with it: nothing is drawn or sent again. For a
 // window whose picture is the same after the move, this is the whole move.
 void MovePopupKeepingPixels(Window* window, int x, int y);
+// Tells the window's backend that since the window was last shown, its
+// picture only moved on the screen by (dx, dy), whatever the window's new
+// rectangle: every pixel that shows is one it showed, the rest see-through.
+// Called after the drawing that moved it; any later drawing, move or
+// resize before the next present voids it. A backend that shows the
+// picture as a window the size of its opaque part then just moves that.
+void NotePictureMoved(Window* window, int dx, int dy);
 void ShowPopup(Window* window, bool show);  // showing a hidden window invalidates it
 bool IsPopupShown(const Window* window);
 Rect PopupRect(const Window* window);  // screen rectangle

@@ -138,6 +138,56 @@ TEST_F(Contract, MoveKeepingPixelsCarriesThePicture) {
   EXPECT_EQ(probe::ScreenPixel(195, 115), plat::OpaquePixel(kBlue));
 }
 
+// A picture noted as only moved, in a window that grows and shrinks round
+// it as a flying ball's does, shows where it went and nowhere else; what is
+// drawn after the notice shows too.
+TEST_F(Contract, PictureNotedAsMovedShowsWhereItWent) {
+  constexpr int kSize = 12;
+  const plat::Pixel red = plat::OpaquePixel(kRed), blue = plat::OpaquePixel(kBlue);
+  Keep(Block(60, 60, 260, 140, kBlue, 260));
+  int x = 100, y = 100;
+  plat::Window* window = Keep(Block(x, y, kSize, kSize, kRed, kSize));
+  plat::FocusPopup(window);
+  Settle();
+  plat::Bitmap* clear = plat::MakeBitmap(kSize, kSize);
+  plat::Dc* clearDc = plat::MakeMemoryDc();
+  plat::SelectBitmap(clearDc, clear);
+  // Moves the square by (dx, dy) in the union of its two places.
+  auto step = [&](int dx, int dy) {
+    const int left = std::min(x, x + dx), top = std::min(y, y + dy);
+    plat::MovePopup(window, left, top, std::abs(dx) + kSize, std::abs(dy) + kSize);
+    plat::Dc* dc = plat::GetWindowDc(window);
+    plat::Blit(dc, x - left, y - top, kSize, kSize, clearDc, 0, 0, plat::Rop::Copy);
+    x += dx;
+    y += dy;
+    plat::FillBox(dc, x - left, y - top, x - left + kSize, y - top + kSize, kRed);
+    plat::ReleaseWindowDc(window, dc);
+    plat::NotePictureMoved(window, dx, dy);
+  };
+  const int moves[][2] = {{7, 3}, {7, 3}, {-4, 9}, {0, -6}, {15, 0}, {3, 3}};
+  for (const auto& move : moves) {
+    step(move[0], move[1]);
+    Settle();
+    EXPECT_EQ(probe::ScreenPixel(x, y), red) << x << "," << y;
+    EXPECT_EQ(probe::ScreenPixel(x + kSize - 1, y + kSize - 1), red) << x << "," << y;
+    // The old square's corners outside the new one show the desktop again.
+    for (int cx : {x - move[0], x - move[0] + kSize - 1})
+      for (int cy : {y - move[1], y - move[1] + kSize - 1})
+        if (cx < x || cx >= x + kSize || cy < y || cy >= y + kSize) {
+          EXPECT_EQ(probe::ScreenPixel(cx, cy), blue) << cx << "," << cy;
+        }
+  }
+  step(5, 0);
+  plat::Dc* dc = plat::GetWindowDc(window);
+  plat::FillBox(dc, 0, 0, 3, 3, kRed);  // the window's corner, left of the square
+  plat::ReleaseWindowDc(window, dc);
+  Settle();
+  EXPECT_EQ(probe::ScreenPixel(x - 5, y), red);
+  EXPECT_EQ(probe::ScreenPixel(x + kSize - 1, y), red);
+  plat::FreeDc(clearDc);
+  plat::FreeBitmap(clear);
+}
+
 TEST_F(Contract, KeptPictureComesBackUntilTheWindowMoves) {
   plat::Window* window = Keep(Block(100, 100, 200, 150, kBlue, 200));
   plat::FocusPopup(window);

@@ -41,6 +41,9 @@ void MovePopup(Window* window, int x, int y, int width, int height) {
 
 void MovePopupKeepingPixels(Window* window, int x, int y) { common::ShiftPopup(window, x, y); }
 
+// The simulated screen is made from the surfaces themselves.
+void NotePictureMoved(Window*, int, int) {}
+
 void ShowPopup(Window* window, bool show) { common::SetPopupShown(window, show); }
 
 void FocusPopup(Window* window) {

@@ -56,6 +56,9 @@ void MovePopup(Window* window, int x, int y, int width, int height) {
 // Presenting moves the layered window, which keeps its pixels.
 void MovePopupKeepingPixels(Window* window, int x, int y) { common::ShiftPopup(window, x, y); }
 
+// A layered window gets its whole surface at each change anyway.
+void NotePictureMoved(Window*, int, int) {}
+
 void ShowPopup(Window* window, bool show) {
   if (common::SetPopupShown(window, show)) window->touched = true;
 }

@@ -146,6 +146,16 @@ void MovePopup(Window* window, int x, int y, int width, int height) {
 // and the server keeps its pixels.
 void MovePopupKeepingPixels(Window* window, int x, int y) { common::ShiftPopup(window, x, y); }
 
+void NotePictureMoved(Window* window, int dx, int dy) {
+  if (!window || !window->alive) return;
+  // Only one move between two presents is followed; after two, the present
+  // compares the pixels as for any drawing.
+  ++window->movesNoted;
+  window->movedX = dx;
+  window->movedY = dy;
+  window->movedRevision = window->revision;
+}
+
 void ShowPopup(Window* window, bool show) { common::SetPopupShown(window, show); }
 
 void FocusPopup(Window* window) {

@@ -446,11 +446,39 @@ bool FollowsResized(plat::Window* window, plat::Blocks* blocks) {
   return true;
 }
 
+// The picture only moved (NotePictureMoved) and nothing drew since: the X
+// window, its opaque box, moves with it; nothing is compared or sent. The
+// box must still lie inside the surface, else the pixels are compared.
+bool FollowsMovedPicture(plat::Window* window) {
+  if (window->shapeEmpty || window->fullScreen || CoversMonitor(window)) return false;
+  const int scale = TheDesktop().scale;
+  Rect geometry = window->xGeometry;
+  geometry.left += window->movedX * scale;
+  geometry.right += window->movedX * scale;
+  geometry.top += window->movedY * scale;
+  geometry.bottom += window->movedY * scale;
+  const Rect on = ToScreen(window->rect);
+  const int boxX = geometry.left - on.left, boxY = geometry.top - on.top;
+  if (boxX < 0 || boxY < 0 || geometry.right - on.left > window->surface.PixelWidth() ||
+      geometry.bottom - on.top > window->surface.PixelHeight())
+    return false;
+  bool shifted = boxX != window->boxX || boxY != window->boxY;
+  window->boxX = boxX;
+  window->boxY = boxY;
+  if (shifted) PlaceCaret(window);
+  if (!SameRect(geometry, window->xGeometry)) MoveShown(window, geometry.left, geometry.top);
+  window->xGeometry = geometry;
+  window->placedFor = window->rect;
+  return true;
+}
+
 // Returns true when the server was asked to change the window's geometry,
 // shape or mapping (its exposures then are our own doing).
 bool Present(plat::Window* window) {
   Desktop& desktop = TheDesktop();
   Display* display = desktop.display;
+  const bool onlyMoved = window->movesNoted == 1 && window->movedRevision == window->revision;
+  window->movesNoted = 0;
   int width = window->rect.right - window->rect.left, height = window->rect.bottom - window->rect.top;
   // Hidden, shrunk to nothing or full screen: no more flying.
   if (window->twinShown && (!window->shown || width <= 0 || height <= 0 || CoversMonitor(window)))
@@ -516,6 +544,8 @@ bool Present(plat::Window* window) {
     window->repair = window->screenShowsSurface ? drawn : plat::OneBlock(BoxOf(window));
     window->screenShowsSurface = false;
     whole = true;
+    changed = true;
+  } else if (onlyMoved && FollowsMovedPicture(window)) {
     changed = true;
   } else {
     // Moved, resized or drawn on: the surface keeps its content where it

@@ -34,6 +34,11 @@ struct Window : common::PopupCore {
   Rect xGeometry;          // last geometry sent, X screen pixels
   int boxX = 0, boxY = 0;  // the X window's corner in the surface's pixels
   Rect placedFor;          // the game's rectangle when the X window was placed
+  // NotePictureMoved: the picture only moved by this much (game pixels)
+  // since the last present, as long as the revision is still this one.
+  int movesNoted = 0;
+  int movedX = 0, movedY = 0;
+  std::uint32_t movedRevision = 0;
   bool xMapped = false;
   bool viewable = false;         // it shows (the window manager may take a moment to map it): it can take the focus
   ::Window frame = 0;            // the window manager's frame round it, if it has one
