@@ -1,12 +1,15 @@
 // Sound through SDL's audio subsystem: the device opens at the first sound;
 // a device that cannot be opened means silence. A new sound replaces the
-// one playing. Once a sound has played out the device closes and the audio
-// subsystem quits with it, so an idle game keeps no sound thread.
+// one playing. Two seconds after the last sound has played out the device
+// closes and the audio subsystem quits with it, so an idle game keeps no
+// sound thread.
 #include <SDL.h>
 
 #include <algorithm>
 #include <map>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/services.h"
@@ -24,16 +27,35 @@ struct Audio {
   std::map<std::string, std::vector<Uint8>> converted;  // by sound name, in the device's format
   SDL_AudioSpec convertedFor{};                         // that format
   bool playing = false;
-  std::uint32_t queuedUntil = 0;  // when the queued samples should have gone to the device
-  bool drained = false;           // SDL said they had
-  std::uint32_t drainedTick = 0;
-  bool sdlUsed = false;  // SDL was used: its leftovers go at exit
+  std::uint32_t closeAt = 0;  // 2 s after the queued samples should have played
+  bool sdlUsed = false;       // SDL was used: its leftovers go at exit
   std::vector<std::string> pending;  // sounds to make ready in the next pause, in the order asked
 };
 
 Audio& TheAudio() {
   static Audio audio;
   return audio;
+}
+
+// A device being closed. SDL's close lets the device's buffer drain (two
+// buffers' time, ~46 ms) and quitting the subsystem joins its device watch:
+// waits that belong on their own thread, not in a frame of the main loop.
+struct Closing {
+  std::thread thread;
+  ~Closing() { Finish(); }
+  void Finish() {
+    if (thread.joinable()) thread.join();
+  }
+};
+
+Closing& TheClosing() {
+  static Closing closing;
+  return closing;
+}
+
+void CloseDevice(SDL_AudioDeviceID device) {
+  SDL_CloseAudioDevice(device);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 // What the device is asked for; SDL converts to the device's own format.
@@ -61,6 +83,7 @@ bool OpenAudio() {
   Audio& audio = TheAudio();
   if (audio.tried) return audio.device != 0;
   audio.tried = true;
+  TheClosing().Finish();  // SDL's subsystem counts are not shared between threads
   StartSdl();
   if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec want = Wanted();
@@ -114,21 +137,6 @@ const std::vector<Uint8>* Samples(const char* name) {
 
 }  // namespace
 
-// Whether samples are still queued. SDL is asked (its lock shared with the
-// sound thread) only once the queue should have played out: every pass of
-// the main loop comes here.
-bool StillQueued(std::uint32_t now) {
-  Audio& audio = TheAudio();
-  if (audio.drained) return false;
-  if (std::int32_t(audio.queuedUntil - now) > 0) return true;
-  if (SDL_GetQueuedAudioSize(audio.device) > 0) {
-    audio.queuedUntil = now + 20;
-    return true;
-  }
-  audio.drained = true;
-  return false;
-}
-
 bool PrepareNextSound() {
   Audio& audio = TheAudio();
   if (audio.pending.empty()) return false;
@@ -142,38 +150,37 @@ bool PrepareNextSound() {
   return true;
 }
 
+// The device closes by the clock: the end of the queued samples is known
+// from their length, so SDL's queue (its lock shared with the sound thread)
+// is never asked.
 void TendSound() {
   Audio& audio = TheAudio();
-  if (!audio.playing) return;
-  std::uint32_t now = plat::TickCount();
-  if (StillQueued(now)) {
-    audio.drainedTick = now;
-    return;
-  }
-  // Let the device's own buffer play out, then close it: even a paused
-  // device keeps a thread feeding silence, and the subsystem one watching
-  // for devices. The next sound starts both again (a few ms).
-  if (now - audio.drainedTick > 2000) {
-    SDL_CloseAudioDevice(audio.device);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    audio.device = 0;
-    audio.tried = false;
-    audio.playing = false;
+  if (!audio.playing || std::int32_t(audio.closeAt - plat::TickCount()) > 0) return;
+  // Even a paused device keeps a thread feeding silence, and the subsystem
+  // one watching for devices. The next sound starts both again (a few ms).
+  SDL_AudioDeviceID device = audio.device;
+  audio.device = 0;
+  audio.tried = false;
+  audio.playing = false;
+  Closing& closing = TheClosing();
+  closing.Finish();
+  try {
+    closing.thread = std::thread(CloseDevice, device);
+  } catch (const std::system_error&) {
+    CloseDevice(device);
   }
 }
 
 int SoundDueInMs(std::uint32_t now) {
   Audio& audio = TheAudio();
   if (!audio.playing) return -1;
-  // While samples are queued, look again when they should have played;
-  // once drained, when the device is to close.
-  if (StillQueued(now)) return int(audio.queuedUntil - now);
-  std::int32_t ahead = std::int32_t(audio.drainedTick + 2001 - now);
+  std::int32_t ahead = std::int32_t(audio.closeAt - now);
   return ahead > 0 ? int(ahead) : 0;
 }
 
 void CloseSound() {
   Audio& audio = TheAudio();
+  TheClosing().Finish();
   if (audio.device) SDL_CloseAudioDevice(audio.device);
   if (audio.sdlUsed) SDL_Quit();
   audio = Audio{};
@@ -199,12 +206,11 @@ void PlayNamedSound(const char* name) {
   SDL_QueueAudio(audio.device, samples->data(), Uint32(samples->size()));
   SDL_PauseAudioDevice(audio.device, 0);
   audio.playing = true;
-  audio.drained = false;
-  audio.drainedTick = TickCount();
   // The queue's bytes in ms of sound, for the device's format.
   std::uint32_t bytesPerMs =
       std::uint32_t(audio.spec.freq) * audio.spec.channels * SDL_AUDIO_BITSIZE(audio.spec.format) / 8000;
-  audio.queuedUntil = audio.drainedTick + (bytesPerMs ? std::uint32_t(samples->size()) / bytesPerMs : 0);
+  std::uint32_t lengthMs = bytesPerMs ? std::uint32_t(samples->size()) / bytesPerMs : 0;
+  audio.closeAt = TickCount() + lengthMs + 2000;
 }
 
 }  // namespace plat
