@@ -6,71 +6,43 @@
 // full-screen display would serve the ball anew). Once with the game quiet
 // while it waits, once with another of its windows drawing all the time.
 // Exits 1 on a wrong pixel or a repaint.
-#include <X11/extensions/shape.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <map>
 
 #include "backend_check.h"
+#include "framing_manager.h"
 
 namespace {
 
 constexpr int kLateMs = 120;
 
-// The window manager: each client in a frame with a white background, as
-// openbox's shows where the client has not drawn yet. For its first
+// The window manager, each request served kLateMs late. For its first
 // `kStartingMs` it drops every request, as one still starting may.
 constexpr int kStartingMs = 300;
-[[noreturn]] void RunSlowManager(int readyFd) {
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) _exit(1);
-  ::Window root = DefaultRootWindow(display);
-  XSelectInput(display, root, SubstructureRedirectMask | SubstructureNotifyMask);
-  XSync(display, False);
-  if (write(readyFd, "!", 1) != 1) _exit(1);
-  std::map<::Window, ::Window> frames;  // client -> frame
-  auto copyShape = [&](::Window client) {
-    XShapeCombineShape(display, frames[client], ShapeBounding, 0, 0, client, ShapeBounding, ShapeSet);
-  };
+void ServeLate(FramingManager& manager) {
   std::uint32_t started = plat::TickCount() + kStartingMs;
   for (;;) {
     XEvent event;
-    XNextEvent(display, &event);
+    XNextEvent(manager.display, &event);
     if (std::int32_t(started - plat::TickCount()) > 0) continue;
-    int shapeBase = 0, shapeError = 0;
-    XShapeQueryExtension(display, &shapeBase, &shapeError);
     if (event.type == MapRequest) {
       ::Window client = event.xmaprequest.window;
-      XWindowAttributes at;
-      XGetWindowAttributes(display, client, &at);
-      ::Window frame = XCreateSimpleWindow(display, root, at.x, at.y, unsigned(at.width), unsigned(at.height), 0, 0,
-                                           WhitePixel(display, DefaultScreen(display)));
-      XSelectInput(display, frame, SubstructureRedirectMask | SubstructureNotifyMask);
-      XShapeSelectInput(display, client, ShapeNotifyMask);
-      frames[client] = frame;
-      XReparentWindow(display, client, frame, 0, 0);
-      XSync(display, False);
+      manager.Frame(client);
+      XSync(manager.display, False);
       usleep(kLateMs * 1000);
-      XMapWindow(display, client);
-      copyShape(client);
-      XMapWindow(display, frame);
-    } else if (event.type == ConfigureRequest && frames.count(event.xconfigurerequest.window)) {
-      const XConfigureRequestEvent& r = event.xconfigurerequest;
+      manager.Show(client);
+    } else if (event.type == ConfigureRequest && manager.Manages(event.xconfigurerequest.window)) {
       usleep(kLateMs * 1000);
-      XWindowChanges changes{r.x, r.y, r.width, r.height, 0, 0, 0};
-      XConfigureWindow(display, frames[r.window], unsigned(r.value_mask & (CWX | CWY | CWWidth | CWHeight)), &changes);
-      XConfigureWindow(display, r.window, unsigned(r.value_mask & (CWWidth | CWHeight)), &changes);
-      XSync(display, False);
+      manager.Configure(event.xconfigurerequest);
+      XSync(manager.display, False);
       usleep(kLateMs * 1000);
-      copyShape(r.window);
-    } else if (event.type == shapeBase + ShapeNotify && frames.count(event.xany.window)) {
+      manager.CopyShape(event.xconfigurerequest.window);
+    } else if (event.type == manager.shapeBase + ShapeNotify && manager.Manages(event.xany.window)) {
       usleep(kLateMs * 1000);
-      copyShape(event.xany.window);
+      manager.CopyShape(event.xany.window);
     }
-    XFlush(display);
+    XFlush(manager.display);
   }
 }
 
@@ -111,15 +83,8 @@ int WrongPixels(const plat::Rect& r, plat::Colour colour) {
 }  // namespace
 
 int main() {
-  int ready[2];
-  if (pipe(ready) != 0) return 1;
-  pid_t manager = fork();
-  if (manager == 0) RunSlowManager(ready[1]);
-  char byte = 0;
-  if (manager < 0 || read(ready[0], &byte, 1) != 1) {
-    std::puts("FAIL: the window manager did not start");
-    return 1;
-  }
+  pid_t manager = StartManager(ServeLate);
+  if (manager < 0) return 1;
   if (!x11::OpenConnection(nullptr)) {
     std::puts("FAIL: no X display");
     return 1;
@@ -163,7 +128,6 @@ int main() {
     failures += wrong || paints;
   }
   x11::CloseConnection();
-  kill(manager, SIGTERM);
-  waitpid(manager, nullptr, 0);
+  StopManager(manager);
   return failures ? 1 : 0;
 }

@@ -7,56 +7,31 @@
 // the managed window itself must stand where the ball is and show it.
 // Exits 1 on a wrong pixel, a lost click, a move through the manager or a
 // window left behind.
-#include <X11/extensions/shape.h>
 #include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <map>
 
 #include "backend_check.h"
+#include "framing_manager.h"
 
 namespace {
 
-// Frames clients; writes a byte to `movesFd` for each move it carries out.
-[[noreturn]] void RunManager(int readyFd, int movesFd) {
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) _exit(1);
-  ::Window root = DefaultRootWindow(display);
-  XSelectInput(display, root, SubstructureRedirectMask | SubstructureNotifyMask);
-  int shapeBase = 0, shapeError = 0;
-  XShapeQueryExtension(display, &shapeBase, &shapeError);
-  XSync(display, False);
-  if (write(readyFd, "!", 1) != 1) _exit(1);
-  std::map<::Window, ::Window> frames;  // client -> frame
-  auto copyShape = [&](::Window client) {
-    XShapeCombineShape(display, frames[client], ShapeBounding, 0, 0, client, ShapeBounding, ShapeSet);
-  };
+// Serves requests at once; writes a byte to `movesFd` for each move it
+// carries out, and tells the client of each change with a synthetic
+// ConfigureNotify, as window managers do.
+void ServeCountingMoves(FramingManager& manager, int movesFd) {
   for (;;) {
     XEvent event;
-    XNextEvent(display, &event);
+    XNextEvent(manager.display, &event);
     if (event.type == MapRequest) {
-      ::Window client = event.xmaprequest.window;
-      XWindowAttributes at;
-      XGetWindowAttributes(display, client, &at);
-      ::Window frame = XCreateSimpleWindow(display, root, at.x, at.y, unsigned(at.width), unsigned(at.height), 0, 0,
-                                           WhitePixel(display, DefaultScreen(display)));
-      XSelectInput(display, frame, SubstructureRedirectMask | SubstructureNotifyMask);
-      XShapeSelectInput(display, client, ShapeNotifyMask);
-      frames[client] = frame;
-      XReparentWindow(display, client, frame, 0, 0);
-      XMapWindow(display, client);
-      copyShape(client);
-      XMapWindow(display, frame);
-    } else if (event.type == ConfigureRequest && frames.count(event.xconfigurerequest.window)) {
+      manager.Frame(event.xmaprequest.window);
+      manager.Show(event.xmaprequest.window);
+    } else if (event.type == ConfigureRequest && manager.Manages(event.xconfigurerequest.window)) {
       const XConfigureRequestEvent& r = event.xconfigurerequest;
       XWindowAttributes at;
-      XGetWindowAttributes(display, frames[r.window], &at);
-      XWindowChanges changes{r.x, r.y, r.width, r.height, 0, 0, 0};
-      XConfigureWindow(display, frames[r.window], unsigned(r.value_mask & (CWX | CWY | CWWidth | CWHeight)), &changes);
-      XConfigureWindow(display, r.window, unsigned(r.value_mask & (CWWidth | CWHeight)), &changes);
+      XGetWindowAttributes(manager.display, manager.frames[r.window], &at);
+      manager.Configure(r);
       XEvent notice{};
       XConfigureEvent& c = notice.xconfigure;
       c.type = ConfigureNotify;
@@ -65,12 +40,12 @@ namespace {
       c.y = (r.value_mask & CWY) ? r.y : at.y;
       c.width = (r.value_mask & CWWidth) ? r.width : at.width;
       c.height = (r.value_mask & CWHeight) ? r.height : at.height;
-      XSendEvent(display, r.window, False, StructureNotifyMask, &notice);
+      XSendEvent(manager.display, r.window, False, StructureNotifyMask, &notice);
       if ((r.value_mask & (CWX | CWY)) && write(movesFd, "m", 1) != 1) _exit(1);
-    } else if (event.type == shapeBase + ShapeNotify && frames.count(event.xany.window)) {
-      copyShape(event.xany.window);
+    } else if (event.type == manager.shapeBase + ShapeNotify && manager.Manages(event.xany.window)) {
+      manager.CopyShape(event.xany.window);
     }
-    XFlush(display);
+    XFlush(manager.display);
   }
 }
 
@@ -136,16 +111,11 @@ int Moves(int fd) {
 }  // namespace
 
 int main() {
-  int ready[2], moves[2];
-  if (pipe(ready) != 0 || pipe(moves) != 0) return 1;
-  pid_t manager = fork();
-  if (manager == 0) RunManager(ready[1], moves[1]);
+  int moves[2];
+  if (pipe(moves) != 0) return 1;
+  pid_t manager = StartManager([&](FramingManager& m) { ServeCountingMoves(m, moves[1]); });
+  if (manager < 0) return 1;
   fcntl(moves[0], F_SETFL, O_NONBLOCK);
-  char byte = 0;
-  if (manager < 0 || read(ready[0], &byte, 1) != 1) {
-    std::puts("FAIL: the window manager did not start");
-    return 1;
-  }
   if (!x11::OpenConnection(nullptr)) {
     std::puts("FAIL: no X display");
     return 1;
@@ -228,7 +198,6 @@ int main() {
   }
   if (!failures) std::puts("ok: the flying ball shows at every move, takes clicks, and comes down in its window");
   x11::CloseConnection();
-  kill(manager, SIGTERM);
-  waitpid(manager, nullptr, 0);
+  StopManager(manager);
   return failures ? 1 : 0;
 }
