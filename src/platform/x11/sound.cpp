@@ -1,5 +1,5 @@
-// Sound through SDL's audio subsystem: the device opens at the first sound;
-// a device that cannot be opened means silence. A new sound replaces the
+// Sound through SDL's audio subsystem: the device opens at the first sound,
+// off the main loop; a device that cannot be opened means silence. A new sound replaces the
 // one playing. Two seconds after the last sound has played out the device
 // closes and the audio subsystem quits with it, so an idle game keeps no
 // sound thread.
@@ -21,11 +21,9 @@ namespace x11 {
 namespace {
 
 struct Audio {
-  bool tried = false;
+  bool tried = false;  // a device was opened, or could not be: silence then
   SDL_AudioDeviceID device = 0;
-  SDL_AudioSpec spec{};
-  std::map<std::string, std::vector<Uint8>> converted;  // by sound name, in the device's format
-  SDL_AudioSpec convertedFor{};                         // that format
+  std::map<std::string, std::vector<Uint8>> converted;  // by sound name, in the format asked for
   bool playing = false;
   std::uint32_t closeAt = 0;  // 2 s after the queued samples should have played
   bool sdlUsed = false;       // SDL was used: its leftovers go at exit
@@ -37,28 +35,35 @@ Audio& TheAudio() {
   return audio;
 }
 
-// A device being closed. SDL's close lets the device's buffer drain (two
-// buffers' time, ~46 ms) and quitting the subsystem joins its device watch:
-// waits that belong on their own thread, not in a frame of the main loop.
-struct Closing {
+// Work on the device off the main loop: SDL's open looks for a sound
+// system (a few ms without a sound server: a whole search of the sound
+// devices), its close waits out two device buffers (~46 ms) and quitting the
+// subsystem joins its device watch; none of that belongs in a frame. The
+// main loop touches the device only once the work has finished.
+struct DeviceWork {
   std::thread thread;
-  ~Closing() { Finish(); }
+  ~DeviceWork() { Finish(); }
   void Finish() {
     if (thread.joinable()) thread.join();
   }
+  template <typename Work>
+  void Start(Work work) {
+    Finish();
+    try {
+      thread = std::thread(work);
+    } catch (const std::system_error&) {
+      work();
+    }
+  }
 };
 
-Closing& TheClosing() {
-  static Closing closing;
-  return closing;
+DeviceWork& TheDeviceWork() {
+  static DeviceWork work;
+  return work;
 }
 
-void CloseDevice(SDL_AudioDeviceID device) {
-  SDL_CloseAudioDevice(device);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-// What the device is asked for; SDL converts to the device's own format.
+// What the device is asked for. Asked with no changes allowed, SDL converts
+// to the device's own format itself, so the samples are made in this one.
 SDL_AudioSpec Wanted() {
   SDL_AudioSpec want{};
   want.freq = 44100;
@@ -79,35 +84,34 @@ void StartSdl() {
   SDL_InitSubSystem(0);
 }
 
-bool OpenAudio() {
-  Audio& audio = TheAudio();
-  if (audio.tried) return audio.device != 0;
-  audio.tried = true;
-  TheClosing().Finish();  // SDL's subsystem counts are not shared between threads
-  StartSdl();
-  if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  SDL_AudioSpec want = Wanted();
-  audio.device = SDL_OpenAudioDevice(nullptr, 0, &want, &audio.spec, 0);
-  // Without a device the game stays silent; the subsystem's device watch
-  // would only wake for nothing.
-  if (!audio.device) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-  }
-  // Samples converted for an earlier device that took another format.
-  if (audio.spec.freq != audio.convertedFor.freq || audio.spec.format != audio.convertedFor.format ||
-      audio.spec.channels != audio.convertedFor.channels) {
-    audio.converted.clear();
-    audio.convertedFor = audio.spec;
-  }
-  return true;
+void Queue(SDL_AudioDeviceID device, const std::vector<Uint8>& samples) {
+  SDL_ClearQueuedAudio(device);
+  SDL_QueueAudio(device, samples.data(), Uint32(samples.size()));
+  SDL_PauseAudioDevice(device, 0);
 }
 
-// The sound's samples in the device's format, made once per sound; before
-// any device opened, in the format asked for, which SDL keeps.
+// On the device's thread: opens it and starts the first sound.
+void OpenAndQueue(const std::vector<Uint8>* samples) {
+  Audio& audio = TheAudio();
+  if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  SDL_AudioSpec want = Wanted(), have{};
+  audio.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  // Without a device the game stays silent; the subsystem's device watch
+  // would only wake for nothing.
+  if (!audio.device)
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  else
+    Queue(audio.device, *samples);
+}
+
+void CloseDevice(SDL_AudioDeviceID device) {
+  SDL_CloseAudioDevice(device);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// The sound's samples in the format asked for, made once per sound.
 const std::vector<Uint8>* Samples(const char* name) {
   Audio& audio = TheAudio();
-  if (audio.convertedFor.freq == 0) audio.convertedFor = Wanted();
   auto found = audio.converted.find(name);
   if (found != audio.converted.end()) return &found->second;
   res::Sound sound{};
@@ -119,7 +123,7 @@ const std::vector<Uint8>* Samples(const char* name) {
   if (!source || !SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length)) return nullptr;
   std::vector<Uint8> samples;
   SDL_AudioCVT cvt;
-  const SDL_AudioSpec& to = audio.convertedFor;
+  const SDL_AudioSpec to = Wanted();
   int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, to.format, to.channels, to.freq);
   if (built >= 0) {
     samples.assign(std::size_t(length) * std::size_t(cvt.len_mult), 0);
@@ -132,6 +136,8 @@ const std::vector<Uint8>* Samples(const char* name) {
       samples.clear();
   }
   SDL_FreeWAV(buffer);
+  // Inserting keeps every other sound's samples where they are, which the
+  // device's thread may be reading.
   return &(audio.converted[name] = std::move(samples));
 }
 
@@ -156,19 +162,16 @@ bool PrepareNextSound() {
 void TendSound() {
   Audio& audio = TheAudio();
   if (!audio.playing || std::int32_t(audio.closeAt - plat::TickCount()) > 0) return;
+  audio.playing = false;
+  DeviceWork& work = TheDeviceWork();
+  work.Finish();
+  if (!audio.device) return;  // none could be opened: silence from now on
   // Even a paused device keeps a thread feeding silence, and the subsystem
-  // one watching for devices. The next sound starts both again (a few ms).
+  // one watching for devices. The next sound starts both again.
   SDL_AudioDeviceID device = audio.device;
   audio.device = 0;
   audio.tried = false;
-  audio.playing = false;
-  Closing& closing = TheClosing();
-  closing.Finish();
-  try {
-    closing.thread = std::thread(CloseDevice, device);
-  } catch (const std::system_error&) {
-    CloseDevice(device);
-  }
+  work.Start([device] { CloseDevice(device); });
 }
 
 int SoundDueInMs(std::uint32_t now) {
@@ -180,7 +183,7 @@ int SoundDueInMs(std::uint32_t now) {
 
 void CloseSound() {
   Audio& audio = TheAudio();
-  TheClosing().Finish();
+  TheDeviceWork().Finish();
   if (audio.device) SDL_CloseAudioDevice(audio.device);
   if (audio.sdlUsed) SDL_Quit();
   audio = Audio{};
@@ -197,20 +200,24 @@ void PrepareSound(const char* name) {
 }
 
 void PlayNamedSound(const char* name) {
-  res::Sound sound{};
-  if (!name || !res::FindSound(name, &sound) || !x11::OpenAudio()) return;
+  x11::Audio& audio = x11::TheAudio();
+  if (!name || !res::HasSound(name)) return;
+  x11::TheDeviceWork().Finish();  // a device still opening: the new sound replaces its first
+  if (audio.tried && !audio.device) return;
   const std::vector<Uint8>* samples = x11::Samples(name);
   if (!samples || samples->empty()) return;
-  x11::Audio& audio = x11::TheAudio();
-  SDL_ClearQueuedAudio(audio.device);
-  SDL_QueueAudio(audio.device, samples->data(), Uint32(samples->size()));
-  SDL_PauseAudioDevice(audio.device, 0);
+  if (audio.device) {
+    x11::Queue(audio.device, *samples);
+  } else {
+    audio.tried = true;
+    x11::StartSdl();
+    x11::TheDeviceWork().Start([samples] { x11::OpenAndQueue(samples); });
+  }
   audio.playing = true;
-  // The queue's bytes in ms of sound, for the device's format.
-  std::uint32_t bytesPerMs =
-      std::uint32_t(audio.spec.freq) * audio.spec.channels * SDL_AUDIO_BITSIZE(audio.spec.format) / 8000;
-  std::uint32_t lengthMs = bytesPerMs ? std::uint32_t(samples->size()) / bytesPerMs : 0;
-  audio.closeAt = TickCount() + lengthMs + 2000;
+  // The queue's bytes in ms of sound.
+  const SDL_AudioSpec spec = x11::Wanted();
+  std::uint32_t bytesPerMs = std::uint32_t(spec.freq) * spec.channels * SDL_AUDIO_BITSIZE(spec.format) / 8000;
+  audio.closeAt = TickCount() + std::uint32_t(samples->size()) / bytesPerMs + 2000;
 }
 
 }  // namespace plat
