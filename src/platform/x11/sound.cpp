@@ -8,8 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
-#include <system_error>
-#include <thread>
+#include <cstdint>
 #include <vector>
 
 #include "platform/services.h"
@@ -40,20 +39,20 @@ Audio& TheAudio() {
 // devices), its close waits out two device buffers (~46 ms) and quitting the
 // subsystem joins its device watch; none of that belongs in a frame. The
 // main loop touches the device only once the work has finished.
+// An SDL thread, not a std::thread: SDL frees what it keeps per thread
+// (its error text) only when one of its own threads ends.
 struct DeviceWork {
-  std::thread thread;
+  SDL_Thread* thread = nullptr;
   ~DeviceWork() { Finish(); }
   void Finish() {
-    if (thread.joinable()) thread.join();
+    if (thread) SDL_WaitThread(thread, nullptr);
+    thread = nullptr;
   }
-  template <typename Work>
-  void Start(Work work) {
+  // Runs WORK(DATA) on the thread, or here when no thread can start.
+  void Start(SDL_ThreadFunction work, void* data) {
     Finish();
-    try {
-      thread = std::thread(work);
-    } catch (const std::system_error&) {
-      work();
-    }
+    thread = SDL_CreateThread(work, "DunkadooSound", data);
+    if (!thread) work(data);
   }
 };
 
@@ -90,10 +89,11 @@ void Queue(SDL_AudioDeviceID device, const std::vector<Uint8>& samples) {
   SDL_PauseAudioDevice(device, 0);
 }
 
-// On the device's thread: opens it and starts the first sound.
-void OpenAndQueue(const std::vector<Uint8>* samples) {
+// On the device's thread: opens it and starts the first sound (DATA, its
+// samples).
+int OpenAndQueue(void* data) {
   Audio& audio = TheAudio();
-  if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
   SDL_AudioSpec want = Wanted(), have{};
   audio.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   // Without a device the game stays silent; the subsystem's device watch
@@ -101,12 +101,15 @@ void OpenAndQueue(const std::vector<Uint8>* samples) {
   if (!audio.device)
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   else
-    Queue(audio.device, *samples);
+    Queue(audio.device, *static_cast<const std::vector<Uint8>*>(data));
+  return 0;
 }
 
-void CloseDevice(SDL_AudioDeviceID device) {
-  SDL_CloseAudioDevice(device);
+// On the device's thread: closes the device (DATA, its id).
+int CloseDevice(void* data) {
+  SDL_CloseAudioDevice(SDL_AudioDeviceID(reinterpret_cast<std::uintptr_t>(data)));
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return 0;
 }
 
 // The sound's samples in the format asked for, made once per sound.
@@ -171,7 +174,7 @@ void TendSound() {
   SDL_AudioDeviceID device = audio.device;
   audio.device = 0;
   audio.tried = false;
-  work.Start([device] { CloseDevice(device); });
+  work.Start(CloseDevice, reinterpret_cast<void*>(std::uintptr_t(device)));
 }
 
 int SoundDueInMs(std::uint32_t now) {
@@ -211,7 +214,7 @@ void PlayNamedSound(const char* name) {
   } else {
     audio.tried = true;
     x11::StartSdl();
-    x11::TheDeviceWork().Start([samples] { x11::OpenAndQueue(samples); });
+    x11::TheDeviceWork().Start(x11::OpenAndQueue, const_cast<std::vector<Uint8>*>(samples));
   }
   audio.playing = true;
   // The queue's bytes in ms of sound.
