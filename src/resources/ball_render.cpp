@@ -88,19 +88,33 @@ Rgb SamplePixel(const Turn& turn, float x0, float y0, float cell, int samples, b
 }  // namespace
 
 void PaintBall(Canvas& canvas, float cx, float cy, float radius, BallKind kind, float angle) {
+  PaintShades(canvas, ShadeBall(canvas.scale, cx, cy, radius, kind, angle));
+}
+
+BallShades ShadeBall(int scale, float cx, float cy, float radius, BallKind kind, float angle) {
   Turn turn = MakeTurn(kind, angle);
   // Cast at every physical pixel: the same ball in the canvas's own pixels.
-  const float n = float(canvas.scale);
-  const int samples = SamplesAt(canvas.scale);
+  const float n = float(scale);
+  const int samples = SamplesAt(scale);
   cx *= n, cy *= n, radius *= n;
-  int x0 = int(std::floor(cx - radius)), x1 = int(std::ceil(cx + radius));
-  int y0 = int(std::floor(cy - radius)), y1 = int(std::ceil(cy + radius));
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      float hits = 0;
-      Rgb colour = SamplePixel(turn, (x - cx) / radius, (y - cy) / radius, 1 / radius, samples, false, &hits);
-      if (hits > 0) Paint(canvas, x, y, colour, hits);
-    }
+  BallShades ball;
+  ball.x0 = int(std::floor(cx - radius)), ball.x1 = int(std::ceil(cx + radius));
+  ball.y0 = int(std::floor(cy - radius)), ball.y1 = int(std::ceil(cy + radius));
+  const std::size_t size = std::size_t(ball.x1 - ball.x0) * std::size_t(ball.y1 - ball.y0);
+  ball.colour.resize(size);
+  ball.hits.resize(size);
+  std::size_t i = 0;
+  for (int y = ball.y0; y < ball.y1; ++y)
+    for (int x = ball.x0; x < ball.x1; ++x, ++i)
+      ball.colour[i] = SamplePixel(turn, (x - cx) / radius, (y - cy) / radius, 1 / radius, samples, false, &ball.hits[i]);
+  return ball;
+}
+
+void PaintShades(Canvas& canvas, const BallShades& ball) {
+  std::size_t i = 0;
+  for (int y = ball.y0; y < ball.y1; ++y)
+    for (int x = ball.x0; x < ball.x1; ++x, ++i)
+      if (ball.hits[i] > 0) Paint(canvas, x, y, ball.colour[i], ball.hits[i]);
 }
 
 bool InBallDisc(int x, int y, int size) {

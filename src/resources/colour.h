@@ -26,7 +26,13 @@ inline float SmoothStep(float edge0, float edge1, float v) {
   float t = Clamp01((v - edge0) / (edge1 - edge0));
   return t * t * (3 - 2 * t);
 }
-inline int ToByte(float v) { return int(std::lround(Clamp01(v) * 255.0f)); }
+// Rounds half away from zero, as std::lround would, without its library call
+// for each of the millions of channels the art converts.
+inline int ToByte(float v) {
+  float x = Clamp01(v) * 255.0f;
+  int whole = int(x);
+  return whole + (x - float(whole) >= 0.5f);
+}
 inline plat::Colour ToColour(Rgb c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b)}; }
 
 }  // namespace res

@@ -20,11 +20,17 @@ float LatticeValue(int x, int y, int z) {
 float Fade(float t) { return t * t * t * (t * (t * 6 - 15) + 10); }
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
+// The lattice point at or below v; std::floor would be a library call here.
+int FloorOf(float v) {
+  int whole = int(v);
+  return whole - (float(whole) > v);
+}
+
 }  // namespace
 
 float Noise3(Vec3 p) {
-  float fx = std::floor(p.x), fy = std::floor(p.y), fz = std::floor(p.z);
-  int x = int(fx), y = int(fy), z = int(fz);
+  int x = FloorOf(p.x), y = FloorOf(p.y), z = FloorOf(p.z);
+  float fx = float(x), fy = float(y), fz = float(z);
   float tx = Fade(p.x - fx), ty = Fade(p.y - fy), tz = Fade(p.z - fz);
   float v[2][2][2];
   for (int i = 0; i < 2; ++i)

@@ -3,6 +3,8 @@
 // to start; the version text is written over the plate's top by the title
 // screen. Black is "nothing"; the mask is made from this picture.
 #include <cmath>
+#include <future>
+#include <system_error>
 
 #include "resources/ball_render.h"
 #include "resources/lettering.h"
@@ -13,6 +15,15 @@ namespace res {
 
 plat::Bitmap* MakeTitle() {
   Canvas c = MakeCanvas(546, 181);
+  // The ball costs as much as all the rest together and the title is the
+  // first thing the player waits for: it is worked out on a second thread
+  // meanwhile, and made here if no thread can be had.
+  auto shadeBall = [scale = c.scale] { return ShadeBall(scale, 148, 114.5f, 60, BallKind::Basketball, 0.5f); };
+  std::future<BallShades> ball;
+  try {
+    ball = std::async(std::launch::async, shadeBall);
+  } catch (const std::system_error&) {
+  }
   const float plateLeft = 186, plateTop = 24, plateRight = 543, plateBottom = 160;
   // Plate: red rims darkening outwards, then the cream face.
   const Rgb rims[3] = {Bytes(120, 24, 24), Bytes(200, 24, 24), Bytes(240, 60, 40)};
@@ -57,7 +68,7 @@ plat::Bitmap* MakeTitle() {
   FillShape(
       c, 80, 48, 218, 182, [](float x, float y) { return CircleDistance(x, y, 148, 114.5f, 61.5f); },
       [](float, float) { return Bytes(50, 20, 8); });
-  PaintBall(c, 148, 114.5f, 60, BallKind::Basketball, 0.5f);
+  PaintShades(c, ball.valid() ? ball.get() : shadeBall());
   return ToBitmap(c, Edges::Cutout);
 }
 

@@ -168,7 +168,15 @@ Atom AtomNamed(const char* name) {
 
 bool OpenConnection(const char* displayName) {
   Desktop& desktop = TheDesktop();
+  // A request larger than Xlib's buffer (16 KB unless told) is written by
+  // Xlib itself, and the next wait then reads the socket in case it took
+  // events in meanwhile. A flying frame's block grows with how far the ball
+  // moves a frame, so on large screens many frames passed 16 KB: with room
+  // for them every frame is one send. A size the user set stands; the
+  // programs the game starts do not inherit ours.
+  const bool ownBufferSize = !std::getenv("XLIBBUFFERSIZE") && setenv("XLIBBUFFERSIZE", "256", 0) == 0;
   Display* display = XOpenDisplay(displayName);
+  if (ownBufferSize) unsetenv("XLIBBUFFERSIZE");
   if (!display) return false;
   desktop.display = display;
   desktop.screen = DefaultScreen(display);

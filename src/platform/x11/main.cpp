@@ -3,6 +3,10 @@
 // `--help` and `--version` answer without a display.
 #include <X11/Xlib.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +29,13 @@ void NoDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // Blocks of a screen's size (the desktop read back in bands, a full
+  // repaint) are passing: they go back to the system when freed. Left to
+  // itself, glibc raises this threshold after the first such block and keeps
+  // the later ones in a heap that does not shrink again.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   CommandLine line = ReadCommandLine(argc, argv);
   std::fputs(line.out.c_str(), stdout);
   std::fputs(line.err.c_str(), stderr);
