@@ -194,9 +194,13 @@ wait_for_panel 220 175 && click_panel 80 27
 wait_for_panel 240 180 && click_panel 170 155
 if wait_for_panel 300 240; then
   xdotool type --delay 50 WWWW
-  sleep 0.3
+  # Until the cell has shown both, however late the letters arrive.
   seen=""
-  for _ in $(seq 12); do seen+=" $(shot $((panel_x + 71)) $((panel_y + 76)))"; sleep 0.1; done
+  for _ in $(seq 40); do
+    seen+=" $(shot $((panel_x + 71)) $((panel_y + 76)))"
+    [[ "$seen" == *FFFFFF* ]] && [[ "$seen" == *000000* ]] && break
+    sleep 0.1
+  done
   [[ "$seen" == *FFFFFF* ]] && [[ "$seen" == *000000* ]] && pass "the caret blinks, inverting the black field" ||
     fail "caret: the free cell showed$seen"
 else

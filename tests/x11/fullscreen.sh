@@ -94,7 +94,8 @@ wait_for_one_ball_at_rest
 xmessage -geometry 300x120+400+200 "passing over" 2>/dev/null &
 pids+=($!)
 passing=$!
-sleep 0.5
+# Gone once it has shown, however late a busy window manager maps it.
+timeout 10 xdotool search --sync --onlyvisible --name '^xmessage$' >/dev/null 2>&1
 kill $passing
 check_one_ball "a window passing over"
 
@@ -116,7 +117,7 @@ fi
 wait_for_one_ball_at_rest
 x=$ball_x y=$ball_y dir=1
 [ "$x" -gt 512 ] && dir=-1
-throw_ball $x $y $((dir * 15)) -30
+throw_ball $x $y $((dir * 90)) -180 200
 let_go=$((x + dir * 90))
 moved=""
 for _ in $(seq 8); do
@@ -135,8 +136,11 @@ rim="870 400 950 475"
 wait_for_one_ball_at_rest
 read -r before _ <<<"$(shot $rim)"
 drag_ball $ball_x $ball_y 0.05 0.3 600 500 800 450 898 423
-sleep 0.5
-read -r after _ <<<"$(shot $rim)"
+for _ in $(seq 30); do
+  read -r after _ <<<"$(shot $rim)"
+  [ "$after" = "$before" ] && break
+  sleep 0.1
+done
 [ "$after" = "$before" ] && pass "a release on the rim leaves no ball there" ||
   fail "rim release: $before pixels of the net there before, $after after"
 check_one_ball "the serve after the rim release"

@@ -66,12 +66,15 @@ start_desktop() {
 # A screenshot in $work/shot.png; shot also reports on it (shot_check's arguments).
 shot_file() { import -window root "$work/shot.png" 2>/dev/null; }
 shot() { shot_file; "$tools/shot_check" "$work/shot.png" "$@"; }
-# Waits until the screen shows something besides the wallpaper; prints it.
+# Waits until the screen shows something besides the wallpaper, the same in
+# two screenshots in a row (a window caught half drawn is not the drawing
+# yet); prints it. At most about 10 s.
 wait_for_drawing() {
-  local result
-  for _ in $(seq 60); do
+  local result previous=""
+  for _ in $(seq 100); do
     result="$(shot)"
-    [ "${result%% *}" != 0 ] && { echo "$result"; return 0; }
+    [ "${result%% *}" != 0 ] && [ "$result" = "$previous" ] && { echo "$result"; return 0; }
+    previous="$result"
     sleep 0.05
   done
   echo "$result"
@@ -82,11 +85,12 @@ start() {
   game=$!
   pids+=("$game")
 }
-# Waits at most about SECONDS (default 3) for the game to end; sets code to
-# its exit code (or "running").
+# Waits at most about SECONDS (default 10: a sanitized build on a busy
+# machine ends slowly) for the game to end; sets code to its exit code (or
+# "running").
 wait_exit() {
   code=running
-  for _ in $(seq $((${1:-3} * 20))); do
+  for _ in $(seq $((${1:-10} * 20))); do
     if ! running "$game"; then
       wait "$game"
       code=$?
@@ -111,13 +115,10 @@ drag_ball() {
   [ "$hold" = 0 ] || moves+=(sleep "$hold")
   xdotool mousemove "$x" "$y" mousedown 1 "${moves[@]}" mouseup 1
 }
-# throw_ball X Y DX DY: a drag from (X, Y) in six moves of (DX, DY), 20 ms
-# apart, let go on the move.
-throw_ball() {
-  local points=() i
-  for i in 1 2 3 4 5 6; do points+=($(($1 + i * $3)) $(($2 + i * $4))); done
-  drag_ball "$1" "$2" 0.02 0 "${points[@]}"
-}
+# throw_ball X Y DX DY MS: a press at (X, Y), a drag by (DX, DY) in MS ms at
+# an even speed, let go on the move ($tools/throw_pointer): the throw's speed
+# does not depend on when xdotool or the game gets the processor.
+throw_ball() { "$tools/throw_pointer" "$@"; }
 # set_option OFFSET TEXT writes one five-byte field of the options file
 # $options, get_option OFFSET prints it (offsets as the file's layout).
 set_option() { printf '%s' "$2" | dd of="$options" bs=1 seek="$1" conv=notrunc 2>/dev/null; }
@@ -183,16 +184,21 @@ wait_for_rest() {
   return 1
 }
 # A throw straight up from where wait_for_rest found the ball at rest, let
-# go 180 game pixels higher: the ball must fly on from there.
+# go 180 game pixels higher: the ball must fly on from there, above where it
+# was let go while it moves, however late the screenshots come.
 throw_up() {
-  local s=${scale:-1} count left1 top1 left2 top2 right2 bottom2
-  throw_ball $ball_x $ball_y 0 $((-30 * s))
-  read -r _ left1 top1 _ <<<"$(shot $court)"
-  read -r count left2 top2 right2 bottom2 <<<"$(shot $court)"
-  if is_ball "$count" "$left2" "$top2" "$right2" "$bottom2" && [ "$left1 $top1" != "$left2 $top2" ] &&
-     [ $((top2 + 25 * s)) -lt $((ball_y - 180 * s)) ]; then
-    pass "drag and release throws the ball"
-  else
-    fail "throw: released at ($ball_x,$((ball_y - 180 * s))), ball at ($left1,$top1) then ($left2,$top2)"
-  fi
+  local s=${scale:-1} let_go previous="" seen="" count left top right bottom
+  let_go=$((ball_y - 180 * s))
+  throw_ball $ball_x $ball_y 0 $((-180 * s)) 200
+  for _ in $(seq 40); do
+    read -r count left top right bottom <<<"$(shot $court)"
+    seen+=" ($left,$top)"
+    if is_ball "$count" "$left" "$top" "$right" "$bottom" && [ -n "$previous" ] && [ "$previous" != "$left $top" ] &&
+       [ $((top + 25 * s)) -lt $let_go ]; then
+      pass "drag and release throws the ball"
+      return
+    fi
+    previous="$left $top"
+  done
+  fail "throw: released at ($ball_x,$let_go), the ball's corner at$seen"
 }

@@ -397,7 +397,7 @@ void PollConnection(int timeoutMs) {
   }
   pollfd fds[2] = {{ConnectionNumber(desktop.display), POLLIN, 0}, {SignalFd(), POLLIN, 0}};
   std::uint32_t now = plat::TickCount();
-  for (int due : {CaretDueInMs(now), SoundDueInMs(now), TwinDueInMs(now)})
+  for (int due : {CaretDueInMs(now), SoundDueInMs(now), TwinDueInMs(now), PixelsDueInMs(now)})
     if (due >= 0 && (timeoutMs < 0 || due < timeoutMs)) timeoutMs = due;
   int result = poll(fds, SignalFd() >= 0 ? 2 : 1, timeoutMs);
   // EINTR from a signal is as good as a wake-up.

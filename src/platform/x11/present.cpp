@@ -471,6 +471,7 @@ bool Present(plat::Window* window) {
       XUnmapWindow(display, window->xid);
       window->xMapped = false;
       window->resizeSerial = 0;
+      window->heldWhole = false;
       window->mapRetryMs = 1000;
       window->viewable = false;
       window->xFresh = true;
@@ -688,6 +689,20 @@ void OnConfigure(const XConfigureEvent& configure) {
         configure.height == window->resizeHeight)
       window->resizeSerial = 0;
   }
+}
+
+// The present that sends a held picture comes with the next wake: the wait
+// ends when the size arrives rather than a frame later.
+int PixelsDueInMs(std::uint32_t now) {
+  int due = -1;
+  for (const plat::Window* window : TheDesktop().windows) {
+    // Only what a present will send: a mapped window that shows something.
+    if (!window->heldWhole || !window->xMapped || window->shapeEmpty) continue;
+    const int left =
+        window->resizeSerial ? std::max(0, kResizeWaitMs - std::int32_t(now - window->resizeAskedAt)) : 0;
+    if (due < 0 || left < due) due = left;
+  }
+  return due;
 }
 
 void SendWhole(plat::Window* window) { SendPixels(window, BoxOf(window)); }

@@ -161,6 +161,9 @@ void SendWhole(plat::Window* window);  // all that the X window shows, to the wi
 void OnExpose(const XExposeEvent& expose);
 // A window of ours changed: pixels waiting for its new size may go.
 void OnConfigure(const XConfigureEvent& configure);
+// When a window's whole picture, held for its new size, is to go: 0 once
+// the size came (or the wait is over), -1 when nothing is held.
+int PixelsDueInMs(std::uint32_t now);
 
 // Scrolling strips (strips.cpp). A strip's Blit: the rows of src it shows
 // are kept on the server, and the window notes where they go.
