@@ -145,6 +145,11 @@ read -r count left top right bottom <<<"$(shot $net)"
 wait_for_rest
 [ "$(tr -d '\0' <"$work/audio.raw" 2>/dev/null | wc -c)" -gt 1000 ] && pass "a bounce writes sound" ||
   fail "sound: $(stat -c %s "$work/audio.raw" 2>&1)"
+# Two seconds after the last sound the device closes, off the main thread,
+# and the resting game is one thread again.
+threads() { ls "/proc/$game/task" 2>/dev/null | wc -l; }
+for _ in $(seq 150); do [ "$(threads)" = 1 ] && break; sleep 0.1; done
+[ "$(threads)" = 1 ] && pass "the sound device closes after the bounces" || fail "sound: $(threads) threads at rest"
 # A drag straight up, and the ball flies on from where it was let go.
 if wait_for_rest; then
   throw_up

@@ -1,12 +1,14 @@
-// Sound through SDL's audio subsystem: the device opens at the first sound;
-// a device that cannot be opened means silence. A new sound replaces the
-// one playing. Once a sound has played out the device closes and the audio
-// subsystem quits with it, so an idle game keeps no sound thread.
+// Sound through SDL's audio subsystem: the device opens at the first sound,
+// off the main loop; a device that cannot be opened means silence. A new sound replaces the
+// one playing. Two seconds after the last sound has played out the device
+// closes and the audio subsystem quits with it, so an idle game keeps no
+// sound thread.
 #include <SDL.h>
 
 #include <algorithm>
 #include <map>
 #include <string>
+#include <cstdint>
 #include <vector>
 
 #include "platform/services.h"
@@ -18,16 +20,12 @@ namespace x11 {
 namespace {
 
 struct Audio {
-  bool tried = false;
+  bool tried = false;  // a device was opened, or could not be: silence then
   SDL_AudioDeviceID device = 0;
-  SDL_AudioSpec spec{};
-  std::map<std::string, std::vector<Uint8>> converted;  // by sound name, in the device's format
-  SDL_AudioSpec convertedFor{};                         // that format
+  std::map<std::string, std::vector<Uint8>> converted;  // by sound name, in the format asked for
   bool playing = false;
-  std::uint32_t queuedUntil = 0;  // when the queued samples should have gone to the device
-  bool drained = false;           // SDL said they had
-  std::uint32_t drainedTick = 0;
-  bool sdlUsed = false;  // SDL was used: its leftovers go at exit
+  std::uint32_t closeAt = 0;  // 2 s after the queued samples should have played
+  bool sdlUsed = false;       // SDL was used: its leftovers go at exit
   std::vector<std::string> pending;  // sounds to make ready in the next pause, in the order asked
 };
 
@@ -36,7 +34,35 @@ Audio& TheAudio() {
   return audio;
 }
 
-// What the device is asked for; SDL converts to the device's own format.
+// Work on the device off the main loop: SDL's open looks for a sound
+// system (a few ms without a sound server: a whole search of the sound
+// devices), its close waits out two device buffers (~46 ms) and quitting the
+// subsystem joins its device watch; none of that belongs in a frame. The
+// main loop touches the device only once the work has finished.
+// An SDL thread, not a std::thread: SDL frees what it keeps per thread
+// (its error text) only when one of its own threads ends.
+struct DeviceWork {
+  SDL_Thread* thread = nullptr;
+  ~DeviceWork() { Finish(); }
+  void Finish() {
+    if (thread) SDL_WaitThread(thread, nullptr);
+    thread = nullptr;
+  }
+  // Runs WORK(DATA) on the thread, or here when no thread can start.
+  void Start(SDL_ThreadFunction work, void* data) {
+    Finish();
+    thread = SDL_CreateThread(work, "DunkadooSound", data);
+    if (!thread) work(data);
+  }
+};
+
+DeviceWork& TheDeviceWork() {
+  static DeviceWork work;
+  return work;
+}
+
+// What the device is asked for. Asked with no changes allowed, SDL converts
+// to the device's own format itself, so the samples are made in this one.
 SDL_AudioSpec Wanted() {
   SDL_AudioSpec want{};
   want.freq = 44100;
@@ -57,34 +83,38 @@ void StartSdl() {
   SDL_InitSubSystem(0);
 }
 
-bool OpenAudio() {
-  Audio& audio = TheAudio();
-  if (audio.tried) return audio.device != 0;
-  audio.tried = true;
-  StartSdl();
-  if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  SDL_AudioSpec want = Wanted();
-  audio.device = SDL_OpenAudioDevice(nullptr, 0, &want, &audio.spec, 0);
-  // Without a device the game stays silent; the subsystem's device watch
-  // would only wake for nothing.
-  if (!audio.device) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-  }
-  // Samples converted for an earlier device that took another format.
-  if (audio.spec.freq != audio.convertedFor.freq || audio.spec.format != audio.convertedFor.format ||
-      audio.spec.channels != audio.convertedFor.channels) {
-    audio.converted.clear();
-    audio.convertedFor = audio.spec;
-  }
-  return true;
+void Queue(SDL_AudioDeviceID device, const std::vector<Uint8>& samples) {
+  SDL_ClearQueuedAudio(device);
+  SDL_QueueAudio(device, samples.data(), Uint32(samples.size()));
+  SDL_PauseAudioDevice(device, 0);
 }
 
-// The sound's samples in the device's format, made once per sound; before
-// any device opened, in the format asked for, which SDL keeps.
+// On the device's thread: opens it and starts the first sound (DATA, its
+// samples).
+int OpenAndQueue(void* data) {
+  Audio& audio = TheAudio();
+  if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+  SDL_AudioSpec want = Wanted(), have{};
+  audio.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  // Without a device the game stays silent; the subsystem's device watch
+  // would only wake for nothing.
+  if (!audio.device)
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  else
+    Queue(audio.device, *static_cast<const std::vector<Uint8>*>(data));
+  return 0;
+}
+
+// On the device's thread: closes the device (DATA, its id).
+int CloseDevice(void* data) {
+  SDL_CloseAudioDevice(SDL_AudioDeviceID(reinterpret_cast<std::uintptr_t>(data)));
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return 0;
+}
+
+// The sound's samples in the format asked for, made once per sound.
 const std::vector<Uint8>* Samples(const char* name) {
   Audio& audio = TheAudio();
-  if (audio.convertedFor.freq == 0) audio.convertedFor = Wanted();
   auto found = audio.converted.find(name);
   if (found != audio.converted.end()) return &found->second;
   res::Sound sound{};
@@ -96,7 +126,7 @@ const std::vector<Uint8>* Samples(const char* name) {
   if (!source || !SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length)) return nullptr;
   std::vector<Uint8> samples;
   SDL_AudioCVT cvt;
-  const SDL_AudioSpec& to = audio.convertedFor;
+  const SDL_AudioSpec to = Wanted();
   int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, to.format, to.channels, to.freq);
   if (built >= 0) {
     samples.assign(std::size_t(length) * std::size_t(cvt.len_mult), 0);
@@ -109,25 +139,12 @@ const std::vector<Uint8>* Samples(const char* name) {
       samples.clear();
   }
   SDL_FreeWAV(buffer);
+  // Inserting keeps every other sound's samples where they are, which the
+  // device's thread may be reading.
   return &(audio.converted[name] = std::move(samples));
 }
 
 }  // namespace
-
-// Whether samples are still queued. SDL is asked (its lock shared with the
-// sound thread) only once the queue should have played out: every pass of
-// the main loop comes here.
-bool StillQueued(std::uint32_t now) {
-  Audio& audio = TheAudio();
-  if (audio.drained) return false;
-  if (std::int32_t(audio.queuedUntil - now) > 0) return true;
-  if (SDL_GetQueuedAudioSize(audio.device) > 0) {
-    audio.queuedUntil = now + 20;
-    return true;
-  }
-  audio.drained = true;
-  return false;
-}
 
 bool PrepareNextSound() {
   Audio& audio = TheAudio();
@@ -142,38 +159,34 @@ bool PrepareNextSound() {
   return true;
 }
 
+// The device closes by the clock: the end of the queued samples is known
+// from their length, so SDL's queue (its lock shared with the sound thread)
+// is never asked.
 void TendSound() {
   Audio& audio = TheAudio();
-  if (!audio.playing) return;
-  std::uint32_t now = plat::TickCount();
-  if (StillQueued(now)) {
-    audio.drainedTick = now;
-    return;
-  }
-  // Let the device's own buffer play out, then close it: even a paused
-  // device keeps a thread feeding silence, and the subsystem one watching
-  // for devices. The next sound starts both again (a few ms).
-  if (now - audio.drainedTick > 2000) {
-    SDL_CloseAudioDevice(audio.device);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    audio.device = 0;
-    audio.tried = false;
-    audio.playing = false;
-  }
+  if (!audio.playing || std::int32_t(audio.closeAt - plat::TickCount()) > 0) return;
+  audio.playing = false;
+  DeviceWork& work = TheDeviceWork();
+  work.Finish();
+  if (!audio.device) return;  // none could be opened: silence from now on
+  // Even a paused device keeps a thread feeding silence, and the subsystem
+  // one watching for devices. The next sound starts both again.
+  SDL_AudioDeviceID device = audio.device;
+  audio.device = 0;
+  audio.tried = false;
+  work.Start(CloseDevice, reinterpret_cast<void*>(std::uintptr_t(device)));
 }
 
 int SoundDueInMs(std::uint32_t now) {
   Audio& audio = TheAudio();
   if (!audio.playing) return -1;
-  // While samples are queued, look again when they should have played;
-  // once drained, when the device is to close.
-  if (StillQueued(now)) return int(audio.queuedUntil - now);
-  std::int32_t ahead = std::int32_t(audio.drainedTick + 2001 - now);
+  std::int32_t ahead = std::int32_t(audio.closeAt - now);
   return ahead > 0 ? int(ahead) : 0;
 }
 
 void CloseSound() {
   Audio& audio = TheAudio();
+  TheDeviceWork().Finish();
   if (audio.device) SDL_CloseAudioDevice(audio.device);
   if (audio.sdlUsed) SDL_Quit();
   audio = Audio{};
@@ -190,21 +203,24 @@ void PrepareSound(const char* name) {
 }
 
 void PlayNamedSound(const char* name) {
-  res::Sound sound{};
-  if (!name || !res::FindSound(name, &sound) || !x11::OpenAudio()) return;
+  x11::Audio& audio = x11::TheAudio();
+  if (!name || !res::HasSound(name)) return;
+  x11::TheDeviceWork().Finish();  // a device still opening: the new sound replaces its first
+  if (audio.tried && !audio.device) return;
   const std::vector<Uint8>* samples = x11::Samples(name);
   if (!samples || samples->empty()) return;
-  x11::Audio& audio = x11::TheAudio();
-  SDL_ClearQueuedAudio(audio.device);
-  SDL_QueueAudio(audio.device, samples->data(), Uint32(samples->size()));
-  SDL_PauseAudioDevice(audio.device, 0);
+  if (audio.device) {
+    x11::Queue(audio.device, *samples);
+  } else {
+    audio.tried = true;
+    x11::StartSdl();
+    x11::TheDeviceWork().Start(x11::OpenAndQueue, const_cast<std::vector<Uint8>*>(samples));
+  }
   audio.playing = true;
-  audio.drained = false;
-  audio.drainedTick = TickCount();
-  // The queue's bytes in ms of sound, for the device's format.
-  std::uint32_t bytesPerMs =
-      std::uint32_t(audio.spec.freq) * audio.spec.channels * SDL_AUDIO_BITSIZE(audio.spec.format) / 8000;
-  audio.queuedUntil = audio.drainedTick + (bytesPerMs ? std::uint32_t(samples->size()) / bytesPerMs : 0);
+  // The queue's bytes in ms of sound.
+  const SDL_AudioSpec spec = x11::Wanted();
+  std::uint32_t bytesPerMs = std::uint32_t(spec.freq) * spec.channels * SDL_AUDIO_BITSIZE(spec.format) / 8000;
+  audio.closeAt = TickCount() + std::uint32_t(samples->size()) / bytesPerMs + 2000;
 }
 
 }  // namespace plat
