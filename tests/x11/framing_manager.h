@@ -6,6 +6,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/shape.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,6 +50,37 @@ struct FramingManager {
     XConfigureWindow(display, r.window, unsigned(r.value_mask & (CWWidth | CWHeight)), &changes);
   }
 };
+
+// How a check learns that the manager has caught up: a client message sent
+// to the root reaches the manager after every event the server gave it
+// before, so once the manager has synced its own requests and answered, the
+// screen shows all it has done.
+inline Atom CaughtUpAtom(Display* display) { return XInternAtom(display, "DUNKADOO_CHECK_CAUGHT_UP", False); }
+
+// In the manager's loop: answers the check's question on `answerFd`; false
+// for any other event.
+inline bool AnswerCaughtUp(FramingManager& manager, const XEvent& event, int answerFd) {
+  if (event.type != ClientMessage || event.xclient.message_type != CaughtUpAtom(manager.display)) return false;
+  XSync(manager.display, False);
+  if (write(answerFd, "!", 1) != 1) _exit(1);
+  return true;
+}
+
+// In the check: waits (3 s at most) until the manager has handled all that
+// `display` made the server tell it. False if it never answered.
+inline bool WaitForManager(Display* display, int answerFd) {
+  XSync(display, False);
+  XEvent question{};
+  question.xclient.type = ClientMessage;
+  question.xclient.window = DefaultRootWindow(display);
+  question.xclient.message_type = CaughtUpAtom(display);
+  question.xclient.format = 32;
+  XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &question);
+  XFlush(display);
+  pollfd answer{answerFd, POLLIN, 0};
+  char byte = 0;
+  return poll(&answer, 1, 3000) == 1 && read(answerFd, &byte, 1) == 1;
+}
 
 // Forks the manager: the child takes over the root window's requests and
 // runs `serve`, which does not return. Returns the child once it has taken

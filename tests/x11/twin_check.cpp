@@ -19,11 +19,13 @@ namespace {
 
 // Serves requests at once; writes a byte to `movesFd` for each move it
 // carries out, and tells the client of each change with a synthetic
-// ConfigureNotify, as window managers do.
-void ServeCountingMoves(FramingManager& manager, int movesFd) {
+// ConfigureNotify, as window managers do. Answers the check's "caught up?"
+// on `answerFd`.
+void ServeCountingMoves(FramingManager& manager, int movesFd, int answerFd) {
   for (;;) {
     XEvent event;
     XNextEvent(manager.display, &event);
+    if (AnswerCaughtUp(manager, event, answerFd)) continue;
     if (event.type == MapRequest) {
       manager.Frame(event.xmaprequest.window);
       manager.Show(event.xmaprequest.window);
@@ -111,9 +113,9 @@ int Moves(int fd) {
 }  // namespace
 
 int main() {
-  int moves[2];
-  if (pipe(moves) != 0) return 1;
-  pid_t manager = StartManager([&](FramingManager& m) { ServeCountingMoves(m, moves[1]); });
+  int moves[2], answers[2];
+  if (pipe(moves) != 0 || pipe(answers) != 0) return 1;
+  pid_t manager = StartManager([&](FramingManager& m) { ServeCountingMoves(m, moves[1], answers[1]); });
   if (manager < 0) return 1;
   fcntl(moves[0], F_SETFL, O_NONBLOCK);
   if (!x11::OpenConnection(nullptr)) {
@@ -134,9 +136,24 @@ int main() {
   RunFor(400);
   Moves(moves[0]);
   int failures = 0;
+  auto shows = [&](int bx, int by) {
+    return ScreenRgb(bx + 5, by + 5) == Rgb(kBall) && ScreenRgb(bx + 29, by + 39) == Rgb(kBall) &&
+           ScreenRgb(bx + 35, by + 20) == Rgb(kBack) && ScreenRgb(bx - 8, by + 20) == Rgb(kBack);
+  };
+  // The screen is judged once the manager has done its part too (a frame's
+  // move, an outline copied to it: a loaded machine can delay it) and the
+  // game has answered the exposures that uncovered.
   auto check = [&](const char* what, int bx, int by) {
-    bool ok = ScreenRgb(bx + 5, by + 5) == Rgb(kBall) && ScreenRgb(bx + 29, by + 39) == Rgb(kBall) &&
-              ScreenRgb(bx + 35, by + 20) == Rgb(kBack) && ScreenRgb(bx - 8, by + 20) == Rgb(kBack);
+    bool ok = false;
+    for (int tries = 0; tries < 20 && !ok; ++tries) {
+      if (!WaitForManager(x11::TheDesktop().display, answers[0])) {
+        std::printf("FAIL: %s: the window manager does not answer\n", what);
+        break;
+      }
+      RunFor(2);
+      XSync(x11::TheDesktop().display, False);
+      ok = shows(bx, by);
+    }
     if (!ok)
       std::printf("FAIL: %s: the screen does not show the ball at (%d, %d): %06lx %06lx %06lx %06lx\n", what, bx, by,
                   ScreenRgb(bx + 5, by + 5), ScreenRgb(bx + 29, by + 39), ScreenRgb(bx + 35, by + 20),
@@ -154,7 +171,6 @@ int main() {
     // The first move goes through the window manager, in its own time; the
     // twin's show as soon as the server has them.
     RunFor(frame == 0 ? 200 : 15);
-    XSync(x11::TheDesktop().display, False);
     check("flying", x, y);
     if (failures) break;
   }
@@ -175,7 +191,6 @@ int main() {
   // and the screen shows the ball all the while.
   for (int step = 0; step < 40 && !failures; ++step) {
     RunFor(20);
-    XSync(x11::TheDesktop().display, False);
     check("coming down", x, y);
   }
   x11::Desktop& desktop = x11::TheDesktop();
